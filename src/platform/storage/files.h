@@ -1,0 +1,38 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Kolvane {
+
+// A file could not be read or written; the message names it and says why.
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The player's persistent data folder. Files go by a plain name, without any folder; their content
+// is a string of bytes. Failures throw FileError.
+namespace Files {
+
+// Unless set, "kolvane" in the user's XDG data folder.
+std::string folder();
+// Creates the folder if need be.
+void SetFolder(const std::string& path);
+std::string PathOf(std::string_view name);
+
+bool Exists(std::string_view name);
+std::string Read(std::string_view name);
+// Replaces the file in one step, so a crash leaves either the old content or the new.
+void Write(std::string_view name, std::string_view bytes);
+// Replaces `to` if it exists.
+void Move(std::string_view from, std::string_view to);
+// A file that does not exist is no error.
+void Delete(std::string_view name);
+
+// Reads a file anywhere, by its full path.
+std::string ReadPath(const std::string& path);
+
+}  // namespace Files
+}  // namespace Kolvane

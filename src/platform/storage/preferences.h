@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Small values kept between runs. A key holds one value of one type; asking for another type gives
+// the default. Writing is cheap: the file follows soon after a change, and on pause and quit.
+namespace Kolvane::Preferences {
+
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = "");
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+// Writes the file now, if anything changed. A failure is logged.
+void Save();
+// Replaces all values with the data folder's. Until this is called they live only in memory.
+void Load();
+
+}  // namespace Kolvane::Preferences
