@@ -1,0 +1,24 @@
+# One program for each folder of tests/, labelled with the folder's name. The game has process-wide state, so ctest
+# runs every test in a process of its own.
+enable_testing()
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+kolvane_glob(sources tests/support)
+add_library(test_support OBJECT ${sources})
+target_include_directories(test_support PUBLIC tests)
+target_link_libraries(test_support PUBLIC playtest_driver GTest::gtest)
+kolvane_precompile(test_support tests <gtest/gtest.h>)
+
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*_test.cpp)
+list(TRANSFORM test_sources REPLACE "/.*" "" OUTPUT_VARIABLE test_folders)
+list(REMOVE_DUPLICATES test_folders)
+
+foreach(folder IN LISTS test_folders)
+  kolvane_glob(sources tests/${folder})
+  add_executable(test_${folder} ${sources})
+  target_link_libraries(test_${folder} PRIVATE game playtest_driver test_support GTest::gtest_main)
+  kolvane_precompile(test_${folder} tests)
+  gtest_discover_tests(test_${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES LABELS ${folder})
+endforeach()

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Kolvane {
+
+std::string Replace(std::string_view text, std::string_view from, std::string_view to);
+std::vector<std::string> Split(std::string_view text, char separator);
+std::string Join(const std::vector<std::string>& parts, std::string_view separator);
+std::string_view Trim(std::string_view text);
+bool ContainsText(std::string_view text, std::string_view part);
+
+// These change and compare the ASCII letters only.
+std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+// "BlightKing" and "Blight King" both give "blight_king": how a picture is named after an enumeration member.
+std::string ToSnakeCase(std::string_view name);
+
+}  // namespace Kolvane
