@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "platform/base/color.h"
+#include "platform/base/enums.h"
+
+namespace Kolvane {
+
+// Russet is the player. RivalryModifiers and AlignmentModifiers only name the player's two modifier lists, and have no
+// record; Blighted has one once it has risen.
+KOLVANE_ENUM(Factions, Red, White, Yellow, Purple, Green, Fingerling, Russet, NoFaction, RivalryModifiers,
+             AlignmentModifiers, Blighted);
+
+// "No Faction", or the enumerator's name.
+std::string NameOfFaction(Factions faction);
+// Clear for the values that are no people.
+Color ColorOfFaction(Factions faction);
+
+}  // namespace Kolvane
