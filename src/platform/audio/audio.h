@@ -10,6 +10,8 @@ enum class AudioGroup { Music, Effects, Interface };
 struct SoundOptions {
   float volume = 1;
   bool loop = false;
+
+  bool operator==(const SoundOptions&) const = default;
 };
 
 // Sound in three groups with a volume each. A clip goes by its path under assets/audio/ without

@@ -24,6 +24,7 @@ struct PictureStyle {
   // Radial fill: the share that shows, swept from twelve o'clock.
   float fill = 1;
   bool fillClockwise = true;
+  bool grey = false;  // drained of colour, as on a disabled button
 };
 
 // A rectangle with round corners; a radius of half the shorter side or more makes a pill or a disc.
@@ -72,6 +73,9 @@ struct DrawCommand {
   Rect clip;         // on the canvas
   float opacity;
 };
+
+// The smallest upright rectangle around the points, with a margin on every side.
+Rect BoundsOf(std::span<const Vec2> points, float margin);
 
 // One frame's drawing, first to last, for the host to carry out. Coordinates are the canvas's (see
 // screen.h) until they are transformed. What would be clipped away or invisible is dropped.

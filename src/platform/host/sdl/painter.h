@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/host/sdl/texture_cache.h"
+#include "platform/render/draw_list.h"
+
+namespace Kolvane {
+
+// Carries out draw lists on an SDL renderer, with the canvas placed as Screen says.
+class Painter {
+ public:
+  explicit Painter(SDL_Renderer* renderer);
+
+  void Paint(const DrawList& list);
+
+ private:
+  // The `toPixels` of these maps the shape's coordinates to the window.
+  void Paint(const PictureShape& shape, const Affine& toPixels);
+  void Paint(const BoxShape& shape, const Affine& toPixels);
+  void Paint(const LineShape& shape, const Affine& toPixels);
+  void Paint(const TextShape& shape, const Affine& toPixels);
+
+  void PaintSliced(const PictureShape& shape, const Affine& toPixels);
+  void PaintSector(const Texture& texture, const PictureShape& shape, const Affine& toPixels);
+  void PaintBand(const BoxShape& shape, const Affine& toPixels, float from, float to, Color color);
+  void PaintUprightBand(const SDL_Rect& area, MaskOrder band, Color color);
+
+  void Copy(const Texture& texture, const SDL_Rect* source, const Rect& rect,
+            const Affine& toPixels, Color tint);
+  void Fill(const SDL_Rect& area, Color color);
+  SDL_Color Faded(Color color) const;
+
+  SDL_Renderer* renderer_;
+  TextureCache textures_;
+  bool wholePixelsOnly_;
+  float opacity_ = 1;
+};
+
+}  // namespace Kolvane

@@ -1,0 +1,142 @@
+#include "platform/host/sdl/rasteriser.h"
+
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/base/log.h"
+#include "platform/render/pictures.h"
+#include "platform/storage/assets.h"
+
+namespace Kolvane {
+namespace {
+
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr Uint32 kClearWhite = 0x00FFFFFF;
+constexpr const char* kFontPrefix = "/usr/share/fonts/truetype/lato/Lato-";
+constexpr std::array kFaceNames{"Bold", "BoldItalic", "Black", "BlackItalic"};
+constexpr unsigned kQuarterPixelDpi = 72 / 4;
+
+std::array<TTF_Font*, kFaceNames.size()> faces{};
+
+Uint32& PixelAt(const SdlSurface& surface, int x, int y) {
+  return static_cast<Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x];
+}
+
+Uint32 White(float coverage) {
+  return static_cast<Uint32>(std::clamp(coverage, 0.0f, 1.0f) * 255 + 0.5f) << 24 | kClearWhite;
+}
+
+SdlSurface Blank(int width, int height) {
+  SdlSurface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat));
+  if (surface) SDL_FillRect(surface.get(), nullptr, kClearWhite);
+  return surface;
+}
+
+SdlSurface Decode(const PictureOrder& order) {
+  const PictureInfo& picture = *order.picture;
+  if (!picture.encoded.empty()) {
+    const auto size = static_cast<int>(picture.encoded.size());
+    return SdlSurface(IMG_Load_RW(SDL_RWFromConstMem(picture.encoded.data(), size), 1));
+  }
+  const std::string path = Assets::PathOf("art/" + picture.name + ".svg");
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (!file) return nullptr;
+  const bool wide = picture.viewBox.width >= picture.viewBox.height;
+  SdlSurface surface(
+      IMG_LoadSizedSVG_RW(file, wide ? order.longerSide : 0, wide ? 0 : order.longerSide));
+  SDL_RWclose(file);
+  return surface;
+}
+
+void DrainColour(const SdlSurface& surface) {
+  for (int y = 0; y < surface->h; ++y) {
+    for (int x = 0; x < surface->w; ++x) {
+      Uint32& pixel = PixelAt(surface, x, y);
+      const Uint32 light = ((pixel >> 16 & 255) * 3 + (pixel >> 8 & 255) * 6 + (pixel & 255)) / 10;
+      pixel = (pixel & ~kClearWhite) | light * 0x010101;
+    }
+  }
+}
+
+// How far the middle of a pixel lies inside the rounded rectangle.
+float DepthAt(const MaskOrder& order, int x, int y) {
+  const auto beyondCorner = [&](int at, int length) {
+    return order.radius - (static_cast<float>(std::min(at, length - 1 - at)) + 0.5f);
+  };
+  const float dx = beyondCorner(x, order.width);
+  const float dy = beyondCorner(y, order.height);
+  return order.radius - (dx > 0 && dy > 0 ? std::sqrt(dx * dx + dy * dy) : std::max(dx, dy));
+}
+
+void StampDisc(const SdlSurface& surface, int centreX, int centreY, float radius) {
+  const int reach = static_cast<int>(radius);
+  for (int dy = -reach; dy <= reach; ++dy) {
+    for (int dx = -reach; dx <= reach; ++dx) {
+      Uint32& pixel = PixelAt(surface, centreX + dx, centreY + dy);
+      if (pixel == 0xFFFFFFFF) continue;
+      pixel = std::max(pixel, White(radius - std::sqrt(static_cast<float>(dx * dx + dy * dy))));
+    }
+  }
+}
+
+// Thickening the very pixels of the text keeps the outline in register with it at any size.
+SdlSurface Thicken(const SdlSurface& text, const TextOrder& order) {
+  const int margin = order.margin();
+  SdlSurface thick = Blank(text->w + 2 * margin, text->h + 2 * margin);
+  for (int y = 0; thick && y < text->h; ++y) {
+    for (int x = 0; x < text->w; ++x) {
+      const float coverage = static_cast<float>(PixelAt(text, x, y) >> 24) / 255;
+      if (coverage > 0.1f) StampDisc(thick, x + margin, y + margin, order.outline + coverage);
+    }
+  }
+  return thick;
+}
+
+}  // namespace
+
+void OpenFonts() {
+  if (faces.back()) return;
+  if (TTF_Init() != 0) ThrowSdlError("Text cannot be drawn");
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    faces[i] = TTF_OpenFont((std::string(kFontPrefix) + kFaceNames[i] + ".ttf").c_str(), 16);
+    if (!faces[i]) ThrowSdlError("The font Lato (package fonts-lato) is missing");
+    TTF_SetFontHinting(faces[i], TTF_HINTING_LIGHT_SUBPIXEL);
+  }
+}
+
+SdlSurface Rasterise(const PictureOrder& order) {
+  SdlSurface surface = Decode(order);
+  if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kFormat, 0));
+  if (surface && order.grey) DrainColour(surface);
+  if (surface) return surface;
+  if (order.picture->encoded.empty()) {
+    Log::Error("The picture {0} cannot be drawn: {1}", order.picture->name, SDL_GetError());
+  } else {
+    Log::Warning("A downloaded picture cannot be drawn: {0}", SDL_GetError());
+  }
+  return nullptr;
+}
+
+SdlSurface Rasterise(const MaskOrder& order) {
+  SdlSurface surface = Blank(order.width, order.height);
+  for (int y = 0; surface && y < order.height; ++y) {
+    for (int x = 0; x < order.width; ++x) {
+      const float depth = DepthAt(order, x, y);
+      PixelAt(surface, x, y) = White(std::min(depth - order.fromDepth, order.toDepth - depth) + 0.5f);
+    }
+  }
+  return surface;
+}
+
+SdlSurface Rasterise(const TextOrder& order) {
+  TTF_Font* face = faces[(order.weight == FontWeight::Black ? 2 : 0) + (order.italic ? 1 : 0)];
+  TTF_SetFontSizeDPI(face, order.quarterPixels, kQuarterPixelDpi, kQuarterPixelDpi);
+  SdlSurface text(TTF_RenderUTF8_Blended(face, order.text.c_str(), {255, 255, 255, 255}));
+  return text && order.outline > 0 ? Thicken(text, order) : std::move(text);
+}
+
+}  // namespace Kolvane

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <compare>
+#include <string>
+
+#include "platform/host/sdl/sdl_handles.h"
+#include "platform/render/font.h"
+
+// Turns what the draw list names into pixels. Each kind of order doubles as the key under which its
+// texture is kept. Sizes are in pixels. A failure gives null.
+namespace Kolvane {
+
+struct PictureInfo;
+
+struct PictureOrder {
+  const PictureInfo* picture;
+  int longerSide;  // ignored for a downloaded picture, which has its own
+  bool grey;
+
+  auto operator<=>(const PictureOrder&) const = default;
+};
+
+// A white band along the edge of a rounded rectangle, between two depths.
+struct MaskOrder {
+  int width;
+  int height;
+  float radius;
+  float fromDepth;
+  float toDepth;
+
+  auto operator<=>(const MaskOrder&) const = default;
+};
+
+// White text, thickened on every side by `outline`, inside a margin.
+struct TextOrder {
+  std::string text;
+  FontWeight weight;
+  bool italic;
+  int quarterPixels;  // the font's size
+  float outline;
+
+  int margin() const { return outline > 0 ? static_cast<int>(outline) + 2 : 0; }
+  auto operator<=>(const TextOrder&) const = default;
+};
+
+// Throws when the fonts are not installed.
+void OpenFonts();
+
+SdlSurface Rasterise(const PictureOrder& order);
+SdlSurface Rasterise(const MaskOrder& order);
+SdlSurface Rasterise(const TextOrder& order);
+
+}  // namespace Kolvane

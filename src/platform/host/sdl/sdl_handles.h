@@ -1,0 +1,27 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace Kolvane {
+
+template <auto Free>
+struct SdlDeleter {
+  void operator()(auto* handle) const { Free(handle); }
+};
+
+template <class T, auto Free>
+using SdlHandle = std::unique_ptr<T, SdlDeleter<Free>>;
+
+using SdlSurface = SdlHandle<SDL_Surface, SDL_FreeSurface>;
+using SdlTexture = SdlHandle<SDL_Texture, SDL_DestroyTexture>;
+using SdlRenderer = SdlHandle<SDL_Renderer, SDL_DestroyRenderer>;
+
+[[noreturn]] inline void ThrowSdlError(const std::string& what) {
+  throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+}  // namespace Kolvane

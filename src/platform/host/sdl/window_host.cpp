@@ -1,0 +1,128 @@
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/base/log.h"
+#include "platform/host/host.h"
+#include "platform/host/sdl/mixer.h"
+#include "platform/host/sdl/painter.h"
+#include "platform/host/sdl/sdl_events.h"
+
+namespace Kolvane {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using SdlWindow = SdlHandle<SDL_Window, SDL_DestroyWindow>;
+
+// A little under a sixtieth of a second, so that on most displays their own beat sets the pace.
+constexpr std::chrono::microseconds kShortestFrame{16'000};
+// After a stall the game goes on from where it was instead of leaping ahead.
+constexpr float kLongestFrameSeconds = 1.0f / 3;
+
+class Video {
+ public:
+  Video() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Naming the drivers keeps SDL from falling back to one that shows nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) ThrowSdlError("There is no display to open a window on");
+  }
+  ~Video() { SDL_Quit(); }
+  Video(const Video&) = delete;
+  Video& operator=(const Video&) = delete;
+};
+
+WindowSize SizeForDisplay() {
+  SDL_Rect usable{0, 0, 1920, 1080};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const int step = std::clamp(usable.h * 9 / 10 / 16, 30, 120);
+  return {9 * step, 16 * step};
+}
+
+SdlWindow CreateWindow(WindowSize size) {
+  if (size.width <= 0) size = SizeForDisplay();
+  SdlWindow window(SDL_CreateWindow("Kolvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    size.width, size.height,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window) ThrowSdlError("The window cannot be opened");
+  SDL_SetWindowMinimumSize(window.get(), 180, 320);
+  return window;
+}
+
+SdlRenderer CreateRenderer(SDL_Window* window) {
+  SdlRenderer renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer) ThrowSdlError("The window cannot be drawn in");
+  return renderer;
+}
+
+class WindowHost final : public Host {
+ public:
+  explicit WindowHost(WindowSize size)
+      : window_(CreateWindow(size)),
+        renderer_(CreateRenderer(window_.get())),
+        painter_(renderer_.get()),
+        mixer_(OpenMixer()) {
+    SDL_StopTextInput();
+  }
+
+  WindowSize windowSize() const override {
+    WindowSize size;
+    SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);
+    return size;
+  }
+
+  std::vector<HostEvent> TakeEvents() override {
+    WindowSize points;
+    SDL_GetWindowSize(window_.get(), &points.width, &points.height);
+    const WindowSize pixels = windowSize();
+    std::vector<HostEvent> events;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      if (auto translated = Translate(event, points, pixels)) events.push_back(*translated);
+    }
+    return events;
+  }
+
+  float AwaitFrame() override {
+    std::this_thread::sleep_until(lastFrame_ + kShortestFrame);
+    const Clock::time_point now = Clock::now();
+    const std::chrono::duration<float> passed = now - std::exchange(lastFrame_, now);
+    return std::min(passed.count(), kLongestFrameSeconds);
+  }
+
+  bool wantsDrawing() const override {
+    return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+  }
+
+  void Present(const DrawList& list) override {
+    painter_.Paint(list);
+    SDL_RenderPresent(renderer_.get());
+  }
+
+  AudioDevice* audio() override { return mixer_.get(); }
+
+  void SetTextEntry(bool on) override {
+    if (on == static_cast<bool>(SDL_IsTextInputActive())) return;
+    on ? SDL_StartTextInput() : SDL_StopTextInput();
+  }
+
+  void OpenUrl(const std::string& url) override {
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Could not open {0}: {1}", url, SDL_GetError());
+  }
+
+ private:
+  Video video_;
+  SdlWindow window_;
+  SdlRenderer renderer_;
+  Painter painter_;
+  std::unique_ptr<AudioDevice> mixer_;
+  Clock::time_point lastFrame_ = Clock::now();
+};
+
+}  // namespace
+
+std::unique_ptr<Host> OpenWindow(WindowSize size) { return std::make_unique<WindowHost>(size); }
+
+}  // namespace Kolvane

@@ -1,0 +1,111 @@
+#include "platform/storage/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace Kolvane::Files {
+namespace {
+
+std::string dataFolder;
+
+[[noreturn]] void Fail(const char* action, const std::string& path) {
+  throw FileError(std::string("Could not ") + action + " " + path + ": " + std::strerror(errno));
+}
+
+class OpenFile {
+ public:
+  OpenFile(std::string path, int flags)
+      : path_(std::move(path)), descriptor_(open(path_.c_str(), flags | O_CLOEXEC, 0600)) {
+    if (descriptor_ < 0) Fail("open", path_);
+  }
+  ~OpenFile() { close(descriptor_); }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+
+  std::string ReadAll() {
+    std::string bytes;
+    char block[16384];
+    while (const ssize_t count = read(descriptor_, block, sizeof block)) {
+      if (count > 0) bytes.append(block, static_cast<std::size_t>(count));
+      if (count < 0 && errno != EINTR) Fail("read", path_);
+    }
+    return bytes;
+  }
+
+  void WriteAndSync(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t count = write(descriptor_, bytes.data(), bytes.size());
+      if (count > 0) bytes.remove_prefix(static_cast<std::size_t>(count));
+      if (count < 0 && errno != EINTR) Fail("write", path_);
+    }
+    if (fsync(descriptor_) != 0) Fail("write", path_);
+  }
+
+ private:
+  std::string path_;
+  int descriptor_;
+};
+
+std::string DefaultFolder() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg == '/') return std::string(xdg) + "/kolvane";
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) throw FileError("There is no home folder to keep the game's data in.");
+  return std::string(home) + "/.local/share/kolvane";
+}
+
+}  // namespace
+
+std::string folder() {
+  if (dataFolder.empty()) SetFolder(DefaultFolder());
+  return dataFolder;
+}
+
+void SetFolder(const std::string& path) {
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  if (error) throw FileError("Could not create the folder " + path + ": " + error.message());
+  dataFolder = path;
+}
+
+std::string PathOf(std::string_view name) {
+  const bool plain = !name.empty() && name != "." && name != ".." &&
+                     name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+  if (!plain) throw FileError("\"" + std::string(name) + "\" is not the name of a file.");
+  return folder() + "/" + std::string(name);
+}
+
+bool Exists(std::string_view name) { return access(PathOf(name).c_str(), F_OK) == 0; }
+
+std::string Read(std::string_view name) { return ReadPath(PathOf(name)); }
+
+void Write(std::string_view name, std::string_view bytes) {
+  const std::string draft = std::string(name) + ".tmp";
+  try {
+    OpenFile(PathOf(draft), O_WRONLY | O_CREAT | O_TRUNC).WriteAndSync(bytes);
+    Move(draft, name);
+  } catch (const FileError&) {
+    unlink(PathOf(draft).c_str());
+    throw;
+  }
+}
+
+void Move(std::string_view from, std::string_view to) {
+  const std::string target = PathOf(to);
+  if (std::rename(PathOf(from).c_str(), target.c_str()) != 0) Fail("move a file to", target);
+}
+
+void Delete(std::string_view name) {
+  const std::string path = PathOf(name);
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path);
+}
+
+std::string ReadPath(const std::string& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+
+}  // namespace Kolvane::Files

@@ -1,0 +1,135 @@
+#include "platform/storage/preferences.h"
+
+#include <charconv>
+#include <map>
+#include <optional>
+#include <variant>
+
+#include "platform/base/log.h"
+#include "platform/storage/files.h"
+
+// The file has one line a value: a letter for the type, the key and the value, parted by tabs.
+namespace Kolvane::Preferences {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+constexpr std::string_view kFileName = "preferences.txt";
+
+std::map<std::string, Value, std::less<>> values;
+bool loaded = false;
+bool changed = false;
+
+template <class T>
+T Get(std::string_view key, T fallback) {
+  const auto found = values.find(key);
+  const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+  return value ? *value : fallback;
+}
+
+void Set(std::string_view key, Value value) {
+  const auto [entry, added] = values.try_emplace(std::string(key), value);
+  changed = changed || added || entry->second != value;
+  entry->second = std::move(value);
+}
+
+std::string Escape(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    if (c == '\\' || c == '\t' || c == '\n') escaped += '\\';
+    escaped += c == '\t' ? 't' : c == '\n' ? 'n' : c;
+  }
+  return escaped;
+}
+
+std::string Unescape(std::string_view text) {
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\\' && ++i < text.size()) c = text[i] == 't' ? '\t' : text[i] == 'n' ? '\n' : text[i];
+    plain += c;
+  }
+  return plain;
+}
+
+std::string LineOf(const std::string& key, const Value& value) {
+  const std::string middle = "\t" + Escape(key) + "\t";
+  if (const int* whole = std::get_if<int>(&value)) return "i" + middle + std::to_string(*whole);
+  if (const float* real = std::get_if<float>(&value)) {
+    char digits[32];
+    return "f" + middle + std::string(digits, std::to_chars(digits, std::end(digits), *real).ptr);
+  }
+  return "s" + middle + Escape(std::get<std::string>(value));
+}
+
+template <class T>
+std::optional<Value> NumberIn(std::string_view text) {
+  T number{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return number;
+}
+
+bool ReadLine(std::string_view line) {
+  const std::size_t keyEnd = line.find('\t', 2);
+  if (keyEnd == std::string_view::npos || line[1] != '\t') return false;
+  const std::string_view text = line.substr(keyEnd + 1);
+  std::optional<Value> value;
+  if (line[0] == 'i') value = NumberIn<int>(text);
+  if (line[0] == 'f') value = NumberIn<float>(text);
+  if (line[0] == 's') value = Unescape(text);
+  if (value) values[Unescape(line.substr(2, keyEnd - 2))] = *value;
+  return value.has_value();
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
+float GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
+std::string GetString(std::string_view key, std::string_view fallback) {
+  return Get(key, std::string(fallback));
+}
+
+void SetInt(std::string_view key, int value) { Set(key, value); }
+void SetFloat(std::string_view key, float value) { Set(key, value); }
+void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+bool HasKey(std::string_view key) { return values.contains(key); }
+
+void DeleteKey(std::string_view key) {
+  if (values.erase(std::string(key)) > 0) changed = true;
+}
+
+void DeleteAll() {
+  values.clear();
+  changed = true;
+}
+
+void Save() {
+  if (!loaded || !changed) return;
+  std::string text;
+  for (const auto& [key, value] : values) text += LineOf(key, value) + "\n";
+  try {
+    Files::Write(kFileName, text);
+    changed = false;
+  } catch (const FileError& error) {
+    Log::Error("The preferences were not saved. {0}", error.what());
+  }
+}
+
+void Load() {
+  const std::string text = Files::Exists(kFileName) ? Files::Read(kFileName) : "";
+  values.clear();
+  int lineNumber = 1;
+  for (std::size_t start = 0; start < text.size(); ++lineNumber) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    if (!ReadLine(std::string_view(text).substr(start, end - start))) {
+      Log::Warning("Line {0} of the preferences is damaged and was skipped.", lineNumber);
+    }
+    start = end + 1;
+  }
+  loaded = true;
+  changed = false;
+}
+
+}  // namespace Kolvane::Preferences
