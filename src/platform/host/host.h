@@ -62,7 +62,7 @@ class Host {
 };
 
 // Opens the game's window; a size of zero means one that suits the display. Throws
-// std::runtime_error, with a message for the player, when that is not possible.
+// an Error, with a message for the player, when that is not possible.
 std::unique_ptr<Host> OpenWindow(WindowSize size);
 
 // Draws the list into a PNG file as a window of this size would show it. Needs no display.

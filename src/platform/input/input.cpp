@@ -1,7 +1,6 @@
 #include "platform/input/input.h"
 
 #include <algorithm>
-#include <cmath>
 #include <deque>
 
 #include "platform/input/input_feed.h"
@@ -31,7 +30,7 @@ Touch* TouchOf(int id) {
 }
 
 void MoveTouch(Touch& touch, Vec2 position) {
-  touch.delta = touch.delta + (position - touch.position);
+  touch.delta += position - touch.position;
   touch.position = position;
 }
 
@@ -43,8 +42,7 @@ bool TakeFinger(const HostEvent& event) {
   state.pointer = event.position;
   if (!touch) {
     if (event.kind == Kind::FingerDown) {
-      state.touches.push_back(
-          {.id = event.finger, .position = event.position, .start = event.position});
+      state.touches.push_back({.id = event.finger, .position = event.position, .start = event.position});
     }
   } else if (event.kind == Kind::FingerUp) {
     MoveTouch(*touch, event.position);
@@ -74,8 +72,6 @@ bool Take(const HostEvent& event) {
       return TakeFinger(event);
   }
 }
-
-float Apart(Vec2 one, Vec2 other) { return std::hypot(one.x - other.x, one.y - other.y); }
 
 }  // namespace
 
@@ -110,8 +106,7 @@ float pinch() {
   if (state.touches.size() != 2) return -state.wheel * kPinchPerNotch;
   const Touch& one = state.touches[0];
   const Touch& other = state.touches[1];
-  return Apart(one.position - one.delta, other.position - other.delta) -
-         Apart(one.position, other.position);
+  return Distance(one.position - one.delta, other.position - other.delta) - Distance(one.position, other.position);
 }
 
 bool Pressed(Key key) { return std::ranges::find(state.keys, key) != state.keys.end(); }

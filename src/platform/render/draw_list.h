@@ -74,9 +74,6 @@ struct DrawCommand {
   float opacity;
 };
 
-// The smallest upright rectangle around the points, with a margin on every side.
-Rect BoundsOf(std::span<const Vec2> points, float margin);
-
 // One frame's drawing, first to last, for the host to carry out. Coordinates are the canvas's (see
 // screen.h) until they are transformed. What would be clipped away or invisible is dropped.
 class DrawList {

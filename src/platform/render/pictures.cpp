@@ -66,8 +66,7 @@ Vec2 SizeOfJpeg(std::string_view bytes) {
   for (std::size_t at = 2; at + 9 <= bytes.size() && bytes[at] == '\xFF';) {
     const unsigned marker = BigEndian(bytes, at + 1, 1);
     if (marker >= 0xC0 && marker <= 0xC2) {
-      return {static_cast<float>(BigEndian(bytes, at + 7, 2)),
-              static_cast<float>(BigEndian(bytes, at + 5, 2))};
+      return {static_cast<float>(BigEndian(bytes, at + 7, 2)), static_cast<float>(BigEndian(bytes, at + 5, 2))};
     }
     at += marker == 0xFF ? 1 : 2 + BigEndian(bytes, at + 2, 2);
   }
@@ -106,8 +105,7 @@ std::string FromBytes(std::string bytes) {
     if (picture && picture->encoded == bytes) return name;
   }
   const std::string name = "downloaded:" + std::to_string(known.size());
-  known[name] =
-      std::make_unique<PictureInfo>(PictureInfo{name, {0, 0, size.x, size.y}, std::move(bytes)});
+  known[name] = std::make_unique<PictureInfo>(PictureInfo{name, {0, 0, size.x, size.y}, std::move(bytes)});
   return name;
 }
 

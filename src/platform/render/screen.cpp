@@ -20,20 +20,16 @@ Rect safeArea() { return {0, 0, canvasSize.x, canvasSize.y}; }
 float pixelsPerUnit() { return scale; }
 Rect viewport() { return canvasInWindow; }
 
-Vec2 FromWindow(Vec2 pixel) {
-  return {(pixel.x - canvasInWindow.x) / scale, (pixel.y - canvasInWindow.y) / scale};
-}
+Vec2 FromWindow(Vec2 pixel) { return {(pixel.x - canvasInWindow.x) / scale, (pixel.y - canvasInWindow.y) / scale}; }
 
 void Fit(int windowWidth, int windowHeight) {
   if (windowWidth <= 0 || windowHeight <= 0) return;
   const auto width = static_cast<float>(windowWidth);
   const auto height = static_cast<float>(windowHeight);
   scale = std::min(width / kDesignWidth, height / kDesignHeight);
-  canvasSize = {std::min(std::round(width / scale), kWidest),
-                std::min(std::round(height / scale), kTallest)};
+  canvasSize = {std::min(std::round(width / scale), kWidest), std::min(std::round(height / scale), kTallest)};
   const Vec2 pixels{std::round(canvasSize.x * scale), std::round(canvasSize.y * scale)};
-  canvasInWindow = {std::floor((width - pixels.x) / 2), std::floor((height - pixels.y) / 2),
-                    pixels.x, pixels.y};
+  canvasInWindow = {std::floor((width - pixels.x) / 2), std::floor((height - pixels.y) / 2), pixels.x, pixels.y};
 }
 
 }  // namespace Kolvane::Screen

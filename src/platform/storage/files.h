@@ -1,15 +1,16 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "platform/base/errors.h"
 
 namespace Kolvane {
 
 // A file could not be read or written; the message names it and says why.
-class FileError : public std::runtime_error {
+class FileError : public Error {
  public:
-  using std::runtime_error::runtime_error;
+  using Error::Error;
 };
 
 // The player's persistent data folder. Files go by a plain name, without any folder; their content

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "platform/base/log.h"
+#include "platform/base/strings.h"
 #include "platform/storage/files.h"
 
 // The file has one line a value: a letter for the type, the key and the value, parted by tabs.
@@ -86,9 +87,7 @@ bool ReadLine(std::string_view line) {
 
 int GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
 float GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
-std::string GetString(std::string_view key, std::string_view fallback) {
-  return Get(key, std::string(fallback));
-}
+std::string GetString(std::string_view key, std::string_view fallback) { return Get(key, std::string(fallback)); }
 
 void SetInt(std::string_view key, int value) { Set(key, value); }
 void SetFloat(std::string_view key, float value) { Set(key, value); }
@@ -120,16 +119,12 @@ void Save() {
 void Load() {
   const std::string text = Files::Exists(kFileName) ? Files::Read(kFileName) : "";
   values.clear();
-  int lineNumber = 1;
-  for (std::size_t start = 0; start < text.size(); ++lineNumber) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    if (!ReadLine(std::string_view(text).substr(start, end - start))) {
-      Log::Warning("Line {0} of the preferences is damaged and was skipped.", lineNumber);
-    }
-    start = end + 1;
-  }
-  loaded = true;
-  changed = false;
+  for (const std::string& line : Split(text, '
+')) {
+    if (!line.empty() && !ReadLine(line)) Log::Warning("A damaged line of the preferences was skipped.");
+}
+loaded = true;
+changed = false;
 }
 
 }  // namespace Kolvane::Preferences

@@ -83,8 +83,7 @@ class Mixer final : public AudioDevice {
     if (!tune.music) return;
     music_ = sound.id;
     Mix_VolumeMusic(Level(volume));
-    Mix_FadeInMusicPos(tune.music.get(), sound.options.loop ? -1 : 1, kMusicFadeMilliseconds,
-                       tune.position);
+    Mix_FadeInMusicPos(tune.music.get(), sound.options.loop ? -1 : 1, kMusicFadeMilliseconds, tune.position);
   }
 
   void ForChannelsOf(const PreparedSound& sound, auto action) {
@@ -104,8 +103,7 @@ bool OpenDeviceQuietly() {
   const int terminal = dup(STDERR_FILENO);
   const int nowhere = open("/dev/null", O_WRONLY);
   dup2(nowhere, STDERR_FILENO);
-  const bool opened =
-      SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+  const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
   dup2(terminal, STDERR_FILENO);
   close(nowhere);
   close(terminal);

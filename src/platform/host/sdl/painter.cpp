@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "platform/render/pictures.h"
 #include "platform/render/screen.h"
@@ -11,7 +10,6 @@
 namespace Kolvane {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kLargestTexture = 4096;
 constexpr float kSolid = 1e6f;  // a depth that no rectangle has
 constexpr Color kSideBars{0.12f, 0.08f, 0.05f, 1};
@@ -19,7 +17,6 @@ constexpr Color kSideBars{0.12f, 0.08f, 0.05f, 1};
 int Whole(float pixels) { return static_cast<int>(std::lround(std::clamp(pixels, -1e6f, 1e6f))); }
 float Real(int pixels) { return static_cast<float>(pixels); }
 float InQuarters(float pixels) { return std::round(pixels * 4) / 4; }
-Vec2 CentreOf(const Rect& rect) { return {rect.x + rect.width / 2, rect.y + rect.height / 2}; }
 
 // Rounds the edges, not the size, so that neighbours neither part nor overlap.
 SDL_Rect Snapped(const Rect& rect) {
@@ -29,8 +26,8 @@ SDL_Rect Snapped(const Rect& rect) {
 }
 
 bool IsUpright(const Affine& transform) {
-  return std::abs(transform.b) <= std::abs(transform.a) * 1e-4f &&
-         std::abs(transform.c) <= std::abs(transform.d) * 1e-4f;
+  return std::abs(transform.xAxis.y) <= std::abs(transform.xAxis.x) * 1e-4f &&
+         std::abs(transform.yAxis.x) <= std::abs(transform.yAxis.y) * 1e-4f;
 }
 
 // Pictures are rasterised at four sizes an octave, so zooming and animation reuse their textures.
@@ -42,11 +39,10 @@ PictureOrder OrderFor(const PictureShape& shape, float pixelsPerPictureUnit) {
 }
 
 Affine Mirrored(const Affine& transform, const PictureShape& shape) {
-  const Vec2 centre = CentreOf(shape.rect);
+  const Vec2 centre = shape.rect.center();
   const bool x = shape.style.flipX;
   const bool y = shape.style.flipY;
-  return transform * Affine{x ? -1.0f : 1.0f, 0, 0, y ? -1.0f : 1.0f, x ? 2 * centre.x : 0,
-                            y ? 2 * centre.y : 0};
+  return transform * Scaling({x ? -1.0f : 1.0f, y ? -1.0f : 1.0f}, {x ? 2 * centre.x : 0, y ? 2 * centre.y : 0});
 }
 
 // The four lines that cut a length into border, middle and border.
@@ -83,7 +79,7 @@ Painter::Painter(SDL_Renderer* renderer)
 void Painter::Paint(const DrawList& list) {
   const Rect viewport = Screen::viewport();
   const float scale = Screen::pixelsPerUnit();
-  const Affine toWindow{scale, 0, 0, scale, viewport.x, viewport.y};
+  const Affine toWindow = Scaling({scale, scale}, {viewport.x, viewport.y});
   opacity_ = 1;
   const SDL_Color bars = Faded(kSideBars);
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -91,7 +87,7 @@ void Painter::Paint(const DrawList& list) {
   SDL_RenderClear(renderer_);
   Fill(Snapped(viewport), list.background());
   for (const DrawCommand& command : list.commands()) {
-    const SDL_Rect clip = Snapped(toWindow.Apply(command.clip));
+    const SDL_Rect clip = Snapped(BoundsOf(toWindow, command.clip));
     if (SDL_RectEmpty(&clip)) continue;
     SDL_RenderSetClipRect(renderer_, &clip);
     opacity_ = command.opacity;
@@ -102,34 +98,30 @@ void Painter::Paint(const DrawList& list) {
 
 void Painter::Paint(const PictureShape& shape, const Affine& toPixels) {
   if (shape.style.slice > 0) return PaintSliced(shape, Mirrored(toPixels, shape));
-  const Vec2 stretch = toPixels.Stretch();
+  const Vec2 stretch = StretchOf(toPixels);
   const Rect& viewBox = shape.picture->viewBox;
-  const Texture& texture =
-      textures_.Get(OrderFor(shape, std::max(stretch.x * shape.rect.width / viewBox.width,
-                                             stretch.y * shape.rect.height / viewBox.height)));
+  const Texture& texture = textures_.Get(OrderFor(
+      shape, std::max(stretch.x * shape.rect.width / viewBox.width, stretch.y * shape.rect.height / viewBox.height)));
   if (shape.style.fill < 1) return PaintSector(texture, shape, Mirrored(toPixels, shape));
   Copy(texture, nullptr, shape.rect, Mirrored(toPixels, shape), shape.style.tint);
 }
 
 void Painter::PaintSliced(const PictureShape& shape, const Affine& toPixels) {
-  const Texture& texture = textures_.Get(OrderFor(shape, toPixels.Stretch().x));
+  const Texture& texture = textures_.Get(OrderFor(shape, StretchOf(toPixels).x));
   const Rect& rect = shape.rect;
-  const int sourceBorder =
-      std::min(Whole(shape.style.slice * Real(texture.width) / shape.picture->viewBox.width),
-               (std::min(texture.width, texture.height) - 1) / 2);
+  const int sourceBorder = std::min(Whole(shape.style.slice * Real(texture.width) / shape.picture->viewBox.width),
+                                    (std::min(texture.width, texture.height) - 1) / 2);
   const float border = std::min({shape.style.slice, rect.width / 2, rect.height / 2});
   for (std::size_t i = 0; i < 9; ++i) {
-    const auto source = CellOf<SDL_Rect>(Cuts(0, texture.width, sourceBorder),
-                                         Cuts(0, texture.height, sourceBorder), i);
-    const auto cell =
-        CellOf<Rect>(Cuts(rect.x, rect.width, border), Cuts(rect.y, rect.height, border), i);
+    const auto source =
+        CellOf<SDL_Rect>(Cuts(0, texture.width, sourceBorder), Cuts(0, texture.height, sourceBorder), i);
+    const auto cell = CellOf<Rect>(Cuts(rect.x, rect.width, border), Cuts(rect.y, rect.height, border), i);
     Copy(texture, &source, cell, toPixels, shape.style.tint);
   }
 }
 
 // A fan of triangles from the centre, one for each eighth of a turn that shows.
-void Painter::PaintSector(const Texture& texture, const PictureShape& shape,
-                          const Affine& toPixels) {
+void Painter::PaintSector(const Texture& texture, const PictureShape& shape, const Affine& toPixels) {
   if (!texture.handle) return;
   const auto vertex = [&](float u, float v) {
     const Rect& rect = shape.rect;
@@ -148,8 +140,7 @@ void Painter::PaintSector(const Texture& texture, const PictureShape& shape,
     fan.insert(fan.end(), {vertex(0.5f, 0.5f), onEdge(turn), onEdge(end)});
   }
   SetTint(texture, {255, 255, 255, 255});
-  SDL_RenderGeometry(renderer_, texture.handle.get(), fan.data(), static_cast<int>(fan.size()),
-                     nullptr, 0);
+  SDL_RenderGeometry(renderer_, texture.handle.get(), fan.data(), static_cast<int>(fan.size()), nullptr, 0);
 }
 
 void Painter::Paint(const BoxShape& shape, const Affine& toPixels) {
@@ -161,24 +152,22 @@ void Painter::Paint(const BoxShape& shape, const Affine& toPixels) {
   if (outline > 0) PaintBand(shape, toPixels, 0, outline, style.outline);
 }
 
-void Painter::PaintBand(const BoxShape& shape, const Affine& toPixels, float from, float to,
-                        Color color) {
-  const Vec2 stretch = toPixels.Stretch();
+void Painter::PaintBand(const BoxShape& shape, const Affine& toPixels, float from, float to, Color color) {
+  const Vec2 stretch = StretchOf(toPixels);
   const float scale = std::min(stretch.x, stretch.y);
   const Rect& rect = shape.rect;
   const float radius = std::min({shape.style.radius, rect.width / 2, rect.height / 2});
   MaskOrder band{0, 0, InQuarters(radius * scale), InQuarters(from * scale),
                  to == kSolid ? kSolid : InQuarters(to * scale)};
-  if (IsUpright(toPixels)) return PaintUprightBand(Snapped(toPixels.Apply(rect)), band, color);
+  if (IsUpright(toPixels)) return PaintUprightBand(Snapped(BoundsOf(toPixels, rect)), band, color);
 
   // Slices would show seams when turned. A clear pixel all round lets the edge be smoothed.
   band = {Whole(std::min(rect.width * stretch.x, kLargestTexture - 2)) + 2,
-          Whole(std::min(rect.height * stretch.y, kLargestTexture - 2)) + 2, band.radius + 1,
-          band.fromDepth + 1, band.toDepth + 1};
+          Whole(std::min(rect.height * stretch.y, kLargestTexture - 2)) + 2, band.radius + 1, band.fromDepth + 1,
+          band.toDepth + 1};
   const Vec2 pixel{1 / stretch.x, 1 / stretch.y};
   Copy(textures_.Get(band), nullptr,
-       {rect.x - pixel.x, rect.y - pixel.y, rect.width + 2 * pixel.x, rect.height + 2 * pixel.y},
-       toPixels, color);
+       {rect.x - pixel.x, rect.y - pixel.y, rect.width + 2 * pixel.x, rect.height + 2 * pixel.y}, toPixels, color);
 }
 
 // A small mask holds the corners; its middle row and column are stretched to the area's size.
@@ -196,10 +185,8 @@ void Painter::PaintUprightBand(const SDL_Rect& area, MaskOrder band, Color color
   SetTint(mask, Faded(color));
   const SDL_Point border{std::min(corner, band.width / 2), std::min(corner, band.height / 2)};
   for (std::size_t i = 0; i < 9; ++i) {
-    const auto source =
-        CellOf<SDL_Rect>(Cuts(0, band.width, border.x), Cuts(0, band.height, border.y), i);
-    const auto cell =
-        CellOf<SDL_Rect>(Cuts(area.x, area.w, border.x), Cuts(area.y, area.h, border.y), i);
+    const auto source = CellOf<SDL_Rect>(Cuts(0, band.width, border.x), Cuts(0, band.height, border.y), i);
+    const auto cell = CellOf<SDL_Rect>(Cuts(area.x, area.w, border.x), Cuts(area.y, area.h, border.y), i);
     if (SDL_RectEmpty(&cell)) continue;
     if (i == 4 && solid) {
       Fill(cell, color);
@@ -211,11 +198,10 @@ void Painter::PaintUprightBand(const SDL_Rect& area, MaskOrder band, Color color
 
 // A disc marks each point, and a strip through the disc's middle is stretched along each segment.
 void Painter::Paint(const LineShape& shape, const Affine& toPixels) {
-  const float width = shape.width * toPixels.Stretch().x;
+  const float width = shape.width * StretchOf(toPixels).x;
   const int side = 2 * Whole(std::min(width, 512.0f) / 2) + 4;
   const float size = Real(side);
-  const Texture& disc =
-      textures_.Get(MaskOrder{side, side, size / 2, InQuarters((size - width) / 2), kSolid});
+  const Texture& disc = textures_.Get(MaskOrder{side, side, size / 2, InQuarters((size - width) / 2), kSolid});
   const SDL_Rect strip{side / 2 - 1, 0, 2, side};
   const bool opaque = shape.color.a * opacity_ >= 1;  // otherwise the discs would show as spots
   for (std::size_t i = 0; i < shape.points.size(); ++i) {
@@ -223,17 +209,16 @@ void Painter::Paint(const LineShape& shape, const Affine& toPixels) {
     if (opaque) Copy(disc, nullptr, {at.x - size / 2, at.y - size / 2, size, size}, {}, shape.color);
     if (i + 1 == shape.points.size()) break;
     const Vec2 step = toPixels.Apply(shape.points[i + 1]) - at;
-    const float length = std::hypot(step.x, step.y);
+    const float length = Length(step);
     if (length < 0.5f) continue;
-    const Vec2 along{step.x / length, step.y / length};
-    Copy(disc, &strip, {0, -size / 2, length, size},
-         {along.x, along.y, -along.y, along.x, at.x, at.y}, shape.color);
+    const Vec2 along = step / length;
+    Copy(disc, &strip, {0, -size / 2, length, size}, {along, {-along.y, along.x}, at}, shape.color);
   }
 }
 
 void Painter::Paint(const TextShape& shape, const Affine& toPixels) {
   const GlyphStyle& style = shape.style;
-  const Vec2 stretch = toPixels.Stretch();
+  const Vec2 stretch = StretchOf(toPixels);
   const int quarterPixels = Whole(std::min(style.font.size * stretch.y, 400.0f) * 4);
   if (quarterPixels < 8) return;
   const float scale = Real(quarterPixels) / 4 / style.font.size;
@@ -241,12 +226,11 @@ void Painter::Paint(const TextShape& shape, const Affine& toPixels) {
   const Texture& glyphs = textures_.Get(order);
 
   // Text is sharp only when its pixels are the window's, so a near miss is made exact.
-  const bool exact = IsUpright(toPixels) && std::abs(toPixels.a / scale - 1) < 0.02f &&
-                     std::abs(toPixels.d / scale - 1) < 0.02f;
+  const bool exact = IsUpright(toPixels) && std::abs(toPixels.xAxis.x / scale - 1) < 0.02f &&
+                     std::abs(toPixels.yAxis.y / scale - 1) < 0.02f;
   const float rise = std::ceil(style.font.ascent() * scale);
-  Affine place = toPixels * Affine{1 / scale, 0, 0, 1 / scale, shape.rect.x,
-                                   shape.rect.y + style.font.ascent()};
-  if (exact) place = Affine::Translation({std::round(place.tx), std::round(place.ty)});
+  Affine place = toPixels * Scaling({1 / scale, 1 / scale}, {shape.rect.x, shape.rect.y + style.font.ascent()});
+  if (exact) place = Translation({std::round(place.origin.x), std::round(place.origin.y)});
 
   const auto copy = [&](const Texture& texture, Color color) {
     const float margin = Real(order.margin());
@@ -261,14 +245,14 @@ void Painter::Paint(const TextShape& shape, const Affine& toPixels) {
   copy(glyphs, style.color);
 }
 
-void Painter::Copy(const Texture& texture, const SDL_Rect* source, const Rect& rect,
-                   const Affine& toPixels, Color tint) {
+void Painter::Copy(const Texture& texture, const SDL_Rect* source, const Rect& rect, const Affine& toPixels,
+                   Color tint) {
   if (!texture.handle || rect.width <= 0 || rect.height <= 0) return;
   SetTint(texture, Faded(tint));
   if (IsUpright(toPixels)) {
-    const Rect area = toPixels.Apply(rect);
-    const auto flip = static_cast<SDL_RendererFlip>((toPixels.a < 0 ? SDL_FLIP_HORIZONTAL : 0) |
-                                                    (toPixels.d < 0 ? SDL_FLIP_VERTICAL : 0));
+    const Rect area = BoundsOf(toPixels, rect);
+    const auto flip = static_cast<SDL_RendererFlip>((toPixels.xAxis.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                                                    (toPixels.yAxis.y < 0 ? SDL_FLIP_VERTICAL : 0));
     const SDL_Rect snapped = Snapped(area);
     const SDL_FRect exact{area.x, area.y, area.width, area.height};
     if (!wholePixelsOnly_) {
@@ -278,15 +262,15 @@ void Painter::Copy(const Texture& texture, const SDL_Rect* source, const Rect& r
     }
     return;
   }
-  const Vec2 centre = toPixels.Apply(CentreOf(rect));
-  const Vec2 stretch = toPixels.Stretch();
+  const Vec2 centre = toPixels.Apply(rect.center());
+  const Vec2 stretch = StretchOf(toPixels);
   Vec2 size{rect.width * stretch.x, rect.height * stretch.y};
   if (wholePixelsOnly_) size = {std::ceil(size.x), std::ceil(size.y)};
   SDL_FRect area{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
   if (wholePixelsOnly_) area = {std::round(area.x), std::round(area.y), area.w, area.h};
-  const bool mirrored = toPixels.a * toPixels.d < toPixels.b * toPixels.c;
+  const bool mirrored = toPixels.xAxis.x * toPixels.yAxis.y < toPixels.xAxis.y * toPixels.yAxis.x;
   SDL_RenderCopyExF(renderer_, texture.handle.get(), source, &area,
-                    std::atan2(toPixels.b, toPixels.a) * 180 / kPi, nullptr,
+                    std::atan2(toPixels.xAxis.y, toPixels.xAxis.x) * 180 / kPi, nullptr,
                     mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
@@ -298,10 +282,7 @@ void Painter::Fill(const SDL_Rect& area, Color color) {
 }
 
 SDL_Color Painter::Faded(Color color) const {
-  const auto byte = [](float share) {
-    return static_cast<Uint8>(Whole(std::clamp(share, 0.0f, 1.0f) * 255));
-  };
-  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a * opacity_)};
+  return {ChannelToByte(color.r), ChannelToByte(color.g), ChannelToByte(color.b), ChannelToByte(color.a * opacity_)};
 }
 
 }  // namespace Kolvane

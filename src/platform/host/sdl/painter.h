@@ -24,8 +24,7 @@ class Painter {
   void PaintBand(const BoxShape& shape, const Affine& toPixels, float from, float to, Color color);
   void PaintUprightBand(const SDL_Rect& area, MaskOrder band, Color color);
 
-  void Copy(const Texture& texture, const SDL_Rect* source, const Rect& rect,
-            const Affine& toPixels, Color tint);
+  void Copy(const Texture& texture, const SDL_Rect* source, const Rect& rect, const Affine& toPixels, Color tint);
   void Fill(const SDL_Rect& area, Color color);
   SDL_Color Faded(Color color) const;
 

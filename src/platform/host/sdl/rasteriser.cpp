@@ -46,8 +46,7 @@ SdlSurface Decode(const PictureOrder& order) {
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
   if (!file) return nullptr;
   const bool wide = picture.viewBox.width >= picture.viewBox.height;
-  SdlSurface surface(
-      IMG_LoadSizedSVG_RW(file, wide ? order.longerSide : 0, wide ? 0 : order.longerSide));
+  SdlSurface surface(IMG_LoadSizedSVG_RW(file, wide ? order.longerSide : 0, wide ? 0 : order.longerSide));
   SDL_RWclose(file);
   return surface;
 }

@@ -12,16 +12,13 @@ namespace {
 class Offscreen {
  public:
   explicit Offscreen(WindowSize size)
-      : surface_(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32,
-                                                SDL_PIXELFORMAT_RGB888)),
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888)),
         renderer_(SDL_CreateSoftwareRenderer(surface_.get())),
         painter_(renderer_.get()) {
     if (!renderer_) ThrowSdlError("There is no room for a screenshot");
   }
 
-  bool HasSize(WindowSize size) const {
-    return surface_->w == size.width && surface_->h == size.height;
-  }
+  bool HasSize(WindowSize size) const { return surface_->w == size.width && surface_->h == size.height; }
 
   SDL_Surface* Paint(const DrawList& list) {
     painter_.Paint(list);

@@ -52,8 +52,7 @@ std::optional<HostEvent> FromWindow(const SDL_WindowEvent& event) {
 }
 
 Vec2 OnCanvas(float shareX, float shareY, WindowSize pixels) {
-  return Screen::FromWindow(
-      {shareX * static_cast<float>(pixels.width), shareY * static_cast<float>(pixels.height)});
+  return Screen::FromWindow({shareX * static_cast<float>(pixels.width), shareY * static_cast<float>(pixels.height)});
 }
 
 }  // namespace
@@ -72,8 +71,8 @@ std::optional<HostEvent> Translate(const SDL_Event& event, WindowSize points, Wi
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-      return mouse(event.button.state == SDL_PRESSED ? Kind::FingerDown : Kind::FingerUp,
-                   event.button.x, event.button.y);
+      return mouse(event.button.state == SDL_PRESSED ? Kind::FingerDown : Kind::FingerUp, event.button.x,
+                   event.button.y);
     case SDL_MOUSEMOTION:
       return mouse(Kind::FingerMove, event.motion.x, event.motion.y);
     case SDL_MOUSEWHEEL:

@@ -3,8 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
+
+#include "platform/base/errors.h"
 
 namespace Kolvane {
 
@@ -20,8 +21,6 @@ using SdlSurface = SdlHandle<SDL_Surface, SDL_FreeSurface>;
 using SdlTexture = SdlHandle<SDL_Texture, SDL_DestroyTexture>;
 using SdlRenderer = SdlHandle<SDL_Renderer, SDL_DestroyRenderer>;
 
-[[noreturn]] inline void ThrowSdlError(const std::string& what) {
-  throw std::runtime_error(what + ": " + SDL_GetError());
-}
+[[noreturn]] inline void ThrowSdlError(const std::string& what) { throw Error(what + ": " + SDL_GetError()); }
 
 }  // namespace Kolvane

@@ -43,8 +43,7 @@ WindowSize SizeForDisplay() {
 
 SdlWindow CreateWindow(WindowSize size) {
   if (size.width <= 0) size = SizeForDisplay();
-  SdlWindow window(SDL_CreateWindow("Kolvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    size.width, size.height,
+  SdlWindow window(SDL_CreateWindow("Kolvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window) ThrowSdlError("The window cannot be opened");
   SDL_SetWindowMinimumSize(window.get(), 180, 320);
