@@ -119,12 +119,11 @@ void Save() {
 void Load() {
   const std::string text = Files::Exists(kFileName) ? Files::Read(kFileName) : "";
   values.clear();
-  for (const std::string& line : Split(text, '
-')) {
+  for (const std::string& line : Split(text, '\n')) {
     if (!line.empty() && !ReadLine(line)) Log::Warning("A damaged line of the preferences was skipped.");
-}
-loaded = true;
-changed = false;
+  }
+  loaded = true;
+  changed = false;
 }
 
 }  // namespace Kolvane::Preferences
