@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/base/enums.h"
+
+namespace Kolvane {
+
+KOLVANE_ENUM(WeaponryTypes, PotomicBomb, AntimatterMissile, BlightBioweapon);
+
+}  // namespace Kolvane
