@@ -34,6 +34,17 @@ class FormatError : public Error {
   using Error::Error;
 };
 
+class KeyNotFoundError : public Error {
+ public:
+  using Error::Error;
+};
+
+// Saved bytes are damaged, or are not what they should be.
+class SerializationError : public Error {
+ public:
+  using Error::Error;
+};
+
 [[noreturn]] void ThrowNullReference(const std::type_info& type);
 
 // The name of a type as it stands in the code, without the game's namespace: "WorldData".

@@ -4,19 +4,19 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/base/enums.h"
+#include "platform/base/errors.h"
 
 namespace Kolvane {
 
 // A mistake in a TOML or JSON document: "data/offers.toml:12: offer[3].price: expected a whole number".
-class DataError : public std::runtime_error {
+class DataError : public Error {
  public:
-  using std::runtime_error::runtime_error;
+  using Error::Error;
 };
 
 // A read-only value of a TOML or JSON document, cheap to copy. Asking for a key that is not there gives an absent
@@ -91,9 +91,7 @@ class DataValue {
  private:
   template <class E>
   E NamedValue(const std::string& name) const {
-    for (E value : EnumValues<E>()) {
-      if (EnumName(value) == name) return value;
-    }
+    if (std::optional<E> value = TryParseEnum<E>(name)) return *value;
     Fail("unknown name \"" + name + "\"");
   }
 

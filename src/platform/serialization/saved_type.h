@@ -164,7 +164,7 @@ template <class T>
 constexpr SavedType Pointer() {
   SavedType type{.kind = SavedType::Kind::Shared, .element = &SavedAs<T>::kType};
   type.target = [](void* address) -> SavedType::Target {
-    T* object = static_cast<Shared<T>*>(address)->get();
+    T* object = static_cast<Shared<T>*>(address)->Get();
     if constexpr (std::is_polymorphic_v<T>) {
       if (object) return {dynamic_cast<void*>(object), &typeid(*object)};
     }
