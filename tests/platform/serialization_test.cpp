@@ -25,11 +25,11 @@ std::string List(int id, int itemsId, int size) {
 }
 
 TEST(Serialization, WritesTheBytesWorkedOutByHand) {
-  const std::string expected = kHeader +                                                                  //
-                               Bytes({5}) + Int(1) + Text("Plot") + Int(2) + Text("x") + Text("soil") +   // class
-                               Bytes({0, 4}) + Bytes({8}) + Text("Soil") + Int(2) + Int(2) +              // kinds
-                               Bytes({0x2c, 0x01, 0, 0}) +                                                // x
-                               Bytes({5}) + Int(-3) + Text("Soil") + Int(1) + Text("value__") +           // soil
+  const std::string expected = kHeader +                                                                 //
+                               Bytes({5}) + Int(1) + Text("Plot") + Int(2) + Text("x") + Text("soil") +  // class
+                               Bytes({0, 4}) + Bytes({8}) + Text("Soil") + Int(2) + Int(2) +             // kinds
+                               Bytes({0x2c, 0x01, 0, 0}) +                                               // x
+                               Bytes({5}) + Int(-3) + Text("Soil") + Int(1) + Text("value__") +          // soil
                                Bytes({0, 8}) + Int(2) + Int(7) + kEnd;
   EXPECT_EQ(Serialize(MakeShared<Plot>(300, Soil::Loam)), expected);
 }
@@ -54,7 +54,8 @@ TEST(Serialization, ReadsAMessageWorkedOutByHand) {
   bytes += Bytes({1}) + Int(7) + Int(6) + Int(11) + Bytes({10});
   // A dictionary that was never filled has no pairs.
   bytes += Bytes({4}) + Int(9) + Text("System.Collections.Generic.Dictionary`2[[K, L],[V, L]]") + Int(3);
-  bytes += Text("Version") + Text("Comparer") + Text("HashSize") + Bytes({0, 2, 0, 8, 8}) + Int(0) + Bytes({10}) + Int(0);
+  bytes +=
+      Text("Version") + Text("Comparer") + Text("HashSize") + Bytes({0, 2, 0, 8, 8}) + Int(0) + Bytes({10}) + Int(0);
   bytes += Bytes({15}) + Int(10) + Int(1) + Bytes({6, 0, 0, 0, 0, 0, 0, 4, 0x40}) + kEnd + "left-over bytes";
 
   Shared<Farm> farm = Deserialize<Farm>(bytes);

@@ -24,7 +24,8 @@ void Collect(const DataValue& table, const std::string& prefix, Texts& texts) {
 const Texts& AllTexts() {
   static const Texts all = [] {
     Texts texts;
-    for (const std::string& file : Assets::List("text", ".toml")) Collect(LoadToml("text/" + file + ".toml"), "", texts);
+    for (const std::string& file : Assets::List("text", ".toml"))
+      Collect(LoadToml("text/" + file + ".toml"), "", texts);
     return texts;
   }();
   return all;

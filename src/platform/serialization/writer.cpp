@@ -277,9 +277,8 @@ class Writer {
               {"KeyValuePairs", DeclareClass({pair.text + "[]", true})}};
     });
     PutInt32(0);
-    PutReference(Later([this, comparer](int comparerId) {
-      BeginClass(comparerId, comparer, [] { return std::vector<Member>(); });
-    }));
+    PutReference(Later(
+        [this, comparer](int comparerId) { BeginClass(comparerId, comparer, [] { return std::vector<Member>(); }); }));
     PutCount(std::max<std::size_t>(SlotsOf(table).size(), 3));
     PutReference(Later([this, pair, table](int pairsId) { WritePairs(pairsId, pair, table); }));
   }
