@@ -54,7 +54,8 @@ class Ref {
       return target;
     } else {
       const auto* tracked = dynamic_cast<const Tracked*>(target);
-      if (target && !tracked) throw ArgumentError("A Ref cannot point at this " + TypeName<U>() + ": it is not Tracked.");
+      if (target && !tracked)
+        throw ArgumentError("A Ref cannot point at this " + TypeName<U>() + ": it is not Tracked.");
       return tracked;
     }
   }
