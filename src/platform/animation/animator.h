@@ -35,8 +35,8 @@ struct AnimatorState {
 // or not anything of it is drawn. The first state added to a layer is where that layer begins.
 //
 //   animator.AddState({.name = "Hidden"})
-//       .AddState({.name = "Pop", .seconds = 0.3f, .pose = [&object](float t) { object.SetLocalScale(EaseOutBack(t)); }})
-//       .OnTrigger("Show", "Pop");
+//       .AddState({.name = "Pop", .seconds = 0.3f, .pose = [&object](float t) { object.SetLocalScale(EaseOutBack(t));
+//       }}) .OnTrigger("Show", "Pop");
 class Animator : public Component {
  public:
   // Goes on under a pause.
