@@ -85,20 +85,22 @@ bool Exists(std::string_view name) { return access(PathOf(name).c_str(), F_OK) =
 
 std::string Read(std::string_view name) { return ReadPath(PathOf(name)); }
 
-void Write(std::string_view name, std::string_view bytes) {
-  const std::string draft = std::string(name) + ".tmp";
-  try {
-    OpenFile(PathOf(draft), O_WRONLY | O_CREAT | O_TRUNC).WriteAndSync(bytes);
-    Move(draft, name);
-  } catch (const FileError&) {
-    unlink(PathOf(draft).c_str());
-    throw;
-  }
+void Write(std::string_view name, std::string_view bytes) { WritePath(PathOf(name), bytes); }
+
+void Append(std::string_view name, std::string_view bytes) {
+  OpenFile(PathOf(name), O_WRONLY | O_CREAT | O_APPEND).WriteAndSync(bytes);
 }
 
 void Move(std::string_view from, std::string_view to) {
   const std::string target = PathOf(to);
   if (std::rename(PathOf(from).c_str(), target.c_str()) != 0) Fail("move a file to", target);
+}
+
+std::string SetAside(std::string_view name) {
+  std::string aside = std::string(name) + ".damaged";
+  for (int number = 2; Exists(aside); ++number) aside = std::string(name) + ".damaged" + std::to_string(number);
+  Move(name, aside);
+  return aside;
 }
 
 void Delete(std::string_view name) {
@@ -107,5 +109,16 @@ void Delete(std::string_view name) {
 }
 
 std::string ReadPath(const std::string& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+
+void WritePath(const std::string& path, std::string_view bytes) {
+  const std::string draft = path + ".tmp";
+  try {
+    OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC).WriteAndSync(bytes);
+    if (std::rename(draft.c_str(), path.c_str()) != 0) Fail("move a file to", path);
+  } catch (const FileError&) {
+    unlink(draft.c_str());
+    throw;
+  }
+}
 
 }  // namespace Kolvane::Files

@@ -27,13 +27,17 @@ bool Exists(std::string_view name);
 std::string Read(std::string_view name);
 // Replaces the file in one step, so a crash leaves either the old content or the new.
 void Write(std::string_view name, std::string_view bytes);
+void Append(std::string_view name, std::string_view bytes);
 // Replaces `to` if it exists.
 void Move(std::string_view from, std::string_view to);
+// Moves a file that cannot be read to a name that is not taken, and returns that name.
+std::string SetAside(std::string_view name);
 // A file that does not exist is no error.
 void Delete(std::string_view name);
 
-// Reads a file anywhere, by its full path.
+// The same for a file anywhere, by its full path.
 std::string ReadPath(const std::string& path);
+void WritePath(const std::string& path, std::string_view bytes);
 
 }  // namespace Files
 }  // namespace Kolvane
