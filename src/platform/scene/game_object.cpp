@@ -9,6 +9,8 @@
 namespace Kolvane {
 namespace {
 
+unsigned hierarchyChanges = 0;
+
 template <class T>
 auto FindOwner(std::vector<std::unique_ptr<T>>& owners, const T* item) {
   return std::find_if(owners.begin(), owners.end(), [item](const auto& owner) { return owner.get() == item; });
@@ -33,9 +35,12 @@ std::unique_ptr<GameObject> GameObject::NewRoot(std::string name) {
   return std::unique_ptr<GameObject>(new GameObject(std::move(name)));
 }
 
+unsigned GameObject::hierarchyVersion() { return hierarchyChanges; }
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  ++hierarchyChanges;
   RefreshActivity();
 }
 
@@ -98,9 +103,15 @@ void GameObject::SetParent(GameObject& parent, bool keepWorldPosition) {
   parent.ReportChildrenChanged();
 }
 
-std::unique_ptr<GameObject> GameObject::TakeFromParent() { return Extract(parent_->children_, this); }
+std::unique_ptr<GameObject> GameObject::TakeFromParent() {
+  ++hierarchyChanges;
+  return Extract(parent_->children_, this);
+}
 
-void GameObject::ReportChildrenChanged() { Lifecycle::ReportChildrenChanged(*this); }
+void GameObject::ReportChildrenChanged() {
+  ++hierarchyChanges;
+  Lifecycle::ReportChildrenChanged(*this);
+}
 
 bool GameObject::IsBelow(const GameObject& ancestor) const {
   return parent_ && (parent_ == &ancestor || parent_->IsBelow(ancestor));
@@ -170,13 +181,17 @@ GameObject* GameObject::Search(const std::function<bool(GameObject&)>& visit) co
 std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
 
 void GameObject::Attach(Component* component) {
+  ++hierarchyChanges;
   components_.emplace_back(component);
   component->object_ = this;
   if (IsDestroyed()) component->MarkDestroyed();
   Lifecycle::Adopt(*component);
 }
 
-std::unique_ptr<Component> GameObject::Detach(Component& component) { return Extract(components_, &component); }
+std::unique_ptr<Component> GameObject::Detach(Component& component) {
+  ++hierarchyChanges;
+  return Extract(components_, &component);
+}
 
 void GameObject::SetLocalPosition(Vec3 position) {
   localPosition_ = position;

@@ -20,6 +20,9 @@ class GameObject final : public Tracked {
   // The root of a scene, which the scene loader owns.
   static std::unique_ptr<GameObject> NewRoot(std::string name);
 
+  // Rises whenever an object or a component anywhere is added, removed, moved among its siblings, shown or hidden.
+  static unsigned hierarchyVersion();
+
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }

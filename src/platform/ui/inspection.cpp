@@ -1,0 +1,254 @@
+#include "platform/ui/inspection.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/base/format.h"
+#include "platform/base/strings.h"
+#include "platform/render/affine.h"
+#include "platform/render/screen.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/layout_pass.h"
+#include "platform/ui/widget_tree.h"
+#include "platform/ui/widgets.h"
+
+namespace Kolvane::Ui {
+namespace {
+
+// Rectangles may be this far out before it counts as a fault.
+constexpr float kTolerance = 3;
+
+// A text or a control, and what can be seen of it.
+struct Sighting {
+  Widget* widget = nullptr;
+  Widget* root = nullptr;
+  Text* text = nullptr;
+  Control* control = nullptr;
+  Rect bounds;
+  Rect inView;                    // what its clipping ancestors leave of `bounds`
+  Widget* scrollView = nullptr;   // the nearest around it
+  Widget* scrolledOut = nullptr;  // the outermost scroll view that hides its centre
+  Vec2 spot;                      // its centre, or where that would come into view
+  bool covered = false;
+};
+
+Rect ScreenRect() { return {0, 0, Screen::size().x, Screen::size().y}; }
+
+bool IsInWorld(const Sighting& sighting) { return !sighting.root->object().GetComponent<Canvas>(); }
+
+bool IsInside(const Widget& widget, const Widget& outer) {
+  return &widget == &outer || widget.object().IsBelow(outer.object());
+}
+
+std::string OneLine(Text& text) { return Replace(text.plainText(), "\n", " "); }
+
+// Everything on the screens and in the world at one moment, in drawing order.
+class Survey {
+ public:
+  Survey() {
+    for (Widget* root : WidgetTree::Roots()) {
+      LayoutPass::Update(*root);
+      Visit(*root, *root, 1);
+    }
+    for (Sighting& sighting : sightings_)
+      sighting.covered = sighting.control != nullptr ? !FindFreeSpot(sighting) : IsCovered(sighting);
+  }
+
+  const std::vector<Sighting>& sightings() const { return sightings_; }
+
+ private:
+  void Visit(Widget& widget, Widget& root, float opacity) {
+    drawingOrder_.emplace(&widget, drawingOrder_.size());
+    opacity *= widget.opacity;
+    Sighting sighting{&widget, &root, dynamic_cast<Text*>(&widget), dynamic_cast<Control*>(&widget)};
+    const bool readable = sighting.text != nullptr && !sighting.text->text().empty() && opacity > 0.05f;
+    const bool operable = sighting.control != nullptr && widget.blocksTaps;
+    if (widget.enabled() && (readable || operable) && Locate(sighting)) sightings_.push_back(sighting);
+    for (Widget* child : LayoutPass::Children(widget)) Visit(*child, root, opacity);
+  }
+
+  // Returns false when no scrolling would bring it into view.
+  static bool Locate(Sighting& sighting) {
+    Widget& widget = *sighting.widget;
+    sighting.bounds = sighting.text != nullptr ? BoundsOf(WidgetTree::ToScreen(widget), sighting.text->LetterBounds())
+                                               : widget.screenRect();
+    sighting.inView = sighting.bounds;
+    sighting.spot = sighting.bounds.center();
+    for (Widget* outer = WidgetTree::Parent(widget); outer != nullptr; outer = WidgetTree::Parent(*outer)) {
+      if (!outer->clips) continue;
+      const Rect window = outer->screenRect();
+      const bool scrolls = dynamic_cast<ScrollView*>(outer) != nullptr;
+      sighting.inView = sighting.inView.Intersection(window);
+      if (scrolls && sighting.scrollView == nullptr) sighting.scrollView = outer;
+      if (window.Contains(sighting.spot)) continue;
+      if (!scrolls) return false;
+      sighting.scrolledOut = outer;
+      sighting.spot = window.center();
+    }
+    return !sighting.bounds.IsEmpty() && (!IsInWorld(sighting) || ScreenRect().Contains(sighting.spot));
+  }
+
+  bool IsCovered(const Sighting& sighting) const {
+    const Widget* blocker = WidgetTree::BlockerAt(sighting.spot);
+    if (blocker == nullptr || drawingOrder_.at(blocker) <= drawingOrder_.at(sighting.widget)) return false;
+    const bool sameList =
+        sighting.scrolledOut != nullptr && IsInside(*blocker, *sighting.scrolledOut) &&
+        blocker->object().GetComponentInParent<Canvas>() == sighting.root->object().GetComponent<Canvas>();
+    return !sameList;
+  }
+
+  // A control that is partly covered can still be tapped elsewhere.
+  bool FindFreeSpot(Sighting& sighting) const {
+    if (sighting.scrolledOut != nullptr) return !IsCovered(sighting);
+    const Rect area = sighting.inView;
+    for (const Vec2 at : {Vec2{0.5f, 0.5f}, {0.15f, 0.5f}, {0.85f, 0.5f}, {0.5f, 0.1f}, {0.5f, 0.9f}}) {
+      const Vec2 spot{area.x + area.width * at.x, area.y + area.height * at.y};
+      if (WidgetTree::ControlOf(WidgetTree::BlockerAt(spot)) != sighting.control) continue;
+      sighting.spot = spot;
+      return true;
+    }
+    return false;
+  }
+
+  std::vector<Sighting> sightings_;
+  std::unordered_map<const Widget*, size_t> drawingOrder_;
+};
+
+void CollectTexts(Widget& widget, std::vector<std::string>& texts) {
+  if (auto* text = dynamic_cast<Text*>(&widget); text != nullptr && !text->text().empty())
+    texts.push_back(OneLine(*text));
+  for (Widget* child : LayoutPass::Children(widget)) {
+    if (dynamic_cast<Control*>(child) == nullptr) CollectTexts(*child, texts);
+  }
+}
+
+std::vector<std::string> TextsOf(Widget& control) {
+  std::vector<std::string> texts;
+  CollectTexts(control, texts);
+  return texts;
+}
+
+// 0 for no match; a whole text beats an object's name, which beats a part of a text.
+int MatchOf(const Sighting& sighting, std::string_view label) {
+  int match = sighting.widget->object().name() == label ? 2 : 0;
+  for (const std::string& text : TextsOf(*sighting.widget))
+    match = std::max(match, text == label ? 3 : ContainsText(text, label) ? 1 : 0);
+  return match;
+}
+
+// Of equally good ones, the first on the topmost screen.
+const Sighting* BestMatch(const Survey& survey, std::string_view label) {
+  const Sighting* best = nullptr;
+  std::tuple<bool, int, bool> bestRank;
+  for (const Sighting& sighting : survey.sightings()) {
+    const int match = sighting.control != nullptr ? MatchOf(sighting, label) : 0;
+    if (match == 0) continue;
+    const std::tuple rank{!sighting.covered, match, sighting.control->interactable()};
+    if (best == nullptr || rank > bestRank || (rank == bestRank && sighting.root != best->root)) {
+      best = &sighting;
+      bestRank = rank;
+    }
+  }
+  return best;
+}
+
+void ScrollTo(Widget& widget) {
+  for (Widget* outer = WidgetTree::Parent(widget); outer != nullptr; outer = WidgetTree::Parent(*outer)) {
+    if (auto* view = dynamic_cast<ScrollView*>(outer)) view->ScrollIntoView(widget);
+  }
+}
+
+std::string Describe(const Sighting& sighting) {
+  if (sighting.text != nullptr) return Format("The text \"{0}\"", OneLine(*sighting.text).substr(0, 60));
+  return Format("The control \"{0}\"", sighting.widget->object().name());
+}
+
+bool SticksOut(const Rect& inner, const Rect& outer) {
+  return std::max({outer.x - inner.x, inner.xMax() - outer.xMax(), outer.y - inner.y, inner.yMax() - outer.yMax()}) >
+         kTolerance;
+}
+
+// Whether some of it stays hidden however the view around it is scrolled.
+bool IsOutOfScrollingReach(const Sighting& sighting) {
+  auto* view = dynamic_cast<ScrollView*>(sighting.scrollView);
+  if (view == nullptr) return false;
+  const Rect content{-view->scroll().x, -view->scroll().y, view->rect().width + view->maxScroll().x,
+                     view->rect().height + view->maxScroll().y};
+  return SticksOut(sighting.bounds, BoundsOf(WidgetTree::ToScreen(*view), content));
+}
+
+bool Overlap(const Sighting& a, const Sighting& b) {
+  if (a.text == nullptr || b.text == nullptr || a.root != b.root) return false;
+  const bool scrollTogether = a.scrollView != nullptr && a.scrollView == b.scrollView;
+  const Rect shared = scrollTogether ? a.bounds.Intersection(b.bounds) : a.inView.Intersection(b.inView);
+  return shared.width > kTolerance && shared.height > kTolerance;
+}
+
+}  // namespace
+
+std::vector<std::string> VisibleTexts() {
+  std::vector<std::string> texts;
+  const Survey survey;
+  for (const Sighting& sighting : survey.sightings()) {
+    if (sighting.covered) continue;
+    if (sighting.text != nullptr) texts.push_back(OneLine(*sighting.text));
+    if (const auto* input = dynamic_cast<TextInput*>(sighting.widget); input != nullptr && !input->text().empty())
+      texts.push_back(input->text());
+  }
+  return texts;
+}
+
+bool ShowsText(std::string_view text) {
+  const std::vector<std::string> texts = VisibleTexts();
+  return std::any_of(texts.begin(), texts.end(),
+                     [text](const std::string& shown) { return ContainsText(shown, text); });
+}
+
+std::vector<TapTarget> TapTargets() {
+  std::vector<TapTarget> targets;
+  const Survey survey;
+  for (const Sighting& sighting : survey.sightings()) {
+    if (sighting.control == nullptr || sighting.covered) continue;
+    const std::vector<std::string> texts = TextsOf(*sighting.control);
+    targets.push_back({texts.empty() ? "" : texts.front(), sighting.control->object().name(),
+                       sighting.control->interactable(),
+                       sighting.scrolledOut != nullptr ? std::nullopt : std::optional(sighting.spot)});
+  }
+  return targets;
+}
+
+Reached Reach(std::string_view label) {
+  const Survey before;
+  const Sighting* match = BestMatch(before, label);
+  if (match == nullptr) return {std::nullopt, Format("No control \"{0}\" is shown.", label)};
+  if (!match->covered && !match->control->interactable()) return {std::nullopt, Format("\"{0}\" is disabled.", label)};
+  if (!match->covered) ScrollTo(*match->widget);
+
+  const Survey after;
+  for (const Sighting& sighting : after.sightings()) {
+    if (sighting.widget != match->widget || sighting.covered) continue;
+    if (sighting.scrolledOut == nullptr && ScreenRect().Contains(sighting.spot)) return {sighting.spot, ""};
+    return {std::nullopt, Format("\"{0}\" is off the screen.", label)};
+  }
+  return {std::nullopt, Format("\"{0}\" is covered.", label)};
+}
+
+std::vector<std::string> LayoutFaults() {
+  const Survey survey;
+  std::vector<Sighting> seen = survey.sightings();
+  std::erase_if(seen, [](const Sighting& sighting) { return sighting.covered; });
+  std::vector<std::string> faults;
+  for (auto it = seen.begin(); it != seen.end(); ++it) {
+    if ((it->text != nullptr && it->text->IsCutOff()) || IsOutOfScrollingReach(*it)) {
+      faults.push_back(Describe(*it) + " is cut off.");
+    } else if (!IsInWorld(*it) && !it->inView.IsEmpty() && SticksOut(it->inView, ScreenRect())) {
+      faults.push_back(Describe(*it) + " is off the screen.");
+    }
+    for (auto other = it + 1; other != seen.end(); ++other) {
+      if (Overlap(*it, *other)) faults.push_back(Format("{0} overlaps \"{1}\".", Describe(*it), OneLine(*other->text)));
+    }
+  }
+  return faults;
+}
+
+}  // namespace Kolvane::Ui

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/geometry.h"
+
+// The interface as a player sees it, for tests and tools that play the game. Points are on the screen's canvas.
+// Hidden and covered widgets do not count; those that are merely scrolled out of view do.
+namespace Kolvane::Ui {
+
+// Without their tags, in drawing order.
+std::vector<std::string> VisibleTexts();
+// Whether a visible text contains this. A line break counts as a space.
+bool ShowsText(std::string_view text);
+
+struct TapTarget {
+  std::string label;  // its first text; empty when it has none
+  std::string name;   // of its object
+  bool interactable = true;
+  std::optional<Vec2> point;  // where to tap it; none while it is scrolled out of view
+};
+
+// The buttons, toggles, sliders and text fields, in drawing order.
+std::vector<TapTarget> TapTargets();
+
+struct Reached {
+  std::optional<Vec2> point;
+  std::string problem;  // when there is no point: it is missing, disabled, covered or off the screen
+};
+
+// Finds the control with this text or object name, scrolls it into view and tells where to tap it.
+Reached Reach(std::string_view label);
+
+// One sentence for each text that is cut off or overlaps another, and each control or text off the screen.
+std::vector<std::string> LayoutFaults();
+
+}  // namespace Kolvane::Ui

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/ui/widget.h"
+
+namespace Kolvane {
+
+// Works out where widgets lie: widths first, then heights for those widths, then places. It runs only when a rectangle
+// is asked for, and only if something has changed since it last did.
+class LayoutPass {
+ public:
+  // Something has changed that a size or a place may depend on.
+  static void Invalidate();
+  // Brings the rectangles of the widget, and of all that is shown inside it, up to date.
+  static void Update(Widget& widget);
+  // The widgets that are shown inside it, in sibling order, without those that are screens of their own.
+  static const std::vector<Widget*>& Children(Widget& widget);
+
+ private:
+  struct Heights {
+    float preferred = 0;
+    float least = 0;  // with its scroll views as low as they go
+  };
+  using Widgets = std::vector<Widget*>;
+
+  static Widgets FlowChildren(Widget& widget);
+
+  // These include the padding. The "outer" ones include the margin too.
+  static float NaturalWidth(Widget& widget);
+  static float OuterWidth(Widget& widget);
+  static Heights HeightsFor(Widget& widget, float width);
+  static Heights OuterHeights(Widget& widget, float slotWidth, Alignment alignment);
+  static float WidthIn(Widget& widget, float slotWidth, Alignment alignment);
+  static float HeightIn(Widget& widget, float width, float slotHeight, Alignment alignment);
+
+  // Of the children alone.
+  static float FlowWidth(Widget& widget);
+  static Heights FlowHeights(Widget& widget, float innerWidth);
+  static std::vector<float> RowSlots(const Widgets& children, float room);
+  static std::vector<Heights> GridRows(const Layout& grid, const Widgets& cells, float innerWidth);
+
+  static void Arrange(Widget& widget, const Rect& rect);
+  static void ArrangeRoot(Widget& widget);
+  static void ArrangeInSlot(Widget& widget, const Rect& slot, Alignment x, Alignment y);
+  static void ArrangeAnchored(Widget& widget, Vec2 parentSize);
+  static void ArrangeRow(const Layout& row, const Widgets& children, const Rect& inner);
+  static void ArrangeColumn(const Layout& column, const Widgets& children, const Rect& inner);
+  static void ArrangeGrid(const Layout& grid, const Widgets& cells, const Rect& inner);
+  // The size over which its children are spread: its own, or more when it scrolls.
+  static Vec2 ContentSize(Widget& widget, Vec2 size);
+};
+
+}  // namespace Kolvane

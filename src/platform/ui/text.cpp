@@ -1,0 +1,149 @@
+#include "platform/ui/text.h"
+
+#include <algorithm>
+
+#include "platform/render/draw_list.h"
+#include "platform/ui/layout_pass.h"
+#include "platform/ui/rich_text.h"
+
+namespace Kolvane {
+namespace {
+
+constexpr Color kDarkOutline = Color::FromRgb(0x3a2618);
+constexpr Color kLightOutline = Color::FromRgb(0xf8edd3);
+constexpr float kSizeStep = 2;
+
+GlyphStyle GlyphsOf(const TextRun& run, const Font& font, bool outlined, const Paint& paint) {
+  const bool onDark = IsLight(paint.ink);
+  const Color color = !run.color ? paint.ink : onDark ? run.color->onDark : run.color->onLight;
+  const bool nearBlack = color.Brightness() < 0.25f;
+  // A tag can give letters the very brightness of the surface.
+  const bool lost = run.color && (onDark ? nearBlack : color.Brightness() > 0.62f);
+  GlyphStyle glyphs{.font = run.FontFrom(font), .color = paint.Tinted(color)};
+  if (outlined || lost) {
+    glyphs.outline = paint.Tinted((nearBlack ? kLightOutline : kDarkOutline).WithAlpha(color.a));
+    glyphs.outlineWidth = std::max(3.0f, font.size * (outlined ? 0.1f : 0.07f));
+  }
+  return glyphs;
+}
+
+}  // namespace
+
+// The text broken into lines, at the largest size that suits the room it was last given.
+class Text::Setting {
+ public:
+  struct Fitted {
+    Vec2 room{-1, -1};
+    Font font;
+    WrappedText wrapped;
+    float height = 0;
+    bool fits = true;
+  };
+
+  Setting(const std::string& text, const TextStyle& style)
+      : style_(style), runs_(style.rich ? ParseRichText(text) : std::vector<TextRun>{{.text = text}}) {
+    naturalWidth_ = WrapText(runs_, style.font, Layout::kUnlimited).width;
+  }
+
+  const std::vector<TextRun>& runs() const { return runs_; }
+  float naturalWidth() const { return naturalWidth_; }
+  float LineStep(const Font& font) const { return font.lineHeight() * style_.lineSpacing; }
+
+  const Fitted& Fit(Vec2 room) {
+    if (free_.room.x != room.x) free_ = Search({room.x, Layout::kUnlimited});
+    if (IsLowEnough(free_, room.y)) return free_;
+    if (boxed_.room != room) boxed_ = Search(room);
+    return boxed_;
+  }
+
+  // The corner of a line's rectangle, with the lines in the middle of `area`.
+  Vec2 LineOrigin(const Fitted& fitted, size_t line, const Rect& area) const {
+    const float lead = style_.align == Alignment::Start ? 0 : style_.align == Alignment::End ? 1 : 0.5f;
+    return {area.x + (area.width - fitted.wrapped.lines[line].width) * lead,
+            area.y + (area.height - fitted.height) / 2 + LineStep(fitted.font) * static_cast<float>(line)};
+  }
+
+ private:
+  // A line is higher than its letters, so a little of it may stick out.
+  static bool IsLowEnough(const Fitted& fitted, float height) { return fitted.height <= height + fitted.font.size / 4; }
+
+  Fitted Search(Vec2 room) const {
+    Fitted fitted{.room = room, .font = style_.font};
+    while (true) {
+      fitted.wrapped = WrapText(runs_, fitted.font, room.x);
+      const int lines = static_cast<int>(fitted.wrapped.lines.size());
+      fitted.height = fitted.font.lineHeight() + LineStep(fitted.font) * static_cast<float>(lines - 1);
+      fitted.fits = !fitted.wrapped.brokeWord && IsLowEnough(fitted, room.y);
+      const bool fewEnough = style_.maxLines == 0 || lines <= style_.maxLines;
+      if ((fitted.fits && fewEnough) || fitted.font.size <= style_.minSize) return fitted;
+      fitted.font.size = std::max(style_.minSize, fitted.font.size - kSizeStep);
+    }
+  }
+
+  TextStyle style_;
+  std::vector<TextRun> runs_;
+  float naturalWidth_ = 0;
+  Fitted free_;   // with any height
+  Fitted boxed_;  // where that is too high
+};
+
+Text::Text() = default;
+Text::~Text() = default;
+
+Text::Setting& Text::setting() {
+  if (!setting_) setting_ = std::make_unique<Setting>(text_, style_);
+  return *setting_;
+}
+
+void Text::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  EditStyle();
+}
+
+TextStyle& Text::EditStyle() {
+  setting_.reset();
+  LayoutPass::Invalidate();
+  return style_;
+}
+
+std::string Text::plainText() {
+  std::string plain;
+  for (const TextRun& run : setting().runs()) plain += run.text;
+  return plain;
+}
+
+Color Text::color() const { return ink.value_or(kDarkOutline); }
+
+bool Text::IsCutOff() { return !text_.empty() && !setting().Fit(layout().padding.Inside(rect()).size()).fits; }
+
+Rect Text::LetterBounds() {
+  const Vec2 size = rect().size();
+  const Rect area = layout().padding.Inside({0, 0, size.x, size.y});
+  const Setting::Fitted& fitted = setting().Fit(area.size());
+  Vec2 corner = setting().LineOrigin(fitted, 0, area);
+  for (size_t line = 1; line < fitted.wrapped.lines.size(); ++line) {
+    corner.x = std::min(corner.x, setting().LineOrigin(fitted, line, area).x);
+  }
+  const float aboveLetters = fitted.font.size * 0.2f;
+  return {corner.x, corner.y + aboveLetters, fitted.wrapped.width, fitted.height - aboveLetters * 1.5f};
+}
+
+float Text::ContentWidth() { return setting().naturalWidth(); }
+
+float Text::ContentHeight(float width) { return text_.empty() ? 0 : setting().Fit({width, Layout::kUnlimited}).height; }
+
+void Text::Draw(DrawList& list, Vec2 size, Paint& paint) {
+  Widget::Draw(list, size, paint);
+  if (text_.empty()) return;
+  const Rect area = layout().padding.Inside({0, 0, size.x, size.y});
+  const Setting::Fitted& fitted = setting().Fit(area.size());
+  for (size_t line = 0; line < fitted.wrapped.lines.size(); ++line) {
+    const Vec2 origin = setting().LineOrigin(fitted, line, area);
+    for (const TextRun& run : fitted.wrapped.lines[line].runs) {
+      list.AddText(run.text, {origin.x + run.x, origin.y}, GlyphsOf(run, fitted.font, style_.outlined, paint));
+    }
+  }
+}
+
+}  // namespace Kolvane

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/renderer.h"
+
+namespace Kolvane {
+
+// Shows the widget on its object in the world, as large as its content and centred on the object's position.
+class WorldCanvas : public Renderer {
+ public:
+  WorldCanvas() { sortingLayer = SortingLayer::Interface; }
+
+  // Those that are shown, bottom first.
+  static std::vector<WorldCanvas*> Shown();
+
+  Rect LocalBounds() const override;
+  void Draw(DrawList& list) override;
+  // From its widget's units to the screen's canvas.
+  Affine ToScreen() const;
+
+  float unitsPerWorldUnit = 120;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Affine ToWorldUnits() const;
+};
+
+}  // namespace Kolvane

@@ -1,0 +1,87 @@
+// The frames of whole screens: overlay, panel, page, sheet and the confirming pop-up.
+#include "platform/ui/widgets.h"
+#include "theme/containers.h"
+#include "theme/controls.h"
+#include "theme/labels.h"
+#include "theme/skins.h"
+
+namespace Kolvane {
+
+using namespace Palette;
+
+namespace {
+
+constexpr float kPanelWidth = 1000;
+constexpr float kRibbonOverhang = 56;
+
+// Node::OnClose shows it.
+Node DormantCloseButton() { return CloseButton().Hidden(); }
+
+// Scrolls when all else has given way. Its padding lies inside the scrolling, so that badges are not cut off.
+Node Body(Nodes children) { return Compose::Scroll(children).Name("Body").Gap(24); }
+
+Node PaperUnderRibbon(std::string title, const Node& body, float bottomOverhang) {
+  const Node paper =
+      Stack().Name("Paper").Then(Wear(Skins::Paper())).Fill().Margin(0, kRibbonOverhang, 0, -bottomOverhang);
+  return Column(paper, Ribbon(std::move(title)).Margin(120, 0, 120, 0), body,
+                DormantCloseButton().At(Place::TopRight, -10, 14))
+      .Name("Frame")
+      .Gap(6)
+      .BlocksTaps()
+      .PopIn();
+}
+
+}  // namespace
+
+Node Compose::Overlay(Nodes children) {
+  return Stack(children).Name("Overlay").Background(kDim).BlocksTaps().Layer(UiLayer::Menus);
+}
+
+Node Compose::Panel(std::string title, Nodes children) {
+  const Node body = Body(children).Padding(kMargin, 22, kMargin, 16).Margin(0, 0, 0, 28);
+  const Node frame =
+      PaperUnderRibbon(title, body, 0).Width(kPanelWidth).Then([](Widget& widget) { widget.ink = kInk; });
+  return Overlay({Kolvane::Column(frame).Justify(Alignment::Center).Padding(0, kMargin)})
+      .Name(title.empty() ? "Panel" : title + " Panel");
+}
+
+Node Compose::Page(std::string title, Nodes children) {
+  const Node header = Kolvane::Stack(OutlinedLabel(title, 60).Name("Title").Lines(1),
+                                     DormantCloseButton().At(Place::Right, -kMargin + 10))
+                          .Name("Header")
+                          .Then(Wear(Skins::Flat(kSoil, 0)))
+                          .Padding(150, 0)
+                          .Height(150);
+  return Column({header, Body(children).Padding(kMargin, 30, kMargin, kMargin)})
+      .Name(title.empty() ? "Page" : title + " Page")
+      .Gap(0)
+      .Background(kPaper)
+      .BlocksTaps()
+      .Layer(UiLayer::Menus);
+}
+
+Node Compose::Sheet(std::string title, Nodes children) {
+  const Node body = Body(children).Padding(kMargin, 22, kMargin, kMargin);
+  const Node frame = PaperUnderRibbon(title, body, 120).Width(1080).Then([](Widget& widget) { widget.ink = kInk; });
+  // The padding leaves the counters at the top of the screen in sight.
+  return Column({frame})
+      .Name(title.empty() ? "Sheet" : title + " Sheet")
+      .Justify(Alignment::End)
+      .Padding(0, 240, 0, 0)
+      .Layer(UiLayer::Menus);
+}
+
+Node ConfirmPopup(std::string title, std::string message, std::string confirmLabel, std::function<void()> onConfirm) {
+  const Node answers = EvenRow(SecondaryButton("Cancel"), PrimaryButton(std::move(confirmLabel))).Name("Answers");
+  return Panel(std::move(title), Label(std::move(message)).Name("Message"), answers)
+      .Hidden()
+      .Then([onConfirm](Widget& popup) {
+        const auto hide = [popup = Ref<Widget>(popup)] { popup->SetVisible(false); };
+        const std::vector<Ref<Button>> buttons =
+            Node::Part(popup, "Answers").object().GetComponentsInChildren<Button>();
+        for (const Ref<Button>& button : buttons) button->onClick.Connect(hide);
+        if (onConfirm) buttons.back()->onClick.Connect(onConfirm);
+      });
+}
+
+}  // namespace Kolvane
