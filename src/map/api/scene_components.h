@@ -1,0 +1,132 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "map/api/hex_coordinate.h"
+#include "platform/scene/game_object.h"
+
+// Small components for things on the map.
+namespace Kolvane {
+
+class Animator;
+class HitArea;
+class Renderer;
+class SpriteRenderer;
+
+// The cell at which its object stands.
+class CoordinatesComponent : public Component, public ICoordinate {
+ public:
+  void SetCoordinates(int cValue, int nValue);
+  int returnC() const override { return c; }
+  int returnN() const override { return n; }
+
+  int c = 0;
+  int n = 0;
+};
+
+// On the fog of one cell.
+class FogFade_Component : public Component {
+ public:
+  // With `CheckForUnFog` a cell of the sea is recorded, so that it stays clear after a load.
+  void FadeFog(bool CheckForUnFog);
+
+ private:
+  Routine Fade();
+
+  RoutineHandle fading_;
+};
+
+// Draws lower things over higher ones: sets the order of its object's renderer from the target's height.
+class IsometricObject : public Component {
+ public:
+  static int OrderAt(float y, int offset = 0);
+  void Sort();
+
+  Ref<GameObject> Target;  // its own object when empty
+  int TargetOffset = 0;
+  bool GamePlayStatic = true;  // sort once, and never again
+
+ protected:
+  void OnStart() override;
+
+ private:
+  void OnFrame() override { Sort(); }
+};
+
+// Shows pictures in turn, in its object's sprite renderer or image.
+class Sprite_Animator_Script : public Component {
+ public:
+  std::vector<std::string> AnimSpriteSet;
+  float SecsPerFrame = 0.2f;
+  bool UnscaledTime = false;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override { running_.Stop(); }
+
+ private:
+  Routine Animate();
+
+  RoutineHandle running_;
+};
+
+class SpriteSwitcher : public Component {
+ public:
+  void SwitchToImage(int imageInt);
+
+  Ref<SpriteRenderer> Renderer;
+  std::vector<std::string> ImageSwitches;
+};
+
+// Removes its object, or another, some real seconds after it is shown, or on request.
+class Destroy_Component : public Component {
+ public:
+  void destroyThis();
+  // Brings back an OptionalDestroyObject that was only deactivated.
+  void ReEnable();
+
+  int secondsDelay = 0;  // 0 for never
+  Ref<GameObject> OptionalDestroyObject;
+  bool JustDisable = false;
+  bool destroyOnDisable = false;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Routine RemoveLater();
+};
+
+// Lets a click area take taps only after a while.
+class EnableCollider2DInTime : public Component {
+ public:
+  float Seconds = 2;
+  Ref<Component> TargetComponent;
+
+ protected:
+  void OnStart() override;
+
+ private:
+  Routine EnableLater();
+};
+
+class DisableAnimator : public Component {
+ public:
+  void disableAnimator();
+
+  Ref<Animator> OptionalAnimator;  // its own object's when empty
+};
+
+// Bobs its object between the heights 0.5 and 3.
+class Mover : public Component {
+ public:
+  float speed = 1;
+  Vec3 MovingDirection{0, 1, 0};
+
+ private:
+  void OnFixedStep() override;
+};
+
+}  // namespace Kolvane

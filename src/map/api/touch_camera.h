@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "platform/scene/game_object.h"
+
+namespace Kolvane {
+
+class Camera;
+struct Touch;
+
+// On the map's camera: one finger drags it, two or the wheel zoom it, and the game glides it to places.
+class TouchCamera : public Component {
+ public:
+  // Throws outside the game scene.
+  static TouchCamera& Main();
+
+  // Glides until it arrives, and meanwhile ignores the player.
+  void GlideTo(GameObject& target);
+  // These give up after 1.5 seconds.
+  void PanToLocation(GameObject& target);
+  void PanToCapital();
+  Routine panEnumerator(Ref<GameObject> target);
+
+  void JumpTo(Vec2 place);
+  void CheckTransformWithinBounds(GameObject& transform) const;
+
+  Ref<Camera> BattleCamera;   // optional: zooms along
+  float distanceCounter = 0;  // how far the finger has been dragged, on the canvas
+  Ref<GameObject> panTarget;
+  float speed = 1;  // the share of the remaining way that a pan covers in a second
+  bool pan = false;
+  float zoomSpeed = 0.2f;
+  float zoomMax = 0;
+  float zoomMin = 0;
+  float scrollXMax = 0;
+  float scrollXMin = 0;
+  float scrollYMax = 0;
+  float scrollYMin = 0;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void OnFrame() override;
+  // Tells whether the pan goes on.
+  bool StepPan();
+  void Drag(const Touch& touch);
+  void Zoom(float pinch);
+
+  bool count = true;  // the next movement is the first of this touch
+  std::optional<Vec2> oldTouchPosition;
+  Vec2 savedTouchPosition;
+};
+
+}  // namespace Kolvane
