@@ -22,3 +22,22 @@ foreach(folder IN LISTS test_folders)
   gtest_discover_tests(test_${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES LABELS ${folder})
 endforeach()
+
+# Each script in tests/play/ is a test. A line "# options: ..." in it gives playtest's options.
+add_custom_target(test_play DEPENDS playtest)
+file(GLOB scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/play/*.play)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${scripts})
+foreach(script IN LISTS scripts)
+  cmake_path(GET script STEM name)
+  file(STRINGS ${script} options REGEX "^# options:" LIMIT_COUNT 1)
+  string(REPLACE "# options:" "" options "${options}")
+  separate_arguments(options UNIX_COMMAND "${options}")
+  add_test(NAME Play.${name} COMMAND playtest script ${script} ${options})
+  set_tests_properties(Play.${name} PROPERTIES LABELS play)
+endforeach()
+
+add_test(NAME Play.content COMMAND playtest content)
+add_test(NAME Play.gallery COMMAND playtest gallery gallery)
+set_tests_properties(Play.content Play.gallery PROPERTIES LABELS play)
+
+add_dependencies(test_window kolvane)

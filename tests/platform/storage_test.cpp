@@ -1,0 +1,70 @@
+#include <filesystem>
+
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
+#include "support/game_test.h"
+
+namespace Kolvane {
+namespace {
+
+using StorageTest = GameTest;
+
+TEST_F(StorageTest, FilesKeepTheirBytesAndMoveOverOthers) {
+  const std::string bytes("po\0ta\nto", 8);
+  Files::Write("one", bytes);
+  Files::Write("other", "old");
+  Files::Move("one", "other");
+  EXPECT_EQ(Files::Read("other"), bytes);
+  EXPECT_FALSE(Files::Exists("one"));
+  EXPECT_NO_THROW(Files::Delete("one"));
+  EXPECT_THROW(Files::Read("one"), FileError);
+  EXPECT_THROW(Files::Move("one", "other"), FileError);
+}
+
+TEST_F(StorageTest, AFailedWriteLeavesTheOldContent) {
+  Files::Write("save", "old");
+  std::filesystem::create_symlink("/dev/full", Files::PathOf("save.tmp"));
+  EXPECT_THROW(Files::Write("save", "new"), FileError);
+  EXPECT_EQ(Files::Read("save"), "old");
+}
+
+TEST_F(StorageTest, NamesCannotLeaveTheFolder) {
+  for (const char* name : {"", "..", "../escape", "/etc/passwd"}) EXPECT_THROW(Files::Write(name, ""), FileError);
+}
+
+TEST_F(StorageTest, PreferencesSurviveARestartExactly) {
+  const std::string awkward = "tab\t line\n slash\\n é";
+  Preferences::SetInt("whole", -7);
+  Preferences::SetFloat("real", 0.1f);
+  Preferences::SetString(awkward, awkward);
+  Preferences::SetString("empty", "");
+  Preferences::Save();
+  Preferences::DeleteAll();
+  Preferences::Load();
+  EXPECT_EQ(Preferences::GetInt("whole"), -7);
+  EXPECT_EQ(Preferences::GetFloat("real"), 0.1f);
+  EXPECT_EQ(Preferences::GetString(awkward), awkward);
+  EXPECT_EQ(Preferences::GetString("empty", "absent"), "");
+  EXPECT_EQ(Preferences::GetInt("real", 5), 5);
+}
+
+TEST_F(StorageTest, DamagedPreferencesLoseOnlyTheirOwnLines) {
+  Files::Write("preferences.txt", "i\tbig\t99999999999\n?\ni\tgood\t3\nf\tcut");
+  Preferences::Load();
+  EXPECT_EQ(Preferences::GetInt("good"), 3);
+  EXPECT_FALSE(Preferences::HasKey("big"));
+}
+
+TEST_F(StorageTest, PreferencesAreWrittenSoonAndOnLosingFocusAndQuitting) {
+  const std::function<void()> occasions[] = {[&] { game.Wait(4); }, [&] { game.LoseFocus(); }, [&] { game.Quit(); }};
+  int value = 0;
+  for (const auto& occasion : occasions) {
+    Preferences::SetInt("key", ++value);
+    occasion();
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("key"), value);
+  }
+}
+
+}  // namespace
+}  // namespace Kolvane

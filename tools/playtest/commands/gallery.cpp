@@ -1,0 +1,99 @@
+#include "playtest/gallery.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+
+#include "platform/ui/inspection.h"
+#include "playtest/art_sheet.h"
+#include "playtest/child_process.h"
+#include "playtest/command.h"
+#include "playtest/name_filter.h"
+
+namespace Kolvane {
+namespace {
+
+constexpr WindowSize kExtremeSizes[] = {{1080, 2520}, {1440, 1920}};
+constexpr int kAtOnce = 3;
+
+using Entries = std::vector<const GalleryEntry*>;
+
+// Prints the faults that are not among those seen already.
+void CheckLayout(Driver& game, const std::string& name, std::set<std::string>& seen) {
+  const WindowSize size = game.host().windowSize();
+  for (const std::string& fault : Ui::LayoutFaults()) {
+    if (!seen.insert(fault).second) continue;
+    std::fprintf(stderr, "%s at %dx%d: %s\n", name.c_str(), size.width, size.height, fault.c_str());
+  }
+}
+
+bool Photograph(Driver& game, const GalleryEntry& entry, const std::string& folder) {
+  entry.show(game);
+  game.Wait(1);
+  game.Shot(folder + "/" + entry.name + ".png");
+  std::set<std::string> faults;
+  CheckLayout(game, entry.name, faults);
+  for (const WindowSize size : kExtremeSizes) {
+    game.Resize(size);
+    CheckLayout(game, entry.name, faults);
+  }
+  return faults.empty();
+}
+
+bool PhotographAll(const Entries& entries, const DriverOptions& options, const std::string& folder) {
+  Driver game(options);
+  entries.front()->setting(game);
+  std::vector<Job> jobs;
+  for (const GalleryEntry* entry : entries) {
+    jobs.push_back({entry->name, [&, entry] { return Photograph(game, *entry, folder); }});
+  }
+  return RunApart(jobs, kAtOnce);
+}
+
+std::vector<Entries> EntriesBySetting(NameFilter& names) {
+  std::vector<Entries> groups;
+  for (const GalleryEntry& entry : Register<GalleryEntry>::All()) {
+    if (!names.Wants(entry.name)) continue;
+    auto group = std::ranges::find(groups, entry.setting, [](const Entries& other) { return other.front()->setting; });
+    if (group == groups.end()) group = groups.emplace(group);
+    group->push_back(&entry);
+  }
+  return groups;
+}
+
+int MakeGallery(CommandLine& line) {
+  const DriverOptions options = DriverOptions::From(line);
+  const std::string folder = line.TakeWord().value_or("");
+  NameFilter names(line);
+  if (folder.empty()) throw ArgumentError("gallery needs a folder to put its pictures in.");
+  std::vector<Job> screens;
+  for (const Entries& group : EntriesBySetting(names)) {
+    screens.push_back({"before " + group.front()->name, [&, group] { return PhotographAll(group, options, folder); }});
+  }
+  std::vector<Job> sheets;
+  for (const ArtSheet& sheet : ArtSheet::All()) {
+    if (!names.Wants(sheet.name)) continue;
+    sheets.push_back({sheet.name, [&, sheet] {
+                        sheet.Save(folder + "/" + sheet.name + ".png");
+                        return true;
+                      }});
+  }
+  names.CheckAllUsed();
+  std::filesystem::create_directories(folder);
+  const bool screensPassed = RunApart(screens, 1);
+  return RunApart(sheets, kAtOnce) && screensPassed ? 0 : 1;
+}
+
+const Register<Command> kGallery({"gallery", "DIR [NAME...]",
+                                  "Saves and checks every screen and sheet of art whose name begins with a NAME.",
+                                  MakeGallery});
+
+}  // namespace
+
+void EmptyStage(Driver& game) { game.RunFrames(); }
+void InMainMenu(Driver& game) {
+  game.Launch();
+  game.Wait(3);
+}
+
+}  // namespace Kolvane

@@ -1,0 +1,48 @@
+#include <cstdio>
+
+#include "platform/base/numbers.h"
+#include "playtest/script.h"
+
+namespace Kolvane {
+namespace {
+
+using Rest = const std::string&;
+
+void TapAt(Driver& game, Rest rest) {
+  const std::vector<float> numbers = NumbersIn(rest, 2);
+  game.TapAt({numbers[0], numbers[1]});
+}
+
+void Drag(Driver& game, Rest rest) {
+  const std::vector<float> numbers = NumbersIn(rest, 4);
+  game.Drag({numbers[0], numbers[1]}, {numbers[2], numbers[3]});
+}
+
+void ExpectAbsent(Driver& game, Rest text) {
+  game.WaitUntil("the text to go", [&] { return !game.Shows(text); }, 3);
+}
+
+void Erase(Driver& game, Rest count) {
+  for (int left = ParseInt(count); left > 0; --left) game.Press(Key::Backspace);
+}
+
+const Register<Step> kTap({"tap", "LABEL", [](Driver& game, Rest label) { game.Tap(label); }});
+const Register<Step> kTapAt({"tap-at", "X Y", TapAt});
+const Register<Step> kDrag({"drag", "X Y X Y", Drag});
+const Register<Step> kWheel({"wheel", "N", [](Driver& game, Rest rest) { game.Wheel(NumbersIn(rest, 1)[0]); }});
+const Register<Step> kType({"type", "TEXT", [](Driver& game, Rest text) { game.Type(text); }});
+const Register<Step> kErase({"erase", "N", Erase});
+const Register<Step> kEnter({"enter", "", [](Driver& game, Rest) { game.Press(Key::Enter); }});
+const Register<Step> kBack({"back", "", [](Driver& game, Rest) { game.Back(); }});
+const Register<Step> kWait({"wait", "SECONDS", [](Driver& game, Rest rest) { game.Wait(NumbersIn(rest, 1)[0]); }});
+const Register<Step> kExpect({"expect", "TEXT", [](Driver& game, Rest text) { game.Expect(text); }});
+const Register<Step> kExpectAbsent({"expect-no", "TEXT", ExpectAbsent});
+const Register<Step> kExpectError({"expect-error", "TEXT", [](Driver&, Rest text) { ExpectError(text); }});
+const Register<Step> kLook({"look", "", [](Driver& game, Rest) { std::puts(game.Look().c_str()); }});
+const Register<Step> kShot({"shot", "FILE.png", [](Driver& game, Rest path) { game.Shot(path); }});
+const Register<Step> kFocusLost({"focus-lost", "", [](Driver& game, Rest) { game.LoseFocus(); }});
+const Register<Step> kFocusGained({"focus-gained", "", [](Driver& game, Rest) { game.GainFocus(); }});
+const Register<Step> kQuit({"quit", "", [](Driver& game, Rest) { game.Quit(); }});
+
+}  // namespace
+}  // namespace Kolvane
