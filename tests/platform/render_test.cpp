@@ -17,7 +17,8 @@ class RenderTest : public GameTest {
  protected:
   // The sprite is told from the others by the red of its tint.
   SpriteRenderer& AddMarked(GameObject& parent, int mark, int order, Vec3 place = {}) {
-    SpriteRenderer& sprite = AddSprite(parent, "Sprite", "map/flat", order, place);
+    SpriteRenderer& sprite = AddSprite(parent, "Sprite", "ui/disc", order, place);
+    sprite.SetSize({2.8f, 2.8f});
     sprite.tint.r = static_cast<float>(mark);
     return sprite;
   }
@@ -134,7 +135,8 @@ TEST_F(RenderTest, DownloadedPicturesAreCheckedAndMissingOnesReported) {
   AddSprite(root, "Cut short", Pictures::FromBytes(png.substr(0, 40)));
   game.Shot(Files::PathOf("shot.png"));
   png[17] = 1;  // 65,626 pixels wide
-  for (const std::string& junk : {png, std::string("<html>"), jpeg.substr(0, 9)}) EXPECT_EQ(Pictures::FromBytes(junk), "");
+  for (const std::string& junk : {png, std::string("<html>"), jpeg.substr(0, 9)})
+    EXPECT_EQ(Pictures::FromBytes(junk), "");
 
   ExpectError("no/such is missing");
   EXPECT_EQ(Pictures::Find("no/such"), nullptr);

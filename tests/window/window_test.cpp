@@ -111,8 +111,9 @@ TEST_F(WindowTest, TheMouseTheKeysAndATerminationSignalReachTheScene) {
   };
 
   EXPECT_TRUE(after("mousemove 135 240 click 1", [&] { return clicks == 1; }));
-  EXPECT_TRUE(after("mousemove 20 20 mousedown 1 mousemove 70 120 mouseup 1",
-                    [&] { return Distance(witness.dragged, {200, 400}) < 1; }));
+  EXPECT_TRUE(after("mousemove 20 20 mousedown 1 mousemove 70 120 mouseup 1", [&] {
+    return Distance(witness.dragged, {200, 400}) < 1;
+  }));
   EXPECT_TRUE(after("click 5", [&] { return witness.pinched > 0; }));
   EXPECT_TRUE(after("search --name Kolvane windowfocus key Escape", [&] { return witness.wentBack; }));
 

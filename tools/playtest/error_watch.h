@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-// The engine logs a failure and goes on, so tests and playtest watch the log: an error that was not expected fails them.
+// The engine logs a failure and goes on, so tests and playtest watch the log: an error that was not expected fails
+// them.
 namespace Kolvane {
 
 // Allows any number of logged errors that contain the text, before or after this call, and demands at least one.

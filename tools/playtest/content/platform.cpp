@@ -7,7 +7,8 @@ namespace Kolvane {
 namespace {
 
 // The rasteriser passes over these without a word.
-constexpr std::string_view kUnknownElements[] = {"<text", "<use", "<clipPath", "<mask", "<filter", "<image", "<pattern"};
+constexpr std::string_view kUnknownElements[] = {"<text",   "<use",   "<clipPath", "<mask",
+                                                 "<filter", "<image", "<pattern"};
 
 void CheckPictures(Driver& game) {
   DrawList list;

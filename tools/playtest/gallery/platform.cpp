@@ -11,7 +11,7 @@ namespace {
 
 constexpr Color kInk = Color::FromRgb(0x3a2618);
 constexpr Color kGold = Color::FromRgb(0xf2b632);
-constexpr const char* kPicture = "map/capitals/1";
+constexpr const char* kPicture = "portraits/builder";
 
 // One of everything that a draw list can hold.
 class Sampler : public Renderer {
@@ -44,7 +44,7 @@ class Sampler : public Renderer {
     const Font font{.size = 34};
     list.AddText(line, {40, 90}, {font, kInk});
     list.AddBox({40, 135, MeasureText(line, font), 4}, {kGold});
-    list.AddPicture("map/flat", {680, 160, 360, 160}, {.slice = 75});
+    list.AddPicture("ui/disc", {680, 160, 360, 160}, {.slice = 40});
     const DrawList::Scope scope(list);
     list.Clip({40, 160, 400, 80});
     list.AddText("Purée in italics, and clipped", {40, 170}, {{.size = 44, .italic = true}, kInk});
@@ -65,8 +65,8 @@ void ShowDrawing(Driver&) {
   river.color = Color::FromRgb(0x7ccbea);
   river.outlineWidth = 0.05f;
   root.AddChild("Fountain", {1.5f, -2.5f})
-      .AddComponent<ParticleEmitter>(ParticleStyle{
-          .perSecond = 60, .speed = {3, 4}, .direction = {75, 105}, .gravity = {0, -4}, .color = kGold});
+      .AddComponent<ParticleEmitter>(
+          ParticleStyle{.perSecond = 60, .speed = {3, 4}, .direction = {75, 105}, .gravity = {0, -4}, .color = kGold});
 }
 
 const Register<GalleryEntry> kDrawing({"platform-drawing", EmptyStage, ShowDrawing});

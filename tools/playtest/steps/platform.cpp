@@ -19,7 +19,8 @@ void Drag(Driver& game, Rest rest) {
 }
 
 void ExpectAbsent(Driver& game, Rest text) {
-  game.WaitUntil("the text to go", [&] { return !game.Shows(text); }, 3);
+  game.WaitUntil(
+      "the text to go", [&] { return !game.Shows(text); }, 3);
 }
 
 void Erase(Driver& game, Rest count) {
