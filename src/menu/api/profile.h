@@ -1,0 +1,137 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/api/mode_information.h"
+#include "menu/api/skill_type.h"
+#include "platform/base/dictionary.h"
+#include "platform/base/signal.h"
+
+namespace Kolvane {
+
+struct SavedGame;
+
+KOLVANE_ENUM(PremiumItemTypes, Hat, Body, Weapon, Animation, Theme);
+
+// The player's profile: what outlives campaigns. It has no rules; prices and caps belong to its callers.
+struct EncryptedData {
+  struct PremiumCustomizationItem {
+    PremiumItemTypes itemType = PremiumItemTypes::Hat;
+    std::string itemID;
+
+    bool operator==(const PremiumCustomizationItem&) const = default;
+    void ListFields(FieldList& fields);
+  };
+
+  struct SkillsProgress {
+    int skillLevel = 0;
+    SkillType skillType = SkillType::NO_SKILL;
+
+    void ListFields(FieldList& fields);
+  };
+
+  struct IncidentStatus {
+    IncidentType incidentName = IncidentType::RevengeOfCruelRussets;
+    bool unlocked = false;
+
+    void ListFields(FieldList& fields);
+  };
+
+  struct GreatestVictoryPoints {
+    Difficulty difficulty = Difficulty::Easy;
+    GameModes gameMode = GameModes::Standard;
+    int score = 0;
+
+    void ListFields(FieldList& fields);
+  };
+
+  // Absent until first used, and then the same as an empty one.
+  template <class T>
+  using List = std::optional<std::vector<T>>;
+
+  // Adds it even when it is already owned.
+  void AddOwnedCustomizationItem(PremiumCustomizationItem item);
+  bool ContainsCustomizationItem(PremiumItemTypes itemType, std::string_view itemID);
+  void ClearCustomizations();
+  // Has all five kinds, and counts duplicates.
+  Dictionary<PremiumItemTypes, int> OwnedItemCount();
+  std::vector<PremiumCustomizationItem> FetchListOfOwnedItems();
+
+  void AddSkillLevel(SkillType skillType);
+  int SkillLevel(SkillType skillType);
+  Dictionary<SkillType, int> AllSkillLevels();
+  void ClearSkills();
+  int SkillCount();
+  int TotalSkillLevelNumber();
+
+  bool IncidentIsUnlocked(IncidentType incident);
+  void SetIncidentStatus(IncidentType incident, bool unlocked);
+  // Every incident that has a status: the game only ever stores unlocked ones.
+  std::vector<IncidentType> GetUnlockedIncidents();
+  void RemoveAllIncidents();
+
+  // Asking for a pair that has no row stores one with 0.
+  int GetGreatestVictoryPoint(Difficulty difficulty, GameModes gameMode);
+  // Keeps the higher of the stored score and this one.
+  void SetGreatestVictoryPoint(Difficulty difficulty, GameModes gameMode, int score);
+
+  void ListFields(FieldList& fields);
+
+  int prestige = 0;
+  int goldChips = 0;
+  int gemDust = 0;
+
+  // The deities that have been unlocked. Kennebec and Dejima always are.
+  bool espirit = false;
+  bool heideniere = false;
+  bool amyloplast = false;
+  bool lamiid = false;
+  bool alata = false;
+  bool macdawnhald = false;
+  bool phytophthora = false;
+  bool andean = false;
+  bool warba = false;
+
+  List<PremiumCustomizationItem> OwnedCustomizationItems;
+  List<SkillsProgress> SkillsUnlocked;
+  List<IncidentStatus> IncidentsUnlocked;
+  // What the next loot box of each level holds, once drawn.
+  List<PremiumCustomizationItem> commonLootboxSave;
+  List<PremiumCustomizationItem> rareLootboxSave;
+  List<PremiumCustomizationItem> legendaryLootboxSave;
+  List<Shared<GreatestVictoryPoints>> greatestVictoryPoints;
+};
+
+using PremiumCustomizationItem = EncryptedData::PremiumCustomizationItem;
+
+// The preference that holds the time of the last cloud load or write, in kDateTimeLayout.
+inline constexpr const char* kLastCloudSaveKey = "lastCloudSave";
+
+// Holds the profile, writes it on pause, quit and loss of focus, and copies it to or from the cloud when asked.
+class IHandleEncryptedData : public IControllerService {
+ public:
+  // A cloud load replaces the profile: ask each time and keep no pointer.
+  virtual EncryptedData& GetData() = 0;
+  // Absent until the cloud saved game has been opened.
+  virtual Shared<SavedGame> localCloudGame() const = 0;
+
+  // These throw a `FileError`, and then leave the old file as it was.
+  virtual void WriteData(const EncryptedData& data) = 0;
+  virtual void WriteData() = 0;
+
+  // The cloud saved game was opened, or its profile was adopted.
+  virtual Signal<>& OnCloudDataLoadedRefresh() = 0;
+  // An open, load or write came to nothing, for a reason that can be shown to the player.
+  virtual Signal<const std::string&>& OnCloudFailure() = 0;
+
+  // Their answers come in a later frame.
+  virtual void CloudOpenData() = 0;
+  virtual void CloudLoadData() = 0;
+  virtual void CloudWriteData(bool OpenAfterSuccessfulWrite) = 0;
+};
+
+inline EncryptedData& Profile() { return GetController<IHandleEncryptedData>().GetData(); }
+
+}  // namespace Kolvane
