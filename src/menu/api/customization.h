@@ -24,7 +24,9 @@ struct CustomizationObject {
   PremiumItemTypes itemType() const { return itemInformation.itemType; }
   const std::string& itemID() const { return itemInformation.itemID; }
   bool showSpriteMeshObject() const { return itemType() == PremiumItemTypes::Hat && hatType == HatType::Prefab; }
-  bool centerpieceHatAvailable() const { return itemType() == PremiumItemTypes::Hat && hatType == HatType::CenterPiece; }
+  bool centerpieceHatAvailable() const {
+    return itemType() == PremiumItemTypes::Hat && hatType == HatType::CenterPiece;
+  }
 
   std::string itemName;
   CustomizationItemRarity itemRarity = CustomizationItemRarity::Common;

@@ -15,7 +15,9 @@ class IAchievementController : public IControllerService {
   virtual void ReportAchievementProgress(const std::string& AchievementID, double progress) = 0;
 };
 
-inline void UnlockAchievement(const std::string& name) { GetController<IAchievementController>().UnlockAchievement(name); }
+inline void UnlockAchievement(const std::string& name) {
+  GetController<IAchievementController>().UnlockAchievement(name);
+}
 
 inline void ReportAchievementProgress(const std::string& name, double progress) {
   GetController<IAchievementController>().ReportAchievementProgress(name, progress);
