@@ -10,8 +10,8 @@ namespace Kolvane {
 
 // What every figure can do. Idle, Walk, Dance, Sulk, Work and the five ways of fighting loop; Die and Flatten keep
 // their last pose; the others go back to Idle. A blow lands at the progress `kBlowLands`.
-KOLVANE_ENUM(PotatoMotion, Idle, Walk, Dance, Sulk, Work, Slash, Thrust, Bludgeon, SlowGunfire, RapidGunfire, Cheer, Wince,
-             Rage, Shrug, Greet, Bow, Die, Flatten);
+KOLVANE_ENUM(PotatoMotion, Idle, Walk, Dance, Sulk, Work, Slash, Thrust, Bludgeon, SlowGunfire, RapidGunfire, Cheer,
+             Wince, Rage, Shrug, Greet, Bow, Die, Flatten);
 
 inline constexpr float kBlowLands = 0.5f;
 
@@ -19,7 +19,8 @@ inline constexpr float kBlowLands = 0.5f;
 // begins in "Idle". Give the animator the transitions and events that your figure needs:
 //
 //   const PotatoFigure rebel = AddPotato(parent, "rebel");
-//   rebel.animator.OnTrigger("Win", "Cheer").WhenBool("Travel", true, "Walk").WhenBool("Travel", false, "Idle", "Walk");
+//   rebel.animator.OnTrigger("Win", "Cheer").WhenBool("Travel", true, "Walk").WhenBool("Travel", false, "Idle",
+//   "Walk");
 //
 // In a screen, add it to a `FigureView`'s stage and set `animator.unscaledTime`.
 struct PotatoFigure {

@@ -48,13 +48,24 @@ Face FaceOf(PotatoMood mood) {
 // The characters that are not listed keep whatever body the figure has.
 std::optional<BodyList> BodyOf(std::string_view character) {
   using enum BodyList;
-  constexpr std::pair<std::string_view, BodyList> kBodies[] = {
-      {"leader_Red", Red1},       {"leader_White", White1},      {"leader_Yellow", Yellow1},
-      {"leader_Purple", Purple1}, {"leader_Green", Green1},      {"leader_Fingerling", Finger7},
-      {"leader_Russet", Russet1}, {"leader_Blighted", Blighted}, {"leader_NoFaction", Russet4},
-      {"dave", Russet3},          {"doctor_1", White2},          {"doctor_2", Russet2},
-      {"doctor_3", Purple2},      {"doctor_4", Green2},          {"doctor_5", Yellow2},
-      {"spy1", Russet2},          {"spy2", Red2},                {"ninja", Purple2}};
+  constexpr std::pair<std::string_view, BodyList> kBodies[] = {{"leader_Red", Red1},
+                                                               {"leader_White", White1},
+                                                               {"leader_Yellow", Yellow1},
+                                                               {"leader_Purple", Purple1},
+                                                               {"leader_Green", Green1},
+                                                               {"leader_Fingerling", Finger7},
+                                                               {"leader_Russet", Russet1},
+                                                               {"leader_Blighted", Blighted},
+                                                               {"leader_NoFaction", Russet4},
+                                                               {"dave", Russet3},
+                                                               {"doctor_1", White2},
+                                                               {"doctor_2", Russet2},
+                                                               {"doctor_3", Purple2},
+                                                               {"doctor_4", Green2},
+                                                               {"doctor_5", Yellow2},
+                                                               {"spy1", Russet2},
+                                                               {"spy2", Red2},
+                                                               {"ninja", Purple2}};
   for (const auto& [name, body] : kBodies) {
     if (name == character) return body;
   }
@@ -63,7 +74,8 @@ std::optional<BodyList> BodyOf(std::string_view character) {
 
 template <class Part>
 int Checked(int number, Part last) {
-  if (number < 0 || number > ToInt(last)) throw ArgumentError(Format("{0} has no entry {1}.", TypeName<Part>(), number));
+  if (number < 0 || number > ToInt(last))
+    throw ArgumentError(Format("{0} has no entry {1}.", TypeName<Part>(), number));
   return number;
 }
 

@@ -15,14 +15,15 @@ class SpriteRenderer;
 enum class Factions : int;
 
 // The first seven follow the order of `Factions`.
-KOLVANE_ENUM(BodyList, Red1, White1, Yellow1, Purple1, Green1, Finger7, Russet1, Russet2, Russet3, Russet4, Red2, White2,
-             Yellow2, Purple2, Green2, Finger1, Finger2, Finger3, Finger4, Finger5, Finger6, Finger8, Blighted);
+KOLVANE_ENUM(BodyList, Red1, White1, Yellow1, Purple1, Green1, Finger7, Russet1, Russet2, Russet3, Russet4, Red2,
+             White2, Yellow2, Purple2, Green2, Finger1, Finger2, Finger3, Finger4, Finger5, Finger6, Finger8, Blighted);
 KOLVANE_ENUM(EyeList, Normal, X, WinceRight, WinceLeft, Closed);
 KOLVANE_ENUM(MouthList, Frown, OpenFrown, OpenSmile, I, Welp = 3, Disdain, LeanRight, LeanLeft, O, LongO, OpenYell,
              OpenYellNoTeeth, Smile);
 
 // Eyes, brows and mouth together.
-KOLVANE_ENUM(PotatoMood, Calm, Happy, Angry, Yelling, Sad, Scared, Sly, Blank, Proud, Awed, Hurt, Dead, Serene, Gleeful);
+KOLVANE_ENUM(PotatoMood, Calm, Happy, Angry, Yelling, Sad, Scared, Sly, Blank, Proud, Awed, Hurt, Dead, Serene,
+             Gleeful);
 
 // How a figure stands at one moment. Lengths are world units and angles degrees; "right" is the way that it faces.
 struct PotatoPose {
