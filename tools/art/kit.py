@@ -26,6 +26,7 @@ class Mark:
     weight: float = 0
     shade: str = None
     opacity: float = 1
+    is_outline: bool = False
 
 
 @dataclass(frozen=True)
@@ -133,7 +134,7 @@ def line(data, colour=INK, width=None):
 def rod(data, colour, width):
     """A thick stroke with an outline: handles, poles, stems."""
     core = line(data, colour, width)
-    return [replace(core, stroke=INK, weight=1.8), core]
+    return [replace(core, stroke=INK, weight=1.8, is_outline=True), core]
 
 
 def ring(x, y, radius, colour, width, squash=1):
@@ -144,7 +145,7 @@ def ring(x, y, radius, colour, width, squash=1):
 def hoop(x, y, radius, colour, width, squash=1):
     """A circle's stroke, outlined."""
     core = ring(x, y, radius, colour, width, squash)
-    return [replace(core, stroke=INK, weight=1.8), core]
+    return [replace(core, stroke=INK, weight=1.8, is_outline=True), core]
 
 
 def dot(x, y, radius, colour=INK):
@@ -181,7 +182,12 @@ def sparkle(x, y, radius, colour=WHITE):
 def flat(drawing, opacity=1):
     """Without outline or shade."""
     return [replace(mark, stroke=None if mark.fill else mark.stroke, shade=None, opacity=mark.opacity * opacity)
-            for mark in marks(drawing)]
+            for mark in marks(drawing) if not mark.is_outline]
+
+
+def recoloured(drawing, change):
+    """With every fill passed through `change`."""
+    return [replace(mark, fill=mark.fill and change(mark.fill)) for mark in marks(drawing)]
 
 
 def silhouette(drawing, colour):
@@ -191,8 +197,13 @@ def silhouette(drawing, colour):
 def union(*drawing):
     """Overlapping shapes under one common outline: clouds, tree tops."""
     parts = marks(drawing)
-    return [[replace(mark, fill=None, shade=None, weight=mark.weight * 2) for mark in parts],
+    return [[replace(mark, fill=None, shade=None, weight=mark.weight * 2, is_outline=True) for mark in parts],
             [replace(mark, stroke=None) for mark in parts]]
+
+
+def welded(*rods):
+    """Rods that run into each other without an outline between them."""
+    return sorted(marks(rods), key=lambda mark: not mark.is_outline)
 
 
 def _moved(mark, move):

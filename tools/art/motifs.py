@@ -98,8 +98,7 @@ def crescent(fill=YELLOW):
 
 
 def snowflake(colour=WHITE):
-    spokes = around(6, rod("M0 0V-48M-12 -42L0 -28L12 -42", colour, 7))
-    return sorted(marks(spokes), key=lambda mark: mark.stroke != INK)
+    return welded(around(6, rod("M0 0V-48M-12 -42L0 -28L12 -42", colour, 7)))
 
 
 def flask(liquid=TEAL):
