@@ -44,7 +44,7 @@ class Sampler : public Renderer {
     const Font font{.size = 34};
     list.AddText(line, {40, 90}, {font, kInk});
     list.AddBox({40, 135, MeasureText(line, font), 4}, {kGold});
-    list.AddPicture("ui/disc", {680, 160, 360, 160}, {.slice = 40});
+    list.AddPicture("ui/disc", {680, 160, 360, 160}, {.slice = 99});
     const DrawList::Scope scope(list);
     list.Clip({40, 160, 400, 80});
     list.AddText("Purée in italics, and clipped", {40, 170}, {{.size = 44, .italic = true}, kInk});
