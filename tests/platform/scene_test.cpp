@@ -4,6 +4,7 @@
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
+#include "playtest/error_watch.h"
 
 namespace Kolvane {
 namespace {
@@ -131,6 +132,7 @@ TEST_F(SceneTest, AFailingCallbackStopsOnlyItself) {
   StepFrame(1);
   EXPECT_EQ(frames, 1);
   EXPECT_EQ(logged_, "Probe on /bad failed: rotten");
+  ExpectError("rotten");
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPosition) {
@@ -178,6 +180,7 @@ TEST_F(SceneTest, RoutinesEndWhenStoppedDeactivatedDestroyedOrFailed) {
   StepFrame(2);
   EXPECT_EQ(calls, "inner ");
   EXPECT_EQ(logged_, "A routine of Component failed: rotten");
+  ExpectError("rotten");
 }
 
 }  // namespace
