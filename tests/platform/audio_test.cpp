@@ -9,6 +9,9 @@ namespace {
 using AudioTest = GameTest;
 
 TEST_F(AudioTest, OneMusicPlaysAtATimeAndOutlastsTheSceneUnlikeALoop) {
+  Scenes::Register("Field", 9, [](GameObject&) {});
+  Scenes::Load("Field");
+  game.RunFrames(2);
   const Audio::SoundId first = Audio::Play("music/normal", AudioGroup::Music, {.loop = true});
   const Audio::SoundId second = Audio::Play("music/religion", AudioGroup::Music, {.loop = true});
   const Audio::SoundId rain = Audio::Play("world/rain", AudioGroup::Effects, {.loop = true});
@@ -16,8 +19,7 @@ TEST_F(AudioTest, OneMusicPlaysAtATimeAndOutlastsTheSceneUnlikeALoop) {
   EXPECT_EQ(Audio::TimesPlayed("world/rain"), 1);
   EXPECT_FALSE(Audio::IsPlaying(first));
 
-  Scenes::Register("Elsewhere", 9, [](GameObject&) {});
-  Scenes::Load("Elsewhere");
+  Scenes::Load("Field");
   game.RunFrames(2);
   EXPECT_TRUE(Audio::IsPlaying(second));
   EXPECT_FALSE(Audio::IsPlaying(rain));
