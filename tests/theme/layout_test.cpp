@@ -1,0 +1,116 @@
+#include "platform/base/strings.h"
+#include "platform/ui/inspection.h"
+#include "platform/ui/rich_text.h"
+#include "support/game_test.h"
+#include "theme/theme.h"
+
+namespace Kolvane {
+namespace {
+
+using LayoutTest = GameTest;
+
+const std::string kLongText = "A farmer has blunted three hoes on something shiny, and the smiths want it for helmets.";
+
+Node Block(float width, float height) { return Stack().Size(width, height); }
+
+std::string LinesOf(std::string_view text, std::string_view widestLine) {
+  std::vector<std::string> lines;
+  for (const TextLine& line : WrapText(ParseRichText(text), {}, MeasureText(widestLine, {})).lines) {
+    lines.emplace_back();
+    for (const TextRun& run : line.runs) lines.back() += run.text;
+  }
+  return Join(lines, "|");
+}
+
+TEST(RichText, ReadsTagsAndLeavesTheRestAlone) {
+  const std::vector<TextRun> runs =
+      ParseRichText("<color=#ff000080>a<color=GREEN><i>b</i></color>c</color> 1 < 2 <color=nope></color>");
+  ASSERT_EQ(runs.size(), 4u);
+  EXPECT_EQ(runs[0].color->onLight, Color::FromBytes(255, 0, 0, 128));
+  EXPECT_TRUE(runs[1].italic);
+  EXPECT_GT(runs[1].color->onDark.Brightness(), runs[1].color->onLight.Brightness());
+  EXPECT_EQ(runs[2].color->onLight, runs[0].color->onLight);
+  EXPECT_EQ(runs[3].text, " 1 < 2 <color=nope>");
+  EXPECT_FALSE(runs[3].color);
+}
+
+TEST(RichText, Wraps) {
+  EXPECT_EQ(LinesOf("one two three", "one two"), "one two|three");
+  EXPECT_EQ(LinesOf("one\n\ntwo", "one two"), "one||two");
+  EXPECT_EQ(LinesOf("one <color=red>two</color>s", "one two"), "one|twos");
+  EXPECT_EQ(LinesOf("deep-fried", "deep-fr"), "deep-|fried");
+  EXPECT_EQ(LinesOf("lose -35", "lose -3"), "lose|-35");
+  EXPECT_EQ(LinesOf("ééééé", "éé"), "éé|éé|é");
+}
+
+TEST_F(LayoutTest, ARowSharesSpareRoomAndItsLongestTextGivesWay) {
+  std::vector<Ref<Widget>> grown;
+  Ref<Text> longText, shortText;
+  Column(Row(Block(100, 50), Stack().Grow().Into(grown), Stack(Block(50, 10)).Grow(3).Into(grown)).Gap(50).Width(1000),
+         Row(Label(kLongText).Into(longText), Label("Buy it now").Into(shortText)).Width(600))
+      .Layer(UiLayer::Hud)
+      .Build();
+  EXPECT_EQ(grown[0]->rect(), (Rect{150, 25, 200, 0}));
+  EXPECT_FLOAT_EQ(grown[1]->rect().width, 600);
+  EXPECT_FLOAT_EQ(shortText->rect().width, MeasureText("Buy it now", {}));
+  EXPECT_GT(longText->rect().height, 3 * shortText->rect().height);
+  EXPECT_NEAR(shortText->rect().xMax(), 600, 0.1);
+}
+
+TEST_F(LayoutTest, HiddenAndDestroyedRowsGiveUpTheirRoomAtOnce) {
+  std::vector<Ref<Widget>> rows;
+  Ref<Widget> list;
+  const Node row = Block(100, 100).Into(rows);
+  Column(row, row, row).Gap(10).Into(list).Hidden().Layer(UiLayer::Hud).Build();
+  EXPECT_FLOAT_EQ(rows[2]->rect().y, 220);
+  rows[0]->SetVisible(false);
+  EXPECT_FLOAT_EQ(rows[2]->rect().y, 110);
+  rows[1]->object().Destroy();
+  EXPECT_FLOAT_EQ(rows[2]->rect().y, 0);
+  list->Clear();
+  row.Build(list);
+  EXPECT_FLOAT_EQ(rows[3]->rect().y, 0);
+}
+
+TEST_F(LayoutTest, GridsAndAnchorsFollowTheScreen) {
+  std::vector<Ref<Widget>> cells;
+  Ref<Widget> corner;
+  const Node cell = Stack().Height(100).Into(cells);
+  Stack(Grid(2, cell, cell, cell).Gap(40), Block(100, 100).At(Place::BottomRight, -10, -20).Into(corner))
+      .Layer(UiLayer::Hud)
+      .Build();
+  EXPECT_EQ(cells[2]->screenRect(), (Rect{0, 140, 520, 100}));
+  EXPECT_EQ(corner->screenRect(), (Rect{970, 1800, 100, 100}));
+  game.Resize({1440, 1920});
+  EXPECT_EQ(cells[1]->screenRect(), (Rect{740, 0, 700, 100}));
+  EXPECT_EQ(corner->screenRect(), (Rect{1330, 1800, 100, 100}));
+}
+
+TEST_F(LayoutTest, ALongListInAPanelScrollsAndLeavesTheButtonInView) {
+  Ref<ScrollView> list;
+  Ref<Widget> button;
+  Panel("Modifiers", Scroll(std::vector<Node>(40, Label(kLongText))).Into(list), PrimaryButton("Done").Into(button))
+      .Build();
+  for (const WindowSize size : {WindowSize{900, 2100}, {1080, 1920}, {1200, 1600}}) {
+    game.Resize(size);
+    EXPECT_GT(list->maxScroll().y, 0);
+    EXPECT_EQ(button->object().GetComponentInParent<ScrollView>()->maxScroll().y, 0);
+    EXPECT_EQ(Ui::LayoutFaults(), std::vector<std::string>{});
+  }
+}
+
+TEST_F(LayoutTest, FaultsAreReported) {
+  Stack(Label("shrinks to fit").Size(190, 44).At(Place::TopLeft), Label(kLongText).Size(200, 40).At(Place::Top, 0, 500),
+        Label("over").At(Place::Left), Label("under").At(Place::Left, 10),
+        PrimaryButton().Name("Lost").At(Place::Right, 50))
+      .Layer(UiLayer::Hud)
+      .Build();
+  const std::vector<std::string> faults = Ui::LayoutFaults();
+  ASSERT_EQ(faults.size(), 3u) << Join(faults, "\n");
+  EXPECT_TRUE(faults[0].ends_with("is cut off."));
+  EXPECT_EQ(faults[1], "The text \"over\" overlaps \"under\".");
+  EXPECT_EQ(faults[2], "The control \"Lost\" is off the screen.");
+}
+
+}  // namespace
+}  // namespace Kolvane
