@@ -123,7 +123,8 @@ MOUTHS = {
 }
 
 BROW = line("M-10 1Q0 -3 10 1", INK, 5)
-ARM = [line("M0 0V36", INK, 8), disc(0, 40, 7, LIMB, None)]
+HAND = disc(0, 0, 7, LIMB, None)
+ARM = [line("M0 0V36", INK, 8), at(0, 40, HAND)]
 LEG = [line("M0 0V22", INK, 8), shape("M-12 29C-13 16 13 16 12 29Z", LIMB, None)]
 PAULDRON = [shape("M-17 9C-19 -18 19 -18 17 9Q0 3 -17 9Z", GOLD), dot(0, -3, 3, RUSSET)]
 SHADOW = shadow(0, 0, 54, 13)
@@ -147,7 +148,7 @@ MOODS = {
 
 def face(mood):
     left, right, mouth, lean = MOODS[mood]
-    return [at(-18, -18, EYES[left]), at(18, -18, EYES[right]), mirrored(at(-18, -37 + lean / 8, BROW, r=lean)), at(0, 13, MOUTHS[mouth])]
+    return [fine([at(-18, -18, EYES[left]), at(18, -18, EYES[right]), at(0, 13, MOUTHS[mouth])]), mirrored(at(-17, -37 + max(lean, 0) / 3.4, BROW, r=lean, s=1.15))]
 
 
 def bust(skin="Russet1", mood="calm", hat=None, outfit=None):
@@ -155,10 +156,9 @@ def bust(skin="Russet1", mood="calm", hat=None, outfit=None):
     return [BODIES[skin] if isinstance(skin, str) else skin, face(mood), outfit, at(0, HAT_Y, hat)]
 
 
-def potato(skin="Russet1", mood="calm", hat=None, outfit=None, held=None, arms=(35, 35), tilt=8, cloak=None):
+def potato(skin="Russet1", mood="calm", hat=None, outfit=None, held=None, arms=(42, 42), tilt=8, cloak=None):
     """A figure standing on the origin. `arms` are raised so many degrees, left then right; `held` leans by `tilt`."""
     left, right = arms[0], max(arms[1], 65) if held else arms[1]
     reach, height = polar(40, 180 - right)
     return [SHADOW, at(0, BODY_Y, cloak and cape(cloak)), mirrored(at(18, -30, LEG)),
-            at(0, BODY_Y, bust(skin, mood, hat, outfit), at(42 + reach, 8 + height, held, r=tilt),
-               at(-42, 8, ARM, r=left), at(42, 8, ARM, r=-right))]
+            at(0, BODY_Y, at(-42, 8, ARM, r=left), at(42, 8, ARM, r=-right), bust(skin, mood, hat, outfit), held and at(42 + reach, 8 + height, held, HAND, r=tilt))]

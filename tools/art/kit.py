@@ -185,6 +185,11 @@ def flat(drawing, opacity=1):
             for mark in marks(drawing) if not mark.is_outline]
 
 
+def fine(drawing):
+    """With a lighter outline, for small features."""
+    return [replace(mark, weight=mark.weight * 0.78) for mark in marks(drawing)]
+
+
 def recoloured(drawing, change):
     """With every fill passed through `change`."""
     return [replace(mark, fill=mark.fill and change(mark.fill)) for mark in marks(drawing)]
