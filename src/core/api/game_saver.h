@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/api/service.h"
+
+namespace Kolvane {
+
+inline constexpr const char* SAVE_FILE_NAME = "po.tato";
+inline constexpr const char* AUTO_SAVE_BACKUP_FILE_NAME = "autobackup.tato";
+
+// Loads the campaign's records when the game scene starts, and writes them when asked. Whatever reads a record while
+// it starts depends on this.
+class IGameSaver : public ISystemService {
+ public:
+  virtual AllSaveClasses& SavedClasses() = 0;
+  // An automatic save goes to its own file. A tournament is never saved. A `FileError` reaches the caller, and leaves
+  // the old files as they were.
+  virtual void Save(bool autoSave) = 0;
+};
+
+// What a button does: saves, and tells the player whether that worked. False when it failed.
+bool SaveAndTellPlayer();
+
+}  // namespace Kolvane
