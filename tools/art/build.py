@@ -10,8 +10,21 @@ from kit import bounds
 from svg import render
 
 ART = Path(__file__).resolve().parents[2] / "assets" / "art"
-TOPICS = ("figure", "icons", "terrain", "cities", "buildings", "landmarks", "effects", "heraldry", "emblems", "scenes",
-          "deities", "props", "menu")
+TOPICS = (
+    "figure",
+    "icons",
+    "terrain",
+    "cities",
+    "buildings",
+    "landmarks",
+    "effects",
+    "heraldry",
+    "emblems",
+    "scenes",
+    "deities",
+    "props",
+    "menu",
+)
 
 
 def overflows(picture):

@@ -28,8 +28,14 @@ ICONS.update(
     minus=lambda: glyph("M-38 0H38", width=21),
     check=lambda: glyph("M-40 4L-14 30L40 -30", LIME, 19),
     info=lambda: roundel(BLUE, line("M0 -4V27", WHITE, 14), dot(0, -26, 8.5, WHITE)),
-    question=lambda: roundel(TEAL, line("M-17 -16C-16 -38 20 -36 18 -15C17 -4 0 -4 0 9", WHITE, 12), dot(0, 29, 7.5, WHITE)),
-    warning=lambda: [shape("M-8 -44Q0 -54 8 -44L52 34Q56 46 42 46H-42Q-56 46 -52 34Z", GOLD), line("M0 -18V10", INK, 12), dot(0, 30, 7)],
+    question=lambda: roundel(
+        TEAL, line("M-17 -16C-16 -38 20 -36 18 -15C17 -4 0 -4 0 9", WHITE, 12), dot(0, 29, 7.5, WHITE)
+    ),
+    warning=lambda: [
+        shape("M-8 -44Q0 -54 8 -44L52 34Q56 46 42 46H-42Q-56 46 -52 34Z", GOLD),
+        line("M0 -18V10", INK, 12),
+        dot(0, 30, 7),
+    ],
     settings=lambda: cog(STEEL),
     pause=lambda: mirrored(box(9, -44, 28, 88, PAPER, 8)),
     play=lambda: shape("M-34 -40Q-34 -52 -22 -45L42 -6Q50 0 42 6L-22 45Q-34 52 -34 40Z", PAPER),
@@ -62,7 +68,12 @@ def home():
 
 @ICONS
 def save():
-    return [poly("-46 -46 30 -46 46 -30 46 46 -46 46", BLUE), box(-26, -46, 48, 30, STEEL), box(-32, 2, 64, 44, PAPER, shade=None), line("M10 -38V-26M-18 18H18M-18 32H18")]
+    return [
+        poly("-46 -46 30 -46 46 -30 46 46 -46 46", BLUE),
+        box(-26, -46, 48, 30, STEEL),
+        box(-32, 2, 64, 44, PAPER, shade=None),
+        line("M10 -38V-26M-18 18H18M-18 32H18"),
+    ]
 
 
 @ICONS
@@ -72,17 +83,29 @@ def refresh():
 
 @ICONS
 def trash():
-    return [poly("-34 -24 34 -24 27 50 -27 50", STEEL), line("M-15 -8L-13 36M0 -8V36M15 -8L13 36", IRON, 5), box(-13, -50, 26, 16, IRON, 5), box(-42, -38, 84, 15, IRON, 5)]
+    return [
+        poly("-34 -24 34 -24 27 50 -27 50", STEEL),
+        line("M-15 -8L-13 36M0 -8V36M15 -8L13 36", IRON, 5),
+        box(-13, -50, 26, 16, IRON, 5),
+        box(-42, -38, 84, 15, IRON, 5),
+    ]
 
 
 @ICONS
 def sound():
-    return [poly("-50 -18 -28 -18 2 -44 2 44 -28 18 -50 18", PAPER), glyph("M20 -16Q30 0 20 16M36 -32Q58 0 36 32", GOLD, 7)]
+    return [
+        poly("-50 -18 -28 -18 2 -44 2 44 -28 18 -50 18", PAPER),
+        glyph("M20 -16Q30 0 20 16M36 -32Q58 0 36 32", GOLD, 7),
+    ]
 
 
 @ICONS
 def music():
-    return union(poly("-20 -36 44 -50 44 24 33 24 33 -22 -9 -13 -9 36 -20 36", GOLD, None), oval(-28, 36, 19, 14, GOLD), oval(25, 24, 19, 14, GOLD))
+    return union(
+        poly("-20 -36 44 -50 44 24 33 24 33 -22 -9 -13 -9 36 -20 36", GOLD, None),
+        oval(-28, 36, 19, 14, GOLD),
+        oval(25, 24, 19, 14, GOLD),
+    )
 
 
 @ICONS
@@ -97,49 +120,100 @@ def mail():
 
 @ICONS
 def news():
-    return [box(-52, -24, 24, 68, SAND, 9), box(-38, -44, 90, 88, WHITE, 7), line("M-24 -28H38", INK, 9), box(-25, -10, 28, 26, ICE), line("M14 -8H38M14 3H38M14 14H38M-24 30H38", IRON, 4.5)]
+    return [
+        box(-52, -24, 24, 68, SAND, 9),
+        box(-38, -44, 90, 88, WHITE, 7),
+        line("M-24 -28H38", INK, 9),
+        box(-25, -10, 28, 26, ICE),
+        line("M14 -8H38M14 3H38M14 14H38M-24 30H38", IRON, 4.5),
+    ]
 
 
 @ICONS
 def trophy():
-    return [mirrored(rod("M28 -36H48C50 -8 34 -2 22 0", GOLD, 6)), box(-8, 10, 16, 26, GOLD), shape("M-33 -48H33C36 34 -36 34 -33 -48Z", GOLD), box(-28, 34, 56, 17, BARK, 4),
-            flat(star(0, -20, 15, WHITE))]
+    return [
+        mirrored(rod("M28 -36H48C50 -8 34 -2 22 0", GOLD, 6)),
+        box(-8, 10, 16, 26, GOLD),
+        shape("M-33 -48H33C36 34 -36 34 -33 -48Z", GOLD),
+        box(-28, 34, 56, 17, BARK, 4),
+        flat(star(0, -20, 15, WHITE)),
+    ]
 
 
 @ICONS
 def medal():
-    return [poly("34 -52 12 -52 -12 0 12 0", BLUE), poly("-34 -52 -12 -52 12 0 -12 0", RED), disc(0, 20, 33, GOLD), flat(star(0, 21, 20, WHITE))]
+    return [
+        poly("34 -52 12 -52 -12 0 12 0", BLUE),
+        poly("-34 -52 -12 -52 12 0 -12 0", RED),
+        disc(0, 20, 33, GOLD),
+        flat(star(0, 21, 20, WHITE)),
+    ]
 
 
 @ICONS
 def leaderboard():
-    return [box(-54, 10, 36, 40, STEEL), box(18, 22, 36, 28, BRICK), box(-18, -8, 36, 58, GOLD), star(0, -34, 22, YELLOW)]
+    return [
+        box(-54, 10, 36, 40, STEEL),
+        box(18, 22, 36, 28, BRICK),
+        box(-18, -8, 36, 58, GOLD),
+        star(0, -34, 22, YELLOW),
+    ]
 
 
 @ICONS
 def gift():
-    return [mirrored(shape("M0 -26C10 -62 48 -46 28 -26Z", GOLD)), box(-40, -8, 80, 58, RED, 4), box(-47, -27, 94, 22, RED, 4), box(-9, -27, 18, 77, GOLD)]
+    return [
+        mirrored(shape("M0 -26C10 -62 48 -46 28 -26Z", GOLD)),
+        box(-40, -8, 80, 58, RED, 4),
+        box(-47, -27, 94, 22, RED, 4),
+        box(-9, -27, 18, 77, GOLD),
+    ]
 
 
 @ICONS
 def shop():
-    awning = [shape(f"M{x * 0.8} -44H{(x + 26) * 0.8}L{x + 26} -14Q{x + 13} 6 {x} -14Z", WHITE if i % 2 else RED, None) for i, x in enumerate(range(-52, 52, 26))]
-    return [mirrored(rod("M40 -16V24", WOOD, 5)), scatter("-16 16 16 16", spud(), s=0.34), box(-48, 22, 96, 28, WOOD, 3), awning]
+    awning = [
+        shape(f"M{x * 0.8} -44H{(x + 26) * 0.8}L{x + 26} -14Q{x + 13} 6 {x} -14Z", WHITE if i % 2 else RED, None)
+        for i, x in enumerate(range(-52, 52, 26))
+    ]
+    return [
+        mirrored(rod("M40 -16V24", WOOD, 5)),
+        scatter("-16 16 16 16", spud(), s=0.34),
+        box(-48, 22, 96, 28, WOOD, 3),
+        awning,
+    ]
 
 
 @ICONS
 def skills():
-    return [rod("M0 -30V0M-36 32V0H36V32", PAPER, 6), star(0, -32, 27, GOLD), ball(-36, 34, 17, GREEN), ball(36, 34, 17, BLUE)]
+    return [
+        rod("M0 -30V0M-36 32V0H36V32", PAPER, 6),
+        star(0, -32, 27, GOLD),
+        ball(-36, 34, 17, GREEN),
+        ball(36, 34, 17, BLUE),
+    ]
 
 
 @ICONS
 def world():
-    return [disc(0, 0, 50, SEA), flat([blob("-40 -16 -20 -38 2 -36 -6 -16 -18 -4 -8 12 -18 34 -32 10", LIME), blob("14 -10 32 -26 44 -4 34 22 18 34 16 12", LIME)]), shine(-22, -28, 12)]
+    return [
+        disc(0, 0, 50, SEA),
+        flat(
+            [
+                blob("-40 -16 -20 -38 2 -36 -6 -16 -18 -4 -8 12 -18 34 -32 10", LIME),
+                blob("14 -10 32 -26 44 -4 34 22 18 34 16 12", LIME),
+            ]
+        ),
+        shine(-22, -28, 12),
+    ]
 
 
 @ICONS
 def pointer():
-    return shape("M-24 8V-44C-24 -58 -4 -58 -4 -44V-16Q6 -24 12 -12Q24 -18 28 -6Q42 -10 42 6V24Q42 40 32 52H-14L-44 14C-50 2 -36 -6 -24 8Z", WHITE)
+    return shape(
+        "M-24 8V-44C-24 -58 -4 -58 -4 -44V-16Q6 -24 12 -12Q24 -18 28 -6Q42 -10 42 6V24Q42 40 32 52H-14L-44 14C-50 2 -36 -6 -24 8Z",
+        WHITE,
+    )
 
 
 @ICONS
@@ -159,5 +233,10 @@ def exit_():
 
 @ICONS
 def bug():
-    return [mirrored(rod("M28 -6L48 -18M30 14H52M26 32L46 46M8 -40L20 -54", BARK, 2.5)), disc(0, -26, 19, ORANGE), oval(0, 14, 34, 38, YELLOW),
-            line("M0 -22V50"), mirrored(line("M10 -18Q18 14 10 46M20 -12Q32 14 21 40", INK, 3.5))]
+    return [
+        mirrored(rod("M28 -6L48 -18M30 14H52M26 32L46 46M8 -40L20 -54", BARK, 2.5)),
+        disc(0, -26, 19, ORANGE),
+        oval(0, 14, 34, 38, YELLOW),
+        line("M0 -22V50"),
+        mirrored(line("M10 -18Q18 14 10 46M20 -12Q32 14 21 40", INK, 3.5)),
+    ]

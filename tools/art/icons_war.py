@@ -8,11 +8,23 @@ from kit import *
 from motifs import *
 from palette import *
 
-ICONS = Catalogue(attack=sword, build=builder, artillery=cannon, capital=scenery.castle, factory=scenery.factory, helmet=hats.helmet)
+ICONS = Catalogue(
+    attack=sword, build=builder, artillery=cannon, capital=scenery.castle, factory=scenery.factory, helmet=hats.helmet
+)
 
 _CORNERS = "-23 -23 23 23 23 -23 -23 23"
 PIPS = ("0 0", "-23 -23 23 23", "-23 -23 0 0 23 23", _CORNERS, _CORNERS + " 0 0", _CORNERS + " -23 0 23 0")
-GENERATION_WEAPONS = ("stone_club", "gladius", "battle_axe", "halberd", "musket", "hunting_rifle", "drum_gun", "m5", "laser_rifle")
+GENERATION_WEAPONS = (
+    "stone_club",
+    "gladius",
+    "battle_axe",
+    "halberd",
+    "musket",
+    "hunting_rifle",
+    "drum_gun",
+    "m5",
+    "laser_rifle",
+)
 
 
 def die(number):
@@ -34,13 +46,23 @@ def tile(fill, radius=54):
 
 def rocket(hull=WHITE, trim=RED):
     """Nose up, about 200 long."""
-    return [mirrored(poly("18 24 44 62 44 84 18 68", trim)), box(-14, 66, 28, 14, COAL, 3), shape("M-22 70V-36Q-20 -74 0 -100Q20 -74 22 -36V70Z", hull, SIDE),
-            shape("M-21 -46Q-17 -78 0 -100Q17 -78 21 -46Z", trim, SIDE)]
+    return [
+        mirrored(poly("18 24 44 62 44 84 18 68", trim)),
+        box(-14, 66, 28, 14, COAL, 3),
+        shape("M-22 70V-36Q-20 -74 0 -100Q20 -74 22 -36V70Z", hull, SIDE),
+        shape("M-21 -46Q-17 -78 0 -100Q17 -78 21 -46Z", trim, SIDE),
+    ]
 
 
 def potomic_bomb():
-    return [poly("-30 94 -30 58 0 36 30 58 30 94", IRON), line("M0 50V94"), shape("M0 -92C62 -88 50 24 14 60H-14C-50 24 -62 -88 0 -92Z", OLIVE),
-            shine(-18, -62, 12), disc(0, -16, 28, YELLOW, None), at(0, -16, trefoil(), s=0.6)]
+    return [
+        poly("-30 94 -30 58 0 36 30 58 30 94", IRON),
+        line("M0 50V94"),
+        shape("M0 -92C62 -88 50 24 14 60H-14C-50 24 -62 -88 0 -92Z", OLIVE),
+        shine(-18, -62, 12),
+        disc(0, -16, 28, YELLOW, None),
+        at(0, -16, trefoil(), s=0.6),
+    ]
 
 
 def antimatter_missile():
@@ -48,8 +70,14 @@ def antimatter_missile():
 
 
 def blight_bioweapon():
-    return [mirrored(poly("20 46 42 90 12 76", PLUM)), box(-30, -52, 60, 106, TOXIC, 8), shape("M-33 -46C-33 -104 33 -104 33 -46Z", PLUM), box(-33, 46, 66, 26, PLUM, 6),
-            at(0, 0, skull(), s=0.42), dots("-18 -34 16 34 18 -30", 4, WHITE)]
+    return [
+        mirrored(poly("20 46 42 90 12 76", PLUM)),
+        box(-30, -52, 60, 106, TOXIC, 8),
+        shape("M-33 -46C-33 -104 33 -104 33 -46Z", PLUM),
+        box(-33, 46, 66, 26, PLUM, 6),
+        at(0, 0, skull(), s=0.42),
+        dots("-18 -34 16 34 18 -30", 4, WHITE),
+    ]
 
 
 @ICONS
@@ -69,13 +97,27 @@ def infantry():
 
 @ICONS
 def ranged():
-    return at(0, 0, at(14, 0, weapons.bow()), rod("M-34 0H46", STRAW, 4), poly("42 -12 66 0 42 12", STEEL), poly("-46 -10 -28 -10 -18 0 -28 10 -46 10 -38 0", RED), r=-45)
+    return at(
+        0,
+        0,
+        at(14, 0, weapons.bow()),
+        rod("M-34 0H46", STRAW, 4),
+        poly("42 -12 66 0 42 12", STEEL),
+        poly("-46 -10 -28 -10 -18 0 -28 10 -46 10 -38 0", RED),
+        r=-45,
+    )
 
 
 @ICONS
 def fry():
-    return [[at(x, y, box(-6, -36, 12, 64, YELLOW, 2), r=x / 2) for x, y in ((-24, -8), (24, -10), (-11, -18), (12, -14), (0, -8))],
-            shape("M-38 -12Q0 16 38 -12L28 52H-28Z", BLUE, SIDE), at(0, 27, flame(), s=0.3)]
+    return [
+        [
+            at(x, y, box(-6, -36, 12, 64, YELLOW, 2), r=x / 2)
+            for x, y in ((-24, -8), (24, -10), (-11, -18), (12, -14), (0, -8))
+        ],
+        shape("M-38 -12Q0 16 38 -12L28 52H-28Z", BLUE, SIDE),
+        at(0, 27, flame(), s=0.3),
+    ]
 
 
 @ICONS
@@ -105,8 +147,14 @@ def raid():
 
 @ICONS
 def loot():
-    return [box(-46, -44, 92, 44, BARK, 14), scatter("-24 -8 22 -10 0 -16", coin(), s=0.38), box(-50, -2, 100, 48, WOOD, 5), mirrored(box(28, -2, 12, 48, GOLD)),
-            box(-10, -2, 20, 24, GOLD, 4), dot(0, 10, 3.5)]
+    return [
+        box(-46, -44, 92, 44, BARK, 14),
+        scatter("-24 -8 22 -10 0 -16", coin(), s=0.38),
+        box(-50, -2, 100, 48, WOOD, 5),
+        mirrored(box(28, -2, 12, 48, GOLD)),
+        box(-10, -2, 20, 24, GOLD, 4),
+        dot(0, 10, 3.5),
+    ]
 
 
 @ICONS
@@ -116,38 +164,79 @@ def seize():
 
 @ICONS
 def ship():
-    return [rod("M0 20V-50", WOOD, 4), shape("M-30 -38H30Q42 -14 30 8H-30Q-20 -14 -30 -38Z", PAPER), line("M2 -30Q10 -14 2 0", RED, 12), scenery.flag(0, -42, RED, 0.5),
-            shape("M-54 14H54L34 44H-38Z", WOOD, SIDE), rod("M-50 46Q-38 36 -25 46Q-12 54 0 46Q12 36 25 46Q38 54 50 46", SEA, 6)]
+    return [
+        rod("M0 20V-50", WOOD, 4),
+        shape("M-30 -38H30Q42 -14 30 8H-30Q-20 -14 -30 -38Z", PAPER),
+        line("M2 -30Q10 -14 2 0", RED, 12),
+        scenery.flag(0, -42, RED, 0.5),
+        shape("M-54 14H54L34 44H-38Z", WOOD, SIDE),
+        rod("M-50 46Q-38 36 -25 46Q-12 54 0 46Q12 36 25 46Q38 54 50 46", SEA, 6),
+    ]
 
 
 @ICONS
 def drum():
-    return [shape("M-44 -10V34Q0 58 44 34V-10Z", RED, SIDE), line("M-42 2L-22 40L0 10L22 40L42 2", PAPER, 4), oval(0, -10, 44, 16, PAPER),
-            mirrored(rod("M44 -50L12 -18", WOOD, 4), disc(11, -17, 6, STRAW))]
+    return [
+        shape("M-44 -10V34Q0 58 44 34V-10Z", RED, SIDE),
+        line("M-42 2L-22 40L0 10L22 40L42 2", PAPER, 4),
+        oval(0, -10, 44, 16, PAPER),
+        mirrored(rod("M44 -50L12 -18", WOOD, 4), disc(11, -17, 6, STRAW)),
+    ]
 
 
 @ICONS
 def megaphone():
-    return at(0, 0, box(-30, 8, 16, 38, BARK, 5), shape("M-34 -14Q4 -16 30 -40V40Q4 16 -34 14Z", WHITE, SIDE), box(-50, -16, 22, 32, RED, 6), box(26, -43, 12, 86, RED, 6),
-              rod("M50 -18L60 -24M52 0H64M50 18L60 24", GOLD, 3), r=-14)
+    return at(
+        0,
+        0,
+        box(-30, 8, 16, 38, BARK, 5),
+        shape("M-34 -14Q4 -16 30 -40V40Q4 16 -34 14Z", WHITE, SIDE),
+        box(-50, -16, 22, 32, RED, 6),
+        box(26, -43, 12, 86, RED, 6),
+        rod("M50 -18L60 -24M52 0H64M50 18L60 24", GOLD, 3),
+        r=-14,
+    )
 
 
 @ICONS
 def robot():
-    return [rod("M0 -30V-48", IRON, 3), disc(0, -50, 7, RED), mirrored(box(38, -4, 13, 26, RED, 3)), box(-42, -32, 84, 78, STEEL, 16), disc(-18, -4, 11, ICE), disc(18, -4, 11, RED),
-            box(-24, 18, 48, 15, WHITE, 3), line("M-8 18V33M8 18V33")]
+    return [
+        rod("M0 -30V-48", IRON, 3),
+        disc(0, -50, 7, RED),
+        mirrored(box(38, -4, 13, 26, RED, 3)),
+        box(-42, -32, 84, 78, STEEL, 16),
+        disc(-18, -4, 11, ICE),
+        disc(18, -4, 11, RED),
+        box(-24, 18, 48, 15, WHITE, 3),
+        line("M-8 18V33M8 18V33"),
+    ]
 
 
 @ICONS
 def bandage():
-    return [at(0, 0, box(-56, -17, 112, 34, "#f0c79a", 16, None), r=-40), at(0, 0, box(-56, -17, 112, 34, "#f7d9b4", 16, None), box(-17, -17, 34, 34, WHITE, shade=None),
-            dots("-36 -5 -36 5 36 -5 36 5", 2.5, WOOD), r=40), at(0, 0, flat(heart()), s=0.2)]
+    return [
+        at(0, 0, box(-56, -17, 112, 34, "#f0c79a", 16, None), r=-40),
+        at(
+            0,
+            0,
+            box(-56, -17, 112, 34, "#f7d9b4", 16, None),
+            box(-17, -17, 34, 34, WHITE, shade=None),
+            dots("-36 -5 -36 5 36 -5 36 5", 2.5, WOOD),
+            r=40,
+        ),
+        at(0, 0, flat(heart()), s=0.2),
+    ]
 
 
 @ICONS
 def boot():
-    return [shape("M-28 -44H14V0Q50 6 50 34H-32Z", WOOD), box(-34, 32, 88, 14, SOIL, 4), box(-33, -50, 52, 18, BARK, 4), line("M2 -18H14M2 -6H14"),
-            rod("M-58 -10H-44M-60 8H-44", WHITE, 3)]
+    return [
+        shape("M-28 -44H14V0Q50 6 50 34H-32Z", WOOD),
+        box(-34, 32, 88, 14, SOIL, 4),
+        box(-33, -50, 52, 18, BARK, 4),
+        line("M2 -18H14M2 -6H14"),
+        rod("M-58 -10H-44M-60 8H-44", WHITE, 3),
+    ]
 
 
 @ICONS
@@ -177,17 +266,28 @@ def upgrade():
 
 @ICONS
 def demolish():
-    return [at(-16, 22, development(), s=0.68), rod("M44 -56L26 -18", STEEL, 4), at(2, 4, burst(), s=0.4), ball(24, -10, 26, COAL)]
+    return [
+        at(-16, 22, development(), s=0.68),
+        rod("M44 -56L26 -18", STEEL, 4),
+        at(2, 4, burst(), s=0.4),
+        ball(24, -10, 26, COAL),
+    ]
 
 
 @ICONS
 def flag(fill=RED):
-    return [shape("M-34 -44Q-12 -54 6 -42Q24 -32 48 -42V8Q24 18 6 8Q-12 -4 -34 6Z", fill, SIDE), rod("M-36 -48V52", WOOD, 7)]
+    return [
+        shape("M-34 -44Q-12 -54 6 -42Q24 -32 48 -42V8Q24 18 6 8Q-12 -4 -34 6Z", fill, SIDE),
+        rod("M-36 -48V52", WOOD, 7),
+    ]
 
 
 @ICONS
 def colonise():
-    return [shape("M-52 50C-40 14 40 14 52 50Z", LIME), at(-4, 34, rod("M0 0V-84", WOOD, 6), shape("M2 -84Q26 -90 52 -64Q26 -52 2 -44Z", RUSSET))]
+    return [
+        shape("M-52 50C-40 14 40 14 52 50Z", LIME),
+        at(-4, 34, rod("M0 0V-84", WOOD, 6), shape("M2 -84Q26 -90 52 -64Q26 -52 2 -44Z", RUSSET)),
+    ]
 
 
 @ICONS
@@ -212,17 +312,32 @@ def exploit():
 
 @ICONS
 def hoe():
-    return [shape("M-52 52C-44 16 36 16 44 52Z", EARTH), rod("M52 -48L-22 0", WOOD, 8), poly("-36 -2 -20 -12 10 26 -24 40", STEEL), at(26, 36, seedling(), s=0.5)]
+    return [
+        shape("M-52 52C-44 16 36 16 44 52Z", EARTH),
+        rod("M52 -48L-22 0", WOOD, 8),
+        poly("-36 -2 -20 -12 10 26 -24 40", STEEL),
+        at(26, 36, seedling(), s=0.5),
+    ]
 
 
 @ICONS
 def farm():
-    return [at(0, 20, seedling(), s=1.15), shape("M-52 52C-44 0 44 0 52 52Z", EARTH), at(-16, 34, spud(), s=0.32), at(20, 38, spud(), s=0.27, r=40)]
+    return [
+        at(0, 20, seedling(), s=1.15),
+        shape("M-52 52C-44 0 44 0 52 52Z", EARTH),
+        at(-16, 34, spud(), s=0.32),
+        at(20, 38, spud(), s=0.27, r=40),
+    ]
 
 
 @ICONS
 def compost():
-    return [shape("M-40 0C-32 -48 32 -48 40 0Z", SOIL), at(14, -26, seedling(), s=0.5), rod("M-22 -14Q-26 -36 -12 -38", PINK, 6), [box(-46, y, 92, 17, WOOD, 3) for y in (-4, 13, 30)]]
+    return [
+        shape("M-40 0C-32 -48 32 -48 40 0Z", SOIL),
+        at(14, -26, seedling(), s=0.5),
+        rod("M-22 -14Q-26 -36 -12 -38", PINK, 6),
+        [box(-46, y, 92, 17, WOOD, 3) for y in (-4, 13, 30)],
+    ]
 
 
 @ICONS
@@ -257,10 +372,18 @@ def target():
 
 @ICONS
 def map_():
-    return [poly("-52 -34 -18 -46 18 -34 52 -46 52 34 18 46 -18 34 -52 46", PAPER, None), flat(poly("-18 -43 18 -31 18 43 -18 31", SAND)),
-            line("M-38 22Q-24 -14 -4 6Q8 18 20 -2", SEA, 5), line("M24 -26L42 -8M42 -26L24 -8", RED, 7)]
+    return [
+        poly("-52 -34 -18 -46 18 -34 52 -46 52 34 18 46 -18 34 -52 46", PAPER, None),
+        flat(poly("-18 -43 18 -31 18 43 -18 31", SAND)),
+        line("M-38 22Q-24 -14 -4 6Q8 18 20 -2", SEA, 5),
+        line("M24 -26L42 -8M42 -26L24 -8", RED, 7),
+    ]
 
 
 @ICONS
 def compass():
-    return [disc(0, 0, 50, GOLD), disc(0, 0, 39, PAPER, None), at(0, 0, poly("-12 0 0 -34 12 0", RED, None), poly("-12 0 0 34 12 0", STEEL, None), r=35)]
+    return [
+        disc(0, 0, 50, GOLD),
+        disc(0, 0, 39, PAPER, None),
+        at(0, 0, poly("-12 0 0 -34 12 0", RED, None), poly("-12 0 0 34 12 0", STEEL, None), r=35),
+    ]

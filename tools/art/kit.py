@@ -65,7 +65,7 @@ def _parse(data):
         else:
             points, count = _pairs(text), {"Q": 2, "C": 3}.get(command, 1)
             for i in range(0, len(points), count):
-                steps.append(("L" if command == "M" and i else command, tuple(points[i:i + count])))
+                steps.append(("L" if command == "M" and i else command, tuple(points[i : i + count])))
     return tuple(steps)
 
 
@@ -94,8 +94,12 @@ def box(x, y, width, height, fill, r=0, shade=SIDE):
     right, bottom = x + width, y + height
     if not r:
         return poly([(x, y), (right, y), (right, bottom), (x, bottom)], fill, shade)
-    return shape(f"M{x + r} {y}H{right - r}Q{right} {y} {right} {y + r}V{bottom - r}Q{right} {bottom} {right - r} {bottom}"
-                 f"H{x + r}Q{x} {bottom} {x} {bottom - r}V{y + r}Q{x} {y} {x + r} {y}Z", fill, shade)
+    return shape(
+        f"M{x + r} {y}H{right - r}Q{right} {y} {right} {y + r}V{bottom - r}Q{right} {bottom} {right - r} {bottom}"
+        f"H{x + r}Q{x} {bottom} {x} {bottom - r}V{y + r}Q{x} {y} {x + r} {y}Z",
+        fill,
+        shade,
+    )
 
 
 _UNIT_CIRCLE = shape("M0 -1C.552 -1 1 -.552 1 0C1 .552 .552 1 0 1C-.552 1 -1 .552 -1 0C-1 -.552 -.552 -1 0 -1Z", None)
@@ -181,8 +185,11 @@ def sparkle(x, y, radius, colour=WHITE):
 
 def flat(drawing, opacity=1):
     """Without outline or shade."""
-    return [replace(mark, stroke=None if mark.fill else mark.stroke, shade=None, opacity=mark.opacity * opacity)
-            for mark in marks(drawing) if not mark.is_outline]
+    return [
+        replace(mark, stroke=None if mark.fill else mark.stroke, shade=None, opacity=mark.opacity * opacity)
+        for mark in marks(drawing)
+        if not mark.is_outline
+    ]
 
 
 def fine(drawing):
@@ -196,14 +203,18 @@ def recoloured(drawing, change):
 
 
 def silhouette(drawing, colour):
-    return [replace(mark, fill=mark.fill and colour, stroke=mark.stroke and colour, shade=None) for mark in marks(drawing)]
+    return [
+        replace(mark, fill=mark.fill and colour, stroke=mark.stroke and colour, shade=None) for mark in marks(drawing)
+    ]
 
 
 def union(*drawing):
     """Overlapping shapes under one common outline: clouds, tree tops."""
     parts = marks(drawing)
-    return [[replace(mark, fill=None, shade=None, weight=mark.weight * 2, is_outline=True) for mark in parts],
-            [replace(mark, stroke=None) for mark in parts]]
+    return [
+        [replace(mark, fill=None, shade=None, weight=mark.weight * 2, is_outline=True) for mark in parts],
+        [replace(mark, stroke=None) for mark in parts],
+    ]
 
 
 def welded(*rods):
@@ -223,7 +234,9 @@ def at(x, y, *drawing, s=1, r=0, flip=False, squash=1):
         u, v = u * (-s if flip else s), v * s * squash
         return x + u * cos - v * sin, y + u * sin + v * cos
 
-    return [replace(_moved(mark, move), width=mark.width * s, weight=mark.weight * s ** 0.55) for mark in marks(drawing)]
+    return [
+        replace(_moved(mark, move), width=mark.width * s, weight=mark.weight * s**0.55) for mark in marks(drawing)
+    ]
 
 
 def mirrored(*drawing):

@@ -56,7 +56,7 @@ FACTION_COLOURS = {
 
 def mix(first, second, share):
     """The colour that lies `share` of the way from `first` to `second`."""
-    channels = [(int(first[i:i + 2], 16), int(second[i:i + 2], 16)) for i in (1, 3, 5)]
+    channels = [(int(first[i : i + 2], 16), int(second[i : i + 2], 16)) for i in (1, 3, 5)]
     return "#" + "".join(f"{round(a + (b - a) * share):02x}" for a, b in channels)
 
 

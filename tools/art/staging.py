@@ -16,9 +16,15 @@ EDGE = 436
 
 # The colours of the sky, its glow at the horizon, the hills, the ground, and the sun or moon.
 WEATHER = {
-    "day": (SKY, "#dbf1f3", LIME, "#8fbb52", "#ffe488"), "field": (SKY, "#dbf1f3", LIME, EARTH, "#ffe488"), "dusk": ("#f3ae78", "#fbd79a", "#a48a62", "#7d6444", "#fff0c0"),
-    "night": ("#303c6b", "#46558c", "#2f5560", "#3c4a58", "#fdf3c8"), "storm": ("#7f8b9e", "#a3adba", "#65806a", "#6d6554", None), "war": ("#b5493c", "#ee9250", "#6e4440", "#54392f", None),
-    "drought": ("#f8dc9a", "#fcecc0", "#e0b872", "#c99a5a", ORANGE), "blight": ("#5d4c70", "#8b8a70", "#5a5358", "#463c48", "#cfe38a"), "jungle": ("#c4ecd8", "#e2f6dc", "#4fae7a", "#3f9464", "#ffe488"),
+    "day": (SKY, "#dbf1f3", LIME, "#8fbb52", "#ffe488"),
+    "field": (SKY, "#dbf1f3", LIME, EARTH, "#ffe488"),
+    "dusk": ("#f3ae78", "#fbd79a", "#a48a62", "#7d6444", "#fff0c0"),
+    "night": ("#303c6b", "#46558c", "#2f5560", "#3c4a58", "#fdf3c8"),
+    "storm": ("#7f8b9e", "#a3adba", "#65806a", "#6d6554", None),
+    "war": ("#b5493c", "#ee9250", "#6e4440", "#54392f", None),
+    "drought": ("#f8dc9a", "#fcecc0", "#e0b872", "#c99a5a", ORANGE),
+    "blight": ("#5d4c70", "#8b8a70", "#5a5358", "#463c48", "#cfe38a"),
+    "jungle": ("#c4ecd8", "#e2f6dc", "#4fae7a", "#3f9464", "#ffe488"),
 }
 
 
@@ -35,23 +41,65 @@ def outdoors(weather, sun_x=330):
     sky, horizon, hills, ground, light = WEATHER[weather]
     if weather == "night":
         chance = random.Random(4)
-        above = [sparkle(x + chance.uniform(-20, 20), chance.uniform(-175, -50), chance.uniform(4, 9), PAPER) for x in range(-390, 400, 65)]
+        above = [
+            sparkle(x + chance.uniform(-20, 20), chance.uniform(-175, -50), chance.uniform(4, 9), PAPER)
+            for x in range(-390, 400, 65)
+        ]
     else:
-        above = scatter("-320 -138 -40 -152 200 -112", flat(at(0, 0, puff(mix(sky, WHITE, 0.3 if light is None or weather == "blight" else 0.7)), squash=0.65)), s=1.1)
-    return [flat(_canvas(sky)), _panel(-30, mix(sky, horizon, 0.5)), _panel(10, horizon), light and [glow(sun_x, -122, 62, light), dot(sun_x, -122, 38, light)], above,
-            flat(shape(f"M{-EDGE} 20Q-300 -30 -130 36Q60 -26 240 26Q350 -6 {EDGE} 12V130H{-EDGE}Z", mix(hills, horizon, 0.45))),
-            flat(shape(f"M{-EDGE} 66Q-260 20 -60 70Q180 24 {EDGE} 62V130H{-EDGE}Z", hills)), flat(shape(f"M{-EDGE} 118Q0 84 {EDGE} 118V130H{-EDGE}Z", ground)), _panel(126, ground)]
+        above = scatter(
+            "-320 -138 -40 -152 200 -112",
+            flat(at(0, 0, puff(mix(sky, WHITE, 0.3 if light is None or weather == "blight" else 0.7)), squash=0.65)),
+            s=1.1,
+        )
+    return [
+        flat(_canvas(sky)),
+        _panel(-30, mix(sky, horizon, 0.5)),
+        _panel(10, horizon),
+        light and [glow(sun_x, -122, 62, light), dot(sun_x, -122, 38, light)],
+        above,
+        flat(
+            shape(
+                f"M{-EDGE} 20Q-300 -30 -130 36Q60 -26 240 26Q350 -6 {EDGE} 12V130H{-EDGE}Z", mix(hills, horizon, 0.45)
+            )
+        ),
+        flat(shape(f"M{-EDGE} 66Q-260 20 -60 70Q180 24 {EDGE} 62V130H{-EDGE}Z", hills)),
+        flat(shape(f"M{-EDGE} 118Q0 84 {EDGE} 118V130H{-EDGE}Z", ground)),
+        _panel(126, ground),
+    ]
 
 
 def indoors(wall="#cdb68f", floor=WOOD, view=SKY):
-    stones = [flat(box(x, y, 54, 22, darker(wall, 0.08), 5)) for x, y in ((-410, -160), (-230, -110), (-200, 30), (-60, -170), (120, -130), (170, 20), (360, 50), (-400, 56), (350, -176))]
+    stones = [
+        flat(box(x, y, 54, 22, darker(wall, 0.08), 5))
+        for x, y in (
+            (-410, -160),
+            (-230, -110),
+            (-200, 30),
+            (-60, -170),
+            (120, -130),
+            (170, 20),
+            (360, 50),
+            (-400, 56),
+            (350, -176),
+        )
+    ]
     window = [scenery.door(0, 0, 84, 130, view), line("M0 -130V0M-42 -60H42"), box(-50, -4, 100, 12, darker(wall), 3)]
-    return [flat(_canvas(wall)), stones, view and mirrored(at(310, -10, window)), _panel(104, floor), flat(box(-EDGE, 96, 2 * EDGE, 12, darker(floor, 0.3))),
-            line("M-400 138H-180M60 134H330M-120 178H180", darker(floor, 0.14), 3)]
+    return [
+        flat(_canvas(wall)),
+        stones,
+        view and mirrored(at(310, -10, window)),
+        _panel(104, floor),
+        flat(box(-EDGE, 96, 2 * EDGE, 12, darker(floor, 0.3))),
+        line("M-400 138H-180M60 134H330M-120 178H180", darker(floor, 0.14), 3),
+    ]
 
 
 def framed(name, drawing):
-    frame = line(f"M-416 -196H416Q{EDGE} -196 {EDGE} -176V176Q{EDGE} 196 416 196H-416Q{-EDGE} 196 {-EDGE} 176V-176Q{-EDGE} -196 -416 -196Z", INK, 7)
+    frame = line(
+        f"M-416 -196H416Q{EDGE} -196 {EDGE} -176V176Q{EDGE} 196 416 196H-416Q{-EDGE} 196 {-EDGE} 176V-176Q{-EDGE} -196 -416 -196Z",
+        INK,
+        7,
+    )
     return Picture(name, WIDTH, HEIGHT, [drawing, frame])
 
 
