@@ -42,6 +42,7 @@ Node Compose::ScrollRow(Nodes children) {
   return Arranged(Node::Of<ScrollView>("Scroll"), Flow::Row, children).Set<ScrollView>([](ScrollView& view) {
     view.horizontal = true;
     view.vertical = false;
+    view.EditLayout().padding.bottom = kGap;  // for the bar
   });
 }
 

@@ -66,7 +66,8 @@ TreeView::RowButtons BuildTreeRow(TreeView& tree, const TreeItem& item, int dept
                          .Name(item.title)
                          .Tint(depth == 0 ? kSand : kCream)
                          .OnTap(nullptr);
-  const Node fold = IconButton(item.expanded ? "icons/up" : "icons/down").Name("Fold " + item.title).Into(buttons.fold);
+  const Node fold =
+      IconButton(item.expanded ? "icons/minus" : "icons/plus").Name("Fold " + item.title).Into(buttons.fold);
   Row(Node(title).Grow().Into(buttons.choose), item.children.empty() ? Node() : fold)
       .Gap(12)
       .Margin(44.0f * depth, 0, 0, 0)

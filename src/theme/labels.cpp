@@ -16,7 +16,7 @@ Node Title(std::string text) { return Label(std::move(text)).Name("Title").Heavy
 
 Node Heading(std::string text) { return Label(std::move(text)).Name("Heading").Heavy().FontSize(40); }
 
-Node Caption(std::string text) { return Label(std::move(text)).FontSize(30).Opacity(0.85f); }
+Node Caption(std::string text) { return Label(std::move(text)).FontSize(30); }
 
 Node OutlinedLabel(std::string text, float size) {
   return Label(std::move(text)).Heavy().FontSize(size).Tint(kWhite).Outlined();

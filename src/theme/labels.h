@@ -10,7 +10,7 @@ namespace Kolvane {
 Node Title(std::string text = "");    // heavy, 52
 Node Heading(std::string text = "");  // heavy, 40
 Node Label(std::string text = "");    // 36
-Node Caption(std::string text = "");  // 30, a little faint
+Node Caption(std::string text = "");  // 30
 // Heavy, white and outlined in contrast with whatever colour it is given: faction names, and text over pictures.
 Node OutlinedLabel(std::string text = "", float size = 44);
 

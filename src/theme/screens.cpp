@@ -12,6 +12,7 @@ using namespace Palette;
 namespace {
 
 constexpr float kPanelWidth = 1000;
+constexpr float kRibbonWidth = 750;
 constexpr float kRibbonOverhang = 56;
 
 // Node::OnClose shows it.
@@ -23,7 +24,7 @@ Node Body(Nodes children) { return Compose::Scroll(children).Name("Body").Gap(24
 Node PaperUnderRibbon(std::string title, const Node& body, float bottomOverhang) {
   const Node paper =
       Stack().Name("Paper").Then(Wear(Skins::Paper())).Fill().Margin(0, kRibbonOverhang, 0, -bottomOverhang);
-  return Column(paper, Ribbon(std::move(title)).Margin(120, 0, 120, 0), body,
+  return Column(paper, Ribbon(std::move(title)).Width(kRibbonWidth), body,
                 DormantCloseButton().At(Place::TopRight, -10, 14))
       .Name("Frame")
       .Gap(6)

@@ -34,8 +34,9 @@ Node Section(std::string heading, const Node& content, int openHeight) {
                           .Height(100)
                           .Padding(24, 0)
                           .OnTap(nullptr);
-  return Inset(header,
-               Scroll(content).Padding(24, 0, 24, 20).Set<ScrollView>([](ScrollView& view) { view.leastHeight = 0; }))
+  return Inset(header, Scroll(content).Padding(28, 0).Margin(0, 0, 0, 20).Set<ScrollView>([](ScrollView& view) {
+           view.leastHeight = 0;
+         }))
       .Name("Section")
       .Padding(0)
       .Gap(0)

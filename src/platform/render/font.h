@@ -14,8 +14,8 @@ struct Font {
 
   bool operator==(const Font&) const = default;
 
-  // From the top of a line down to its baseline.
-  float ascent() const { return size * 0.987f; }
+  // From the top of a line down to its baseline, which puts capitals in the middle of the line.
+  float ascent() const { return size * 0.95f; }
   float lineHeight() const { return size * 1.2f; }
 };
 

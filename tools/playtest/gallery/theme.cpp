@@ -5,6 +5,7 @@
 #include "playtest/gallery.h"
 #include "theme/modifier_row.h"
 #include "theme/pie_graph.h"
+#include "theme/potato_figure.h"
 #include "theme/section_dropdown.h"
 #include "theme/swipe_menu.h"
 
@@ -24,6 +25,10 @@ Node Progress(Color color, float value, std::string text) {
   return ProgressBar(color).Set<Slider>([value](Slider& bar) { bar.SetValue(value); }).Set<Text>([text](Text& label) {
     label.SetText(text);
   });
+}
+
+Node Potato(std::string character) {
+  return Figure(360).Set<FigureView>([character](FigureView& view) { AddPotato(view.stage(), character); });
 }
 
 void ShowMainScreen(Driver&) {
@@ -49,7 +54,7 @@ void ShowMainScreen(Driver&) {
 
 void ShowPanel(Driver& game) {
   ShowMainScreen(game);
-  Panel("Surface Metals", FramedPicture("icons/map"),
+  Panel("Surface Metals", FramedPicture("map/sea").Add(Potato("rebel")),
         Label("A farmer has blunted three hoes on something shiny. The smiths want it for helmets, the masons want it "
               "for nails, and both are <i>shouting</i>."),
         PrimaryButton("Arm the garrison!"), Label("<color=green>+75 Infantry in the capital</color>"),
@@ -112,6 +117,21 @@ void ShowReadouts(Driver&) {
       .Build();
 }
 
+void ShowDiagram(Driver&) {
+  std::vector<Ref<Widget>> nodes;
+  std::vector<Ref<LinkLine>> lines;
+  const Node line = Node::Of<LinkLine>("Line").Tint(Palette::kRusset).Into(lines);
+  const Node diagram = Stack(line, line, RoundButton("icons/sword", "Swords").At(Place::Top, 0, 40).Into(nodes),
+                             RoundButton("icons/shield", "Shields").At(Place::Top, -200, 300).Into(nodes),
+                             RoundButton("icons/fort", "Forts").At(Place::Top, 200, 300).Disabled().Into(nodes));
+  const Node card = Card(Icon("icons/gift", 160), Heading("Offer"), Cost("icons/potato", "300")).Width(280);
+  Page("Diagram", Scroll(Node(diagram).Height(2400)), ScrollRow(std::vector<Node>(6, card))).Build();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    lines[i]->from = nodes[0];
+    lines[i]->to = nodes[i + 1];
+  }
+}
+
 void ShowConfirm(Driver& game) {
   ShowControls(game);
   ConfirmPopup("Start afresh?", "Your campaign will be composted.", "New game", Nothing).Hidden(false).Build();
@@ -121,6 +141,7 @@ const Register<GalleryEntry> kPanel({"theme-panel", EmptyStage, ShowPanel});
 const Register<GalleryEntry> kSheet({"theme-sheet", EmptyStage, ShowSheet});
 const Register<GalleryEntry> kControls({"theme-controls", EmptyStage, ShowControls});
 const Register<GalleryEntry> kReadouts({"theme-readouts", EmptyStage, ShowReadouts});
+const Register<GalleryEntry> kDiagram({"theme-diagram", EmptyStage, ShowDiagram});
 const Register<GalleryEntry> kConfirm({"theme-confirm", EmptyStage, ShowConfirm});
 
 }  // namespace

@@ -228,7 +228,7 @@ void Painter::Paint(const TextShape& shape, const Affine& toPixels) {
   // Text is sharp only when its pixels are the window's, so a near miss is made exact.
   const bool exact = IsUpright(toPixels) && std::abs(toPixels.xAxis.x / scale - 1) < 0.02f &&
                      std::abs(toPixels.yAxis.y / scale - 1) < 0.02f;
-  const float rise = std::ceil(style.font.ascent() * scale);
+  const float rise = std::ceil(kRasterAscent * style.font.size * scale);
   Affine place = toPixels * Scaling({1 / scale, 1 / scale}, {shape.rect.x, shape.rect.y + style.font.ascent()});
   if (exact) place = Translation({std::round(place.origin.x), std::round(place.origin.y)});
 

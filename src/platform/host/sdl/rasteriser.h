@@ -43,6 +43,9 @@ struct TextOrder {
   auto operator<=>(const TextOrder&) const = default;
 };
 
+// How far below its top a rasterised text has its baseline, in ems: Lato's typographic ascent, less than a line's.
+inline constexpr float kRasterAscent = 0.805f;
+
 // Throws when the fonts are not installed.
 void OpenFonts();
 
