@@ -1,0 +1,68 @@
+#include "construction/api/building_data.h"
+
+#include <algorithm>
+#include <array>
+
+#include "construction/api/job_records.h"
+#include "platform/base/containers.h"
+#include "platform/base/numbers.h"
+#include "platform/serialization/field_list.h"
+
+namespace Kolvane {
+namespace {
+
+constexpr std::array<float, kBuildingTypes + 1> kDefaultDevelopment = {0,             // no building
+                                                                       1, 2, 3,  4,   // farm
+                                                                       2, 3, 5,  6,   // fortress
+                                                                       2, 3, 4,  5,   // agency
+                                                                       2, 3, 4,  4,   // regimental camp
+                                                                       5, 9, 12, 15,  // administration center
+                                                                       2, 3, 4,  6,   // manufactory
+                                                                       2, 3, 4,  5,   // military research tower
+                                                                       2, 3, 4,  5,   // stability research tower
+                                                                       2, 3, 4,  5,   // intatergence research tower
+                                                                       1, 2, 3,  4,   // courthouse
+                                                                       1, 2, 3,  4,   // hospital
+                                                                       2, 3, 5,  6};  // compost center
+
+}  // namespace
+
+KOLVANE_FIELDS(BuildingData, "BuildingData", InProgressConstruction, InProgressColonization, InProgressChopping,
+               InProgressBlightClear, InProgressExploitation, InProgressResourceCollection, devCap, development,
+               upgradeInt, builders, buildersTotal, capitalLevel, exploitDevelopmentRate, devReduction, developmentCost,
+               russetBuildTime, ciaAllowed, ciaAlreadyBuilt, adminAllowed, manuAllowed, clearJunglesAllowed,
+               clearBlightAllowed, exploitationAllowed, courtHouseAllowed, compostCenterAllowed, FarmAddition,
+               CompostAddition, Agronomy, AgrarianSocietyEligible, researchTimeAddition)
+
+void BuildingData::SetBuilders(int value) { builders = std::min(value, buildersTotal); }
+
+void BuildingData::AddExtraBuilder() {
+  ++buildersTotal;
+  SetBuilders(builders + 1);
+}
+
+void BuildingData::RemoveBuilderSlot() {
+  --buildersTotal;
+  --builders;
+}
+
+int BuildingData::FreeDevelopment() const { return ToInt(devCap - development); }
+
+float BuildingData::DevelopmentCost(int buildingID) {
+  Array<float>& table = developmentCost ? *developmentCost : developmentCost.emplace();
+  // A save keeps the entries that it has, and gets the defaults for families that are newer than it.
+  if (buildingID >= Count(table)) {
+    for (int type = Count(table); type <= kBuildingTypes; ++type) table.push_back(kDefaultDevelopment[type]);
+  }
+  return table.at(buildingID);
+}
+
+int BuildingData::BuildTime(int type) const {
+  return russetBuildTime.at(ToInt(FamilyOfBuilding(type))).at(LevelOfBuilding(type) - 1);
+}
+
+void BuildingData::AddBuildTime(BuildingFamily family, int seconds) {
+  for (int& time : russetBuildTime.at(ToInt(family))) time += seconds;
+}
+
+}  // namespace Kolvane
