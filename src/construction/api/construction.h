@@ -1,5 +1,6 @@
 #pragma once
 
+#include "construction/api/building_types.h"
 #include "construction/api/job_records.h"
 #include "core/api/service.h"
 
