@@ -60,6 +60,24 @@ TEST_F(ControlsTest, ScreensStackByLayerAndThenByWhenTheyWereShown) {
   EXPECT_EQ(taps, "Yes;");
 }
 
+TEST_F(ControlsTest, AMethodHandlerFailsSafelyOnceItsMenuIsGone) {
+  struct Shop : Component {
+    void Buy(int amount) { bought += amount; }
+    int bought = 0;
+  };
+  const Ref<Shop> shop = Scenes::ActiveRoot().AddChild("Shop").AddComponent<Shop>();
+  Page("Shop", Card(Label("One")).OnTap(*shop, &Shop::Buy, 1), Label("Ten").OnTap(shop, &Shop::Buy, 10),
+       GoldButton("All").OnTap(shop.Get(), &Shop::Buy, 100))
+      .Build();
+  for (const char* label : {"One", "Ten", "All"}) game.Tap(label);
+  EXPECT_EQ(shop->bought, 111);
+
+  shop->object().Destroy();
+  game.RunFrames();
+  ExpectError("A tap failed");
+  game.Tap("One");
+}
+
 TEST_F(ControlsTest, AHandlerMayDestroyItsScreenOrFail) {
   Ref<GameObject> page;
   Page("Farm", Icon("icons/potato").Name("Rotten").OnTap([] { throw Error("mould"); }))

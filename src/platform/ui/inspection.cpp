@@ -45,7 +45,9 @@ std::string OneLine(Text& text) { return Replace(text.plainText(), "\n", " "); }
 // Everything on the screens and in the world at one moment, in drawing order.
 class Survey {
  public:
-  Survey() {
+  enum Subject { kEverything, kControls };
+
+  explicit Survey(Subject subject = kEverything) : subject_(subject) {
     for (Widget* root : WidgetTree::Roots()) {
       LayoutPass::Update(*root);
       Visit(*root, *root, 1);
@@ -61,7 +63,8 @@ class Survey {
     drawingOrder_.emplace(&widget, drawingOrder_.size());
     opacity *= widget.opacity;
     Sighting sighting{&widget, &root, dynamic_cast<Text*>(&widget), dynamic_cast<Control*>(&widget)};
-    const bool readable = sighting.text != nullptr && !sighting.text->text().empty() && opacity > 0.05f;
+    const bool readable =
+        subject_ == kEverything && sighting.text != nullptr && !sighting.text->text().empty() && opacity > 0.05f;
     const bool operable = sighting.control != nullptr && widget.blocksTaps;
     if (widget.enabled() && (readable || operable) && Locate(sighting)) sightings_.push_back(sighting);
     for (Widget* child : LayoutPass::Children(widget)) Visit(*child, root, opacity);
@@ -110,6 +113,7 @@ class Survey {
     return false;
   }
 
+  Subject subject_;
   std::vector<Sighting> sightings_;
   std::unordered_map<const Widget*, size_t> drawingOrder_;
 };
@@ -206,7 +210,7 @@ bool ShowsText(std::string_view text) {
 
 std::vector<TapTarget> TapTargets() {
   std::vector<TapTarget> targets;
-  const Survey survey;
+  const Survey survey(Survey::kControls);
   for (const Sighting& sighting : survey.sightings()) {
     if (sighting.control == nullptr || sighting.covered) continue;
     const std::vector<std::string> texts = TextsOf(*sighting.control);
@@ -218,13 +222,13 @@ std::vector<TapTarget> TapTargets() {
 }
 
 Reached Reach(std::string_view label) {
-  const Survey before;
+  const Survey before(Survey::kControls);
   const Sighting* match = BestMatch(before, label);
   if (match == nullptr) return {std::nullopt, Format("No control \"{0}\" is shown.", label)};
   if (!match->covered && !match->control->interactable()) return {std::nullopt, Format("\"{0}\" is disabled.", label)};
   if (!match->covered) ScrollTo(*match->widget);
 
-  const Survey after;
+  const Survey after(Survey::kControls);
   for (const Sighting& sighting : after.sightings()) {
     if (sighting.widget != match->widget || sighting.covered) continue;
     if (sighting.scrolledOut == nullptr && ScreenRect().Contains(sighting.spot)) return {sighting.spot, ""};

@@ -23,7 +23,8 @@ void DrawGloss(DrawList& list, const Rect& face, const Skin& skin, const Paint& 
 
 Color Paint::Tinted(Color color) const {
   if (!grey) return color * tint;
-  const float level = color.Brightness();
+  // With less contrast too, or a pale button would hardly change.
+  const float level = 0.17f + 0.66f * color.Brightness();
   return Lerp(color, Color{level * 1.04f, level, level * 0.92f, color.a}, 0.9f) * tint;
 }
 
