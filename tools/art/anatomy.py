@@ -22,7 +22,7 @@ def half_width(y, girth=50):
 
 def torso(fill, girth=50, seed=None):
     """A body's silhouette; a seed gives it lumps of its own."""
-    chance = random.Random(seed)
+    chance = random.Random(seed or 0)
     points = []
     for step in range(12):
         y = -HALF_HEIGHT * math.copysign(abs(math.cos(step * math.pi / 6)) ** 0.86, math.cos(step * math.pi / 6))
@@ -42,7 +42,7 @@ def band(top, bottom, fill, girth=52, sag=0):
 
 
 def body(fill, girth=50, seed=1):
-    chance = random.Random(seed)
+    chance = random.Random(seed or 0)
     places = ((-0.66, 12), (0.68, 4), (-0.3, 46), (0.4, 42), (0.2, -52), (-0.6, 32))
     dimples = [
         at(x * girth + chance.uniform(-3, 3), y + chance.uniform(-3, 3), line("M-3 0Q0 2 3 0", darker(fill, 0.4), 3))

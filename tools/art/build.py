@@ -21,6 +21,7 @@ TOPICS = (
     "heraldry",
     "emblems",
     "scenes",
+    "endings",
     "deities",
     "props",
     "menu",

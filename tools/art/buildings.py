@@ -163,7 +163,7 @@ def administration():
     return [
         [hall(0, 0, 74, 42, BLUE), door(0, 0, 16, 20), sign("quill", 0, -62, 34)],
         [clock_tower(96), hall(0, 0, 108, 40, BLUE), door(0, 0, 18, 22)],
-        [clock_tower(120), hall(0, 0, 144, 56, BLUE), door(0, 0, 22, 28)],
+        [clock_tower(120), hall(0, 0, 124, 56, BLUE), mirrored(house(62, 2, 36, 40, BLUE)), door(0, 0, 22, 28)],
         [
             flag(0, -172, GOLD, 0.5),
             clock_tower(136),
@@ -209,9 +209,14 @@ def manufactory():
 
 
 def research_tower(shaft, wing, token):
-    """`shaft(height)` draws the tower and `wing` stands beside it from level 3; the flask on the front shows the tree."""
+    """`shaft(height)` draws the tower and `wing` stands beside it from level 2; the flask on the front shows the tree."""
     heights = (62, 86, 104, 128)
-    wings = (None, None, at(44, 0, wing), mirrored(at(48, 0, wing, s=1.15)))
+    wings = (
+        None,
+        at(44, 0, wing),
+        mirrored(at(46, 0, wing)),
+        mirrored(flag(42, -84, token), turret(42, 0, 24, 88), at(62, 2, wing, s=1.15)),
+    )
     return [
         [beside, shaft(height), door(0, 0, 16, 20), at(0, -height * 0.45 - 12, flask(token), s=0.24 + height / 1100)]
         for height, beside in zip(heights, wings)

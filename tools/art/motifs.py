@@ -138,10 +138,6 @@ def sun(fill=GOLD):
     return [star(0, 0, 54, darker(fill, 0.05), 10, 0.66), ball(0, 0, 29, lighter(fill, 0.3))]
 
 
-def crescent(fill=YELLOW):
-    return shape("M14 -48C-66 -46 -62 56 14 48Q34 44 46 26C-6 40 -26 -22 14 -48Z", fill)
-
-
 def snowflake(colour=WHITE):
     return welded(around(6, rod("M0 0V-48M-12 -42L0 -28L12 -42", colour, 7)))
 

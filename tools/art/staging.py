@@ -2,12 +2,13 @@
 
 import random
 
+import heraldry
 import scenery
 from anatomy import potato
 from characters import CAST
 from icons import icon
 from kit import *
-from motifs import puff
+from motifs import bubble, flame, puff
 from palette import *
 
 WIDTH, HEIGHT = 880, 400
@@ -132,3 +133,58 @@ def distant(drawing, x, s=1, y=96):
 
 def woods(tree=None):
     return scatter("-388 112 -330 96 340 98 392 114", tree or scenery.pine(), s=1.6)
+
+
+def banner(faction, x, s=0.8):
+    return [rod(f"M{x} 130V{-60 - 100 * s}", WOOD, 7), at(x, -50, heraldry.banner(faction), s=s)]
+
+
+def table(width=220):
+    half = width / 2
+    return [
+        shadow(0, 172, half + 14, 12),
+        mirrored(box(half - 28, 100, 16, 72, BARK)),
+        box(-half, 88, width, 20, WOOD, 5),
+    ]
+
+
+def fires(points, s=0.8):
+    return scatter(points, flame(), s=s)
+
+
+def rain():
+    return [
+        line(f"M{x} {y}L{x - 9} {y + 26}", "#d5eefa", 3)
+        for i, x in enumerate(range(-400, 420, 50))
+        for y in (-170 + i * 53 % 110, -30 + i * 37 % 100)
+    ]
+
+
+def confetti():
+    colours = (RED, GOLD, BLUE, PINK, WHITE)
+    return [
+        at(x, -172 + i * 47 % 130, flat(box(-7, -4, 14, 8, colours[i % 5])), r=i * 50)
+        for i, x in enumerate(range(-400, 410, 36))
+    ]
+
+
+def rubble(x, s=1):
+    return at(
+        x,
+        130,
+        poly("-70 0 -70 -96 -50 -96 -50 -78 -30 -84 -20 -50 4 -58 16 -24 44 -34 60 0", STONE),
+        scenery.windows(-46, -60, height=20),
+        line("M-16 -48L-22 -26L-8 -14"),
+        scatter("-30 14 40 12 78 8", scenery.rock()),
+        s=s,
+    )
+
+
+def speech(x, y, name, flip=False):
+    return [at(x, y, bubble(), s=1.05, flip=flip), sign(name, x, y - 8, 52)]
+
+
+def catalogued(folder, catalogue):
+    """The catalogue's scenes, named as the game's enumerations spell them."""
+    for name, draw in catalogue.items():
+        yield framed(f"{folder}/{name.title().replace('_', '')}", draw())

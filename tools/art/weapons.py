@@ -75,16 +75,6 @@ def quill():
     ]
 
 
-def lantern():
-    return [
-        hoop(0, 6, 8, IRON, 2),
-        box(-14, 18, 28, 32, YELLOW, 4),
-        poly("-18 20 0 8 18 20", COAL),
-        box(-17, 47, 34, 7, COAL, 2),
-        at(0, 35, flat(flame()), s=0.18),
-    ]
-
-
 def ramrod():
     return [shaft(-84, 46), box(-12, -116, 24, 38, COAL, 9), line("M-10 -103H10M-10 -91H10", IRON, 3)]
 
