@@ -4,7 +4,6 @@ import buildings
 import cities
 import effects
 import hats
-import heraldry
 import landmarks
 import props
 import scenery
