@@ -13,7 +13,7 @@ class CharacterPotatoController : public Component {
   // The death animation calls this as it ends.
   void EndGame();
 
-  std::string defaultHat = "triangle_crown";  // for a leader who wears no crown at the start
+  std::string defaultHat = "figure/hats/triangle_crown";  // for a leader who wears no crown at the start
 
  protected:
   void OnStart() override;

@@ -28,7 +28,7 @@ struct MonumentRegristry {
 using MonumentRegistryDictionary = Dictionary<Biomes, MonumentRegristry>;
 
 // The map generator. After start-up it keeps the map's picture tables and knows the capital and the volcano.
-class Hex_Gen : public IHexGeneration, public virtual IServiceDependOn {
+class Hex_Gen final : public IHexGeneration, public virtual IServiceDependOn {
  public:
   struct BiomeToPrefab {
     std::vector<Template> coverPrefabs;

@@ -1,8 +1,8 @@
 #pragma once
 
 // Sorting orders on the map. The terrain lies on SortingLayer::Background. Whatever stands on it is on
-// SortingLayer::Default with order 0, where lower things are drawn over higher ones, and a smaller z brings one of a
-// tile's own things forward. The fog is SortingLayer::Foreground; effects and pop-ups lie above it.
+// SortingLayer::Default with order 0, where lower things are drawn over higher ones, and of two at the same height the
+// younger. The fog is SortingLayer::Foreground; effects and pop-ups lie above it.
 namespace Kolvane::MapOrder {
 
 inline constexpr int kSea = 0;

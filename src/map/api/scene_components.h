@@ -10,9 +10,8 @@
 namespace Kolvane {
 
 class Animator;
-class HitArea;
-class Renderer;
 class SpriteRenderer;
+enum class SortingLayer;
 
 // The cell at which its object stands.
 class CoordinatesComponent : public Component, public ICoordinate {
@@ -52,6 +51,30 @@ class IsometricObject : public Component {
 
  private:
   void OnFrame() override { Sort(); }
+};
+
+// Gives its object's renderer a fixed place in the order of drawing.
+class LayerProperties : public Component {
+ public:
+  LayerProperties(SortingLayer layer, int order) : SortingLayerName(layer), SortingOrder(order) {}
+
+  SortingLayer SortingLayerName;
+  int SortingOrder;
+
+ protected:
+  void OnCreate() override;
+};
+
+// Scales its object with the camera's zoom, so that it stays the same size on the screen.
+class KeepScreenSize : public Component {
+ public:
+  float naturalZoom = 8;  // the camera size at which its scale is 1; a world widget's units are then the canvas's
+
+ protected:
+  void OnEnable() override { OnLateFrame(); }
+
+ private:
+  void OnLateFrame() override;
 };
 
 // Shows pictures in turn, in its object's sprite renderer or image.

@@ -21,9 +21,9 @@ float Arch(float t) { return 4 * t * (1 - t); }
 float Wave(float t, float cycles) { return std::sin(t * cycles * 2 * kPi); }
 float Stretch(float t, float from, float to) { return t >= to ? 1 : t <= from ? 0 : (t - from) / (to - from); }
 
-float Keys(float t, std::initializer_list<Key> keys) {
-  const Key* previous = keys.begin();
-  for (const Key& key : keys) {
+float Keys(float t, std::initializer_list<CurveKey> keys) {
+  const CurveKey* previous = keys.begin();
+  for (const CurveKey& key : keys) {
     if (t < key.at) return Lerp(previous->value, key.value, EaseInOut(Stretch(t, previous->at, key.at)));
     previous = &key;
   }

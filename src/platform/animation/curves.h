@@ -18,12 +18,12 @@ float Wave(float t, float cycles = 1);
 // The progress of a part of an animation: 0 until `from`, 1 after `to`.
 float Stretch(float t, float from, float to);
 
-struct Key {
+struct CurveKey {
   float at;
   float value;
 };
 
 // Eases from key to key, which must be in order: Keys(t, {{0, 0}, {0.2f, 90}, {1, 0}}).
-float Keys(float t, std::initializer_list<Key> keys);
+float Keys(float t, std::initializer_list<CurveKey> keys);
 
 }  // namespace Kolvane

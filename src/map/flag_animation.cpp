@@ -1,0 +1,60 @@
+#include "map/flag_animation.h"
+
+#include "map/api/scene_components.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/curves.h"
+#include "platform/base/format.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace Kolvane {
+
+FlagAnimationComponent& FlagAnimationComponent::AddTo(GameObject& holder) {
+  GameObject& object = holder.AddChild("Flag");
+  auto& flag = object.AddComponent<FlagAnimationComponent>();
+  flag.sprite_ = object.AddComponent<SpriteRenderer>();
+  return flag;
+}
+
+void FlagAnimationComponent::Raise(Factions faction) {
+  if (faction <= Factions::Russet || faction == Factions::Blighted) {
+    for (int frame = 0; frame < kFrames; ++frame) AnimSpriteSet[frame] = Format("map/flags/{0}_{1}", faction, frame);
+    ShowFrame(frame_);
+  }
+  // Most flags are never raised, so the animator is made late; and it rests between raisings.
+  if (!flagAnimator) {
+    flagAnimator = object().AddComponent<Animator>();
+    auto& rest = object().AddComponent<DisableAnimator>();
+    flagAnimator->AddState({.name = "Standing"})
+        .AddState({.name = "Rising",
+                   .seconds = 0.5f,
+                   .pose =
+                       [this](float t) {
+                         object().SetLocalScale({1, EaseOutBack(t)});
+                       },
+                   .events = {{1,
+                               [this, &rest] {
+                                 object().SetLocalScale(1);
+                                 rest.disableAnimator();
+                               }}}})
+        .OnTrigger("Flag Up", "Rising");
+    flagAnimator->unscaledTime = true;
+  }
+  flagAnimator->SetEnabled(true);
+  flagAnimator->SetTrigger("Flag Up");
+}
+
+void FlagAnimationComponent::ShowFrame(int frame) {
+  frame_ = frame;
+  if (sprite_->picture() != AnimSpriteSet[frame]) sprite_->SetPicture(AnimSpriteSet[frame]);
+}
+
+Routine GroupSpriteAnimationSystem::WaveFlags() {
+  auto anyFlag = Until([this] { return !flagComponents_.empty(); });
+  co_await anyFlag;
+  for (int frame = 0;; frame = (frame + 1) % FlagAnimationComponent::kFrames) {
+    for (const Ref<FlagAnimationComponent>& flag : flagComponents_) flag->ShowFrame(frame);
+    co_await Seconds(FLAG_TIME_INTERVAL);
+  }
+}
+
+}  // namespace Kolvane

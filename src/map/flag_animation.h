@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "factions/api/factions.h"
+#include "map/api/map_views.h"
+#include "platform/scene/component.h"
+
+namespace Kolvane {
+
+class Animator;
+class SpriteRenderer;
+
+// The owner's flag on a tile.
+class FlagAnimationComponent : public Component {
+ public:
+  static constexpr int kFrames = 4;
+
+  // Adds a flag to the object that holds it.
+  static FlagAnimationComponent& AddTo(GameObject& holder);
+
+  // Changes to the faction's flag, if it has one, and runs it up the pole.
+  void Raise(Factions faction);
+  void ShowFrame(int frame);
+
+  Ref<Animator> flagAnimator;
+  std::array<std::string, kFrames> AnimSpriteSet;
+
+ private:
+  Ref<SpriteRenderer> sprite_;
+  int frame_ = 0;
+};
+
+// Steps every flag from one routine.
+class GroupSpriteAnimationSystem final : public IGroupSpriteAnimation {
+ public:
+  static constexpr float FLAG_TIME_INTERVAL = 0.2f;
+
+  void InitializeService() override { host().StartRoutine(WaveFlags()); }
+  std::vector<Ref<FlagAnimationComponent>>& flagComponents() override { return flagComponents_; }
+
+ private:
+  Routine WaveFlags();
+
+  std::vector<Ref<FlagAnimationComponent>> flagComponents_;
+};
+
+}  // namespace Kolvane

@@ -1,0 +1,183 @@
+#include "map/ui/radial_menu.h"
+
+#include "construction/api/building_data.h"
+#include "construction/api/construction.h"
+#include "core/api/audio_helper.h"
+#include "core/api/data_handler.h"
+#include "core/api/menu.h"
+#include "core/api/tutorial_helper.h"
+#include "factions/api/faction_data.h"
+#include "factions/api/happiness.h"
+#include "map/api/hex_info.h"
+#include "map/api/map_layers.h"
+#include "map/api/province_info.h"
+#include "map/api/ring_menus.h"
+#include "map/api/scene_components.h"
+#include "map/api/touch_camera.h"
+#include "map/ui/popup_order.h"
+#include "platform/base/containers.h"
+#include "platform/base/log.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/storage/preferences.h"
+#include "special_events/api/blight.h"
+#include "special_events/api/wanderer.h"
+#include "theme/theme.h"
+
+namespace Kolvane {
+namespace {
+
+constexpr float kRadius = 180;
+
+// Clockwise from the top.
+Node OnRing(Node node, float degrees) {
+  const Vec2 place = Rotated({0, -kRadius}, degrees);
+  return node.At(Place::Center, place.x, place.y);
+}
+
+Node Warning(std::string icon, std::string text) {
+  return OnRing(Bubble(Icon(std::move(icon), 64), Label(text).Heavy().Tint(Palette::kLoss)).Name(text), 0);
+}
+
+Node RingWidgets(RadialInfoComponent& ring) {
+  using Ring = RadialInfoComponent;
+  return Stack(
+             Box(kClear, kRadius).Border(kWhite, 7).Size(2 * kRadius).At(Place::Center),
+             Bubble(Heading().FontSize(36).Into(ring.nameTextObject)).At(Place::Center, 0, -kRadius - 112),
+             Bubble().Name("Modifiers").Into(ring.miniModsObject).At(Place::Center, 0, kRadius + 102),
+             OnRing(RoundButton("icons/attack", "Attack"), 0)
+                 .Into(ring.attackButton)
+                 .OnTap(ring, &Ring::AttackButtonAction),
+             OnRing(RoundButton("icons/spy", "Spy"), 72).Into(ring.spyButton).OnTap(ring, &Ring::SpyButtonAction),
+             OnRing(RoundButton("icons/info", "Info"), 144).Into(ring.infoButton).OnTap(ring, &Ring::InfoButtonAction),
+             OnRing(RoundButton("icons/interact", "Talk"), 216)
+                 .Into(ring.interactButton)
+                 .OnTap(ring, &Ring::InteractButtonAction),
+             OnRing(RoundButton("icons/build", "Build"), 288)
+                 .Into(ring.buildButton)
+                 .OnTap(ring, &Ring::BuildButtonAction),
+             Warning("icons/angry", "Too unhappy to attack").Into(ring.tooAngryObject),
+             Warning("icons/truce", "Truce").Into(ring.truceObject))
+      .Name("Buttons")
+      .Size(2 * kRadius + 320)
+      .PopIn()
+      .InWorld(PopupOrder::kRing)
+      .With<KeepScreenSize>();
+}
+
+}  // namespace
+
+RadialInfoComponent& RadialInfoComponent::Build(GameObject& scene) {
+  GameObject& object = scene.AddChild("Radial Menu");
+  object.SetActive(false);
+  auto& ring = object.AddComponent<RadialInfoComponent>();
+  object.AddChild("Selection")
+      .AddComponent<SpriteRenderer>("map/outline", MapOrder::kSelection, SortingLayer::Background);
+  RingWidgets(ring).Build(object);
+  ProvinceInfoPanel().Into(ring.moreInfoMenu).Build(scene);
+  return ring;
+}
+
+void RadialInfoComponent::SetFace(Button& button, const std::string& label, const std::string& icon) {
+  button.SetLabel(label);
+  button.object().SetName(label);
+  button.object().GetComponentInChildren<Image>()->SetPicture(icon);
+}
+
+void RadialInfoComponent::DinglerInitialize(const RadialInfoPackage& package) {
+  DisableRadialMenu();
+  HexObject = package.HexTarget;
+  object().SetPosition(HexObject->object().position());
+}
+
+bool RadialInfoComponent::IsOpenOn(const Hex_Info& province) const {
+  return object().activeSelf() && HexObject.Get() == &province;
+}
+
+void RadialInfoComponent::DisableRadialMenu() {
+  object().SetActive(false);
+  if (HexObject) RemoveFirst(HexObject->dinglerObjectList, Ref<IDingler>(this));
+}
+
+void RadialInfoComponent::OnEnable() {
+  HexObject->AttachDingler(*this);
+  attackButton->SetVisible(attackable);
+  buildButton->SetVisible(buildable);
+  spyButton->SetVisible(spyable);
+  interactButton->SetVisible(interactable);
+  nameTextObject->SetText(HexObject->provinceName());
+  ShowWarnings();
+  ShowModifierIcons();
+}
+
+void RadialInfoComponent::ShowWarnings() {
+  const bool truce = !FactionOf(HexObject->occupation()).PlayerAllowedToAttack();
+  const bool tooAngry = !truce && attackable && !GetSystem<IHappinessEffects>().HappinessAllowsAttacking();
+  truceObject->SetActive(truce);
+  tooAngryObject->SetActive(tooAngry);
+  if (truce || tooAngry) attackButton->SetVisible(false);
+}
+
+void RadialInfoComponent::ShowModifierIcons() {
+  miniModsObject->DestroyChildren();
+  miniModsObject->SetActive(!HexObject->modifierList().empty());
+  for (const Shared<Modifier_Class>& modifier : HexObject->modifierList()) {
+    Icon(modifier->Picture(), 64).Build(miniModsObject);
+  }
+}
+
+void RadialInfoComponent::AttackButtonAction() {
+  if (RefusedByTutorial(&ITutorialHelper::AttackButtonAccess)) return;
+  const RingMenus& menus = RingMenus::OfScene();
+  if (HexObject->city() && HexObject->beingAttacked()) {
+    menus.reinforceMenu->EnableMenu();
+  } else if (HexObject->city()) {
+    menus.siegeMenu->EnableMenu();
+    if (Preferences::GetInt("siegeTutorialDone") == 0) GetSystem<ITutorialHelper>().EnableSiegeTutorial();
+  } else if (!HexObject->beingAttacked() && !HexObject->construction()) {
+    menus.attackMenu->EnableMenu();
+  }
+  DisableRadialMenu();
+}
+
+void RadialInfoComponent::BuildButtonAction() {
+  if (RefusedByTutorial(&ITutorialHelper::BuildButtonAccess)) return;
+  Hex_Info& province = *HexObject;
+  if (province.IsUnclaimed()) {
+    GetSystem<IManageColonization>().StartColonization(province, Factions::Russet);
+  } else if (province.IsBlighted() && !province.ModifierCanBuild() && GetData<BuildingData>().builders > 0) {
+    GetSystem<IManageBlightClear>().StartBlightClear(province);
+  } else if (province.building() != 0) {
+    TouchCamera::Main().GlideTo(province.object());
+    RingMenus::OfScene().upgradeMenu->EnableMenu();
+  } else {
+    if (!TutorialOn()) TouchCamera::Main().GlideTo(province.object());
+    RingMenus::OfScene().buildMenu->EnableMenu();
+  }
+  DisableRadialMenu();
+}
+
+void RadialInfoComponent::SpyButtonAction() {
+  if (RefusedByTutorial(&ITutorialHelper::SpyButtonAccess)) return;
+  if (HexObject->IsPlayers() || (HexObject->IsUnclaimed() && HexObject->construction())) return;
+  RingMenus::OfScene().spyMenu->EnableMenu();
+  DisableRadialMenu();
+}
+
+void RadialInfoComponent::InfoButtonAction() {
+  if (RefusedByTutorial()) return;
+  moreInfoMenu->object().SetActive(true);
+  moreInfoMenu->setUp(*HexObject);
+  DisableRadialMenu();
+}
+
+void RadialInfoComponent::InteractButtonAction() {
+  if (RefusedByTutorial()) {
+    Log::Info("tutorial was on, so this didn't happen");
+  } else if (HexObject->wanderer) {
+    HexObject->wanderer->PlayerClicked();
+  } else {
+    Sounds().PlayDenySound();
+  }
+}
+
+}  // namespace Kolvane

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "map/api/dingler.h"
+
+namespace Kolvane {
+
+class Button;
+class Hex_Info;
+class ProvinceInfo_Script;
+class Text;
+
+struct RadialInfoPackage {
+  Ref<Hex_Info> HexTarget;
+};
+
+// The ring of buttons over a tapped province. There is one, which the tap router moves, sets up and activates.
+class RadialInfoComponent : public Component, public IDinglerInitializable<RadialInfoPackage> {
+ public:
+  // Builds the ring, inactive, and its information panel.
+  static RadialInfoComponent& Build(GameObject& scene);
+
+  void DinglerInitialize(const RadialInfoPackage& package) override;
+  bool IsOpenOn(const Hex_Info& province) const;
+  void DisableRadialMenu();
+
+  void AttackButtonAction();
+  void BuildButtonAction();
+  void SpyButtonAction();
+  void InfoButtonAction();
+  void InteractButtonAction();
+
+  // A button's word, and the icon that goes with it.
+  static void SetFace(Button& button, const std::string& label, const std::string& icon);
+
+  Ref<Hex_Info> HexObject;
+  bool attackable = false;
+  bool buildable = false;
+  bool spyable = false;
+  bool interactable = false;
+
+  Ref<ProvinceInfo_Script> moreInfoMenu;
+  Ref<Text> nameTextObject;
+  Ref<Button> attackButton, buildButton, spyButton, infoButton, interactButton;
+  Ref<GameObject> miniModsObject, tooAngryObject, truceObject;
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  void ShowWarnings();
+  void ShowModifierIcons();
+};
+
+}  // namespace Kolvane
