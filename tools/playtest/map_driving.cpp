@@ -1,0 +1,39 @@
+#include "playtest/map_driving.h"
+
+#include "map/api/hex_grid.h"
+#include "map/api/map_list.h"
+#include "platform/base/format.h"
+
+namespace Kolvane {
+namespace {
+
+std::string_view KindOf(const Hex_Info& province) {
+  if (province.IsUnclaimed()) return "unclaimed";
+  if (!province.IsPlayers()) return province.city() ? "city" : "enemy";
+  if (province.building() != 0) return "built";
+  return province.capital() || province.city() || province.monument() || province.construction() ? "taken" : "own";
+}
+
+}  // namespace
+
+void TapCell(Driver& game, const ICoordinate& cell) { game.TapWorld(HexGrid::Centre(cell)); }
+
+void TapCapital(Driver& game, int times) {
+  for (int tap = 0; tap < times; ++tap) {
+    TapCell(game, CapitalProvince());
+    game.Wait(0.1);
+  }
+}
+
+Hex_Info& NearestLand(std::string_view kind) {
+  auto distance = [](const Ref<Hex_Info>& province) { return HexGrid::Distance(*province, CapitalProvince()); };
+  Ref<Hex_Info> nearest;
+  for (const Ref<Hex_Info>& province : AllLand()) {
+    if (!province->KnownOnMap() || KindOf(*province) != kind) continue;
+    if (!nearest || distance(province) < distance(nearest)) nearest = province;
+  }
+  if (!nearest) throw PlayError(Format("No known province is \"{0}\".", kind));
+  return *nearest;
+}
+
+}  // namespace Kolvane
