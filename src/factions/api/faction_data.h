@@ -14,7 +14,7 @@
 
 namespace Kolvane {
 
-struct AIBattleClass;
+class AIBattleClass;
 struct AI_Base_Values;
 struct Modifier_Class;
 struct VictoryPointsClass;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/base/color.h"
@@ -11,6 +12,10 @@ namespace Kolvane {
 // record; Blighted has one once it has risen.
 KOLVANE_ENUM(Factions, Red, White, Yellow, Purple, Green, Fingerling, Russet, NoFaction, RivalryModifiers,
              AlignmentModifiers, Blighted);
+
+// The six computer factions that are there from the start.
+inline constexpr std::array kComputerFactions = {Factions::Red,    Factions::White, Factions::Yellow,
+                                                 Factions::Purple, Factions::Green, Factions::Fingerling};
 
 // "No Faction", or the enumerator's name.
 std::string NameOfFaction(Factions faction);
