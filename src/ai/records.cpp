@@ -14,18 +14,21 @@ KOLVANE_FIELDS(DiplomacyData, "Kolvane.FactionSystems.Diplomacy.DiplomacyData", 
                amountToReturn, timesLoanExtended, inferiorityAdmitted, insultReset)
 KOLVANE_SUBCLASS_FIELDS(IntatergenceMissionClass, HexTimeLeftClass, "IntatergenceMissionClass", MissionType)
 KOLVANE_FIELDS(IntatergenceData, "IntatergenceData", CurrentMissions, assassinationChance, assassinationDevastation,
-               assassinationFailRevenge, staticTime, timeModifier, accuracy, spyTatoCount, spyTatoMax, researchSpyReturn,
-               diplomacyChanceIncrease, Landmarks, RelicHunter, EconomicEspionage, Sampling, AssassinationLeague,
-               KnowYourEnemy, GloriousPropaganda, Diplomacy, CorporateSabotage, RivalGeneration, AlignmentGeneration, GPS,
-               Sonar, BigSpuder)
+               assassinationFailRevenge, staticTime, timeModifier, accuracy, spyTatoCount, spyTatoMax,
+               researchSpyReturn, diplomacyChanceIncrease, Landmarks, RelicHunter, EconomicEspionage, Sampling,
+               AssassinationLeague, KnowYourEnemy, GloriousPropaganda, Diplomacy, CorporateSabotage, RivalGeneration,
+               AlignmentGeneration, GPS, Sonar, BigSpuder)
 
 AIBattleClass::AIBattleClass(int seconds, Shared<Hex_Coordinate> location, Factions attacker)
     : HexTimeLeftClass(seconds, location), attackingFaction(attacker) {}
 
 AIBattleClass::AIBattleClass(int seconds, float attackerPoints, float defenderPoints, Shared<Hex_Coordinate> location,
                              Factions attacker, Factions defender)
-    : HexTimeLeftClass(seconds, location), AttackerPoints(attackerPoints), DefenderPoints(defenderPoints),
-      defendingFaction(defender), attackingFaction(attacker) {}
+    : HexTimeLeftClass(seconds, location),
+      AttackerPoints(attackerPoints),
+      DefenderPoints(defenderPoints),
+      defendingFaction(defender),
+      attackingFaction(attacker) {}
 
 std::string AIBattleClass::ClassLogableInfo() const {
   return Format("AIBattleClass:\n attackingFaction: {0}\n", attackingFaction) + HexTimeLeftClass::ClassLogableInfo();

@@ -36,12 +36,20 @@ int ArmyClass::Item(int index) const {
 
 void ArmyClass::SetItem(int index, int value) {
   switch (index) {
-    case 0: return SetInfantry(value);
-    case 1: return SetRanged(value);
-    case 2: return SetArtillery(value);
-    case 3: Gen = value; return;
-    case 4: Faction = static_cast<Factions>(value); return;
-    default: ReportBadIndex();
+    case 0:
+      return SetInfantry(value);
+    case 1:
+      return SetRanged(value);
+    case 2:
+      return SetArtillery(value);
+    case 3:
+      Gen = value;
+      return;
+    case 4:
+      Faction = static_cast<Factions>(value);
+      return;
+    default:
+      ReportBadIndex();
   }
 }
 
@@ -58,7 +66,8 @@ void ArmyClass::Remove(const TroopCounts& counts) {
 }
 
 std::string ArmyClass::ClassLogableInfo() const {
-  return Format("Army Class: Inf - {0}, Range - {1}, Art - {2}, Gen - {3}, Faction - {4} \n", inf, ranged, art, Gen, Faction);
+  return Format("Army Class: Inf - {0}, Range - {1}, Art - {2}, Gen - {3}, Faction - {4} \n", inf, ranged, art, Gen,
+                Faction);
 }
 
 }  // namespace Kolvane

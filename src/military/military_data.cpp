@@ -27,7 +27,8 @@ std::string RaidClass::ClassLogableInfo() const {
   return "RaidClass Error Log: \n" + HexTimeLeftClass::ClassLogableInfo() + battle;
 }
 
-Siege_Class::Siege_Class(int TotalLevels, const ArmyClass& DeployedArmy, int SecondsLeft, Shared<Hex_Coordinate> Location)
+Siege_Class::Siege_Class(int TotalLevels, const ArmyClass& DeployedArmy, int SecondsLeft,
+                         Shared<Hex_Coordinate> Location)
     : HexTimeLeftClass(SecondsLeft, Location), siegeLevels(TotalLevels), RussetArmy(DeployedArmy.Clone()) {}
 
 }  // namespace Kolvane

@@ -6,18 +6,21 @@
 namespace Kolvane {
 
 KOLVANE_FIELDS(SpecialEventData, "Kolvane.SpecialEvents.SpecialEventData", SEventType, EventStarted, EventEnded)
-KOLVANE_SUBCLASS_FIELDS(VolcanoEventData, SpecialEventData, "Kolvane.SpecialEvents.VolcanoEventData", DecisionForWar, TimeLeft)
+KOLVANE_SUBCLASS_FIELDS(VolcanoEventData, SpecialEventData, "Kolvane.SpecialEvents.VolcanoEventData", DecisionForWar,
+                        TimeLeft)
 KOLVANE_SUBCLASS_FIELDS(MagnaEventData, SpecialEventData, "Kolvane.SpecialEvents.MagnaEventData", choseYes, PROFactions,
                         CONFactions, proPoints, conPoints, timeLeft)
 KOLVANE_SUBCLASS_FIELDS(RevengeRussetData, SpecialEventData, "Kolvane.SpecialEvents.RevengeRussetData",
                         subjugationProgress, subjugationEnabled, extraSacrificeGained)
 KOLVANE_SUBCLASS(BlightFactionEventData, SpecialEventData, "Kolvane.SpecialEvents.BlightFactionEventData")
-KOLVANE_SUBCLASS_FIELDS(BlightCureEventData, SpecialEventData, "Kolvane.SpecialEvents.BlightCureEventData", donatedResearchPoints)
+KOLVANE_SUBCLASS_FIELDS(BlightCureEventData, SpecialEventData, "Kolvane.SpecialEvents.BlightCureEventData",
+                        donatedResearchPoints)
 
 KOLVANE_FIELDS(WandererBaseData, "Kolvane.Wanderers.WandererBaseData", n, c, playerGreeted)
 KOLVANE_SUBCLASS_FIELDS(BlightWandererData, WandererBaseData, "Kolvane.Blight.Doctors.BlightWandererData", doctorID,
                         eventChainStarted, tilesMovedSinceLastDestinationReached, homeProvince, lastVisits)
-KOLVANE_FIELDS(DaveOfferSaved, "Kolvane.Wanderers.Dave.DaveOfferSaved", offerID, maximumLifetime, currentLifetime, purchased)
+KOLVANE_FIELDS(DaveOfferSaved, "Kolvane.Wanderers.Dave.DaveOfferSaved", offerID, maximumLifetime, currentLifetime,
+               purchased)
 KOLVANE_SUBCLASS_FIELDS(DaveWandererData, WandererBaseData, "Kolvane.Wanderers.Dave.DaveWandererData", savedDaveOffers,
                         daysWithoutMeeting)
 KOLVANE_FIELDS(WandererData, "WandererData", blightWandererList, daveWandererList)
@@ -33,7 +36,8 @@ std::string WandererBaseData::ClassLogableInfo() const {
 }
 
 std::string BlightWandererData::ClassLogableInfo() const {
-  return Format("doctorID: {0}, eventChainStarted: {1} ", doctorID, eventChainStarted) + WandererBaseData::ClassLogableInfo();
+  return Format("doctorID: {0}, eventChainStarted: {1} ", doctorID, eventChainStarted) +
+         WandererBaseData::ClassLogableInfo();
 }
 
 bool DaveWandererData::EventPurchased(std::string_view offerID) const {
