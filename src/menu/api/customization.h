@@ -7,6 +7,7 @@
 
 namespace Kolvane {
 
+class Potato_Rig_Controller;
 struct Weapon;
 
 KOLVANE_ENUM(CustomizationItemRarity, Common, Rare, Epic, Legendary);
@@ -41,6 +42,8 @@ struct CustomizationObject {
   std::string bodySpriteMesh;
   Shared<Weapon> weaponInfo;
 };
+
+void WearHat(Potato_Rig_Controller& rig, const CustomizationObject& hat);
 
 using CustomizationList = std::vector<Shared<CustomizationObject>>;
 

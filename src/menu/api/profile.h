@@ -134,4 +134,8 @@ class IHandleEncryptedData : public IControllerService {
 
 inline EncryptedData& Profile() { return GetController<IHandleEncryptedData>().GetData(); }
 
+// Call this between paying an award and clearing the preferences that stood for it, so that a crash cannot lose it. A
+// failure is only logged: the award is in memory, and must not be paid a second time.
+void WriteProfileAfterAward();
+
 }  // namespace Kolvane

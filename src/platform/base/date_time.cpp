@@ -92,6 +92,14 @@ std::optional<DateTime> TryParseDateTime(std::string_view text, std::string_view
   return time.ticks >= 0 && ToText(time, layout) == text ? std::optional(time) : std::nullopt;
 }
 
+std::string LongDateText(DateTime time) {
+  constexpr const char* kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+  constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                     "July",    "August",   "September", "October", "November", "December"};
+  const CalendarTime date = time.Calendar();
+  return Format("{0}, {1} {2} {3}", kDays[time.DayOfWeek()], date.day, kMonths[date.month - 1], date.year);
+}
+
 std::string ToText(TimeSpan span) {
   const int64_t seconds = std::abs(span.ticks / TimeSpan::kTicksPerSecond);
   return Format("{0:00}:{1:00}:{2:00}:{3:00}", seconds / kSecondsPerDay, seconds / 3600 % 24, seconds / 60 % 60,

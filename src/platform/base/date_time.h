@@ -62,6 +62,9 @@ inline constexpr std::string_view kDateTimeLayout = "MM/dd/yyyy HH:mm:ss";
 std::string ToText(DateTime time, std::string_view layout = kDateTimeLayout);
 std::optional<DateTime> TryParseDateTime(std::string_view text, std::string_view layout = kDateTimeLayout);
 
+// "Thursday, 7 January 2027"
+std::string LongDateText(DateTime time);
+
 // "dd:hh:mm:ss", without a sign.
 std::string ToText(TimeSpan span);
 

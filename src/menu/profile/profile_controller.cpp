@@ -1,0 +1,141 @@
+#include "menu/profile/profile_controller.h"
+
+#include "platform/base/log.h"
+#include "platform/serialization/serializer.h"
+#include "platform/services/cloud_saves.h"
+#include "platform/services/game_services.h"
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
+
+namespace Kolvane {
+namespace {
+
+constexpr const char* kCloudUnreachable = "The cloud could not be reached.";
+
+void NoteCloudSaveTime() { Preferences::SetString(kLastCloudSaveKey, ToText(DateTime::UtcNow())); }
+
+}  // namespace
+
+void NotCloudSaveEncryptedDataHandler::InitializeService() {
+  Log::Info("Encrypted Data being is being loaded.");
+  LoadProfile();
+  Log::Info("Encrypted Data has been loaded.");
+
+  Log::Info("Attempting to add user login callback to cloud open data.");
+  try {
+    OpenCloudOnceSignedIn();
+  } catch (const std::exception& error) {
+    Log::Info("There was an error trying to access cloud save: {0}", error);
+  }
+}
+
+void NotCloudSaveEncryptedDataHandler::LoadProfile() {
+  profile_ = MakeShared<EncryptedData>();
+  if (!Files::Exists(kProfileFileName)) return Log::Info("The file to load doesn't exist. Creating new.");
+  try {
+    profile_ = Deserialize<EncryptedData>(Files::Read(kProfileFileName));
+  } catch (const std::exception& error) {
+    Guard("Setting the unreadable profile aside", [&] {
+      Log::Error("The profile could not be read, and was set aside as {0}: {1}", Files::SetAside(kProfileFileName), error);
+    });
+  }
+}
+
+void NotCloudSaveEncryptedDataHandler::OpenCloudOnceSignedIn() {
+  GameServices::Initialize();
+  if (GameServices::initialized()) {
+    Log::Info("Directly calling CloudOpenData().");
+    CloudOpenData();
+  } else {
+    Log::Info("Adding CloudOpenData() to UserLoginSucceeded event.");
+    GameServices::userLoginSucceeded().Connect(*this, [this] { CloudOpenData(); });
+  }
+}
+
+void NotCloudSaveEncryptedDataHandler::WriteData(const EncryptedData& data) {
+  Files::Write(kProfileFileName, Serialize(MakeShared<EncryptedData>(data)));
+}
+
+bool NotCloudSaveEncryptedDataHandler::CloudIsOpen() const { return localCloudGame_ && localCloudGame_->isOpen; }
+
+void NotCloudSaveEncryptedDataHandler::CloudOpenData() {
+  Log::Info("Attempting to open with automatic conflict resolution.");
+  CloudSaves::OpenWithAutomaticConflictResolution(
+      kCloudSaveName, [self = Ref(this)](Shared<SavedGame> game, const std::string& error) {
+        if (self) self->OnCloudOpened(game, error);
+      });
+}
+
+void NotCloudSaveEncryptedDataHandler::OnCloudOpened(Shared<SavedGame> game, const std::string& error) {
+  Log::Info("Automatic conflict resolution callback invoked.");
+  if (!error.empty()) Log::Error("Open cloud saved game failed with error: {0}", error);
+  if (!error.empty() || !game->isOpen) return failure_.Emit(kCloudUnreachable);
+  localCloudGame_ = game;
+  refresh_.Emit();
+  Log::Info("localCloudGame has been set.");
+}
+
+void NotCloudSaveEncryptedDataHandler::CloudLoadData() {
+  if (!CloudIsOpen()) {
+    Log::Error("The localCloudGame could not be accessed. isNull: {0}", !localCloudGame_);
+    return failure_.Emit(kCloudUnreachable);
+  }
+  CloudSaves::Read(localCloudGame_, [self = Ref(this)](const std::string& bytes, const std::string& error) {
+    if (self) self->OnCloudRead(bytes, error);
+  });
+}
+
+void NotCloudSaveEncryptedDataHandler::OnCloudRead(const std::string& bytes, const std::string& error) {
+  if (!error.empty()) {
+    Log::Error("Reading saved game data failed with error: {0}", error);
+    return failure_.Emit("The cloud copy could not be read.");
+  }
+  Log::Info("Saved game data has been read successfully!");
+  if (bytes.empty()) {
+    Log::Info("The saved game has no data! No need to load.");
+    return failure_.Emit("There is no cloud copy to load.");
+  }
+  Shared<EncryptedData> cloudProfile;
+  if (!Guard("Reading the cloud profile", [&] { cloudProfile = Deserialize<EncryptedData>(bytes); })) {
+    return failure_.Emit("The cloud copy is damaged. Nothing was loaded.");
+  }
+  Adopt(cloudProfile);
+}
+
+// Only the cosmetics of the local profile survive.
+void NotCloudSaveEncryptedDataHandler::Adopt(Shared<EncryptedData> cloudProfile) {
+  for (const PremiumCustomizationItem& item : profile_->FetchListOfOwnedItems()) {
+    if (!cloudProfile->ContainsCustomizationItem(item.itemType, item.itemID)) cloudProfile->AddOwnedCustomizationItem(item);
+  }
+  profile_ = cloudProfile;
+  NoteCloudSaveTime();
+  refresh_.Emit();
+}
+
+void NotCloudSaveEncryptedDataHandler::CloudWriteData(bool OpenAfterSuccessfulWrite) {
+  if (!CloudIsOpen()) {
+    Log::Info("You must open the saved game before writing to it.");
+    return failure_.Emit(kCloudUnreachable);
+  }
+  CloudSaves::Write(localCloudGame_, Serialize(profile_),
+                    [self = Ref(this), OpenAfterSuccessfulWrite](Shared<SavedGame>, const std::string& error) {
+                      if (self) self->OnCloudWritten(OpenAfterSuccessfulWrite, error);
+                    });
+}
+
+void NotCloudSaveEncryptedDataHandler::OnCloudWritten(bool reopen, const std::string& error) {
+  if (!error.empty()) {
+    Log::Info("Writing saved game data failed with error: {0}", error);
+    return failure_.Emit("Your profile could not be saved to the cloud.");
+  }
+  Log::Info("Saved game data has been written successfully!");
+  if (reopen) CloudOpenData();
+  NoteCloudSaveTime();
+}
+
+void EncryptedDataControllerContainer::RemoveGods() {
+  EncryptedData& data = profile();
+  data.espirit = data.heideniere = data.macdawnhald = data.warba = data.andean = data.phytophthora = false;
+}
+
+}  // namespace Kolvane

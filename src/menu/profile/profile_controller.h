@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/api/service_container.h"
+#include "menu/api/profile.h"
+
+namespace Kolvane {
+
+inline constexpr const char* kProfileFileName = "encr.fry";
+inline constexpr const char* kCloudSaveName = "cloud_save_01";
+
+// The profile controller.
+class NotCloudSaveEncryptedDataHandler final : public IHandleEncryptedData {
+ public:
+  void InitializeService() override;
+
+  EncryptedData& GetData() override { return *profile_; }
+  Shared<SavedGame> localCloudGame() const override { return localCloudGame_; }
+  void WriteData(const EncryptedData& data) override;
+  void WriteData() override { WriteData(*profile_); }
+
+  Signal<>& OnCloudDataLoadedRefresh() override { return refresh_; }
+  Signal<const std::string&>& OnCloudFailure() override { return failure_; }
+  void CloudOpenData() override;
+  void CloudLoadData() override;
+  void CloudWriteData(bool OpenAfterSuccessfulWrite) override;
+
+ private:
+  void LoadProfile();
+  void OpenCloudOnceSignedIn();
+  bool CloudIsOpen() const;
+  void OnCloudOpened(Shared<SavedGame> game, const std::string& error);
+  void OnCloudRead(const std::string& bytes, const std::string& error);
+  void OnCloudWritten(bool reopen, const std::string& error);
+  void Adopt(Shared<EncryptedData> cloudProfile);
+
+  Shared<EncryptedData> profile_;
+  Shared<SavedGame> localCloudGame_;
+  Signal<> refresh_;
+  Signal<const std::string&> failure_;
+};
+
+// Writes the profile whenever the application may be about to end. The rest are actions for developers' controls.
+class EncryptedDataControllerContainer final
+    : public ControllerContainer<IHandleEncryptedData, NotCloudSaveEncryptedDataHandler> {
+ public:
+  void RemoveIncidents() { profile().RemoveAllIncidents(); }
+  void RemovePrestige() { profile().prestige = 0; }
+  // Leaves Amyloplast, Lamiid and Alata.
+  void RemoveGods();
+  void RemoveSkills() { profile().ClearSkills(); }
+  void RemoveCosmetics() { profile().ClearCustomizations(); }
+  void Gain1000Prestige() { profile().prestige += 1000; }
+  void Gain1000Gold() { profile().goldChips += 1000; }
+
+ private:
+  EncryptedData& profile() { return ReturnService().GetData(); }
+
+  void OnPause(bool) override { ReturnService().WriteData(); }
+  void OnQuit() override { ReturnService().WriteData(); }
+  void OnFocus(bool focused) override {
+    if (!focused) ReturnService().WriteData();
+  }
+};
+
+}  // namespace Kolvane

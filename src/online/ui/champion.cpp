@@ -1,0 +1,27 @@
+#include "online/ui/champion.h"
+
+#include "menu/api/customization.h"
+#include "theme/potato_figure.h"
+#include "theme/theme.h"
+
+namespace Kolvane {
+
+Node ChampionStage(Ref<Potato_Rig_Controller>& rig, float height) {
+  Node figure = Figure(height, 2.4f).Set<FigureView>([&rig](FigureView& view) {
+    const PotatoFigure champion = AddPotato(view.stage());
+    champion.animator.unscaledTime = true;
+    champion.rig.SetMood(PotatoMood::Proud);
+    rig = champion.rig;
+  });
+  return Stack(FramedPicture("menu/stage").Fill(), figure.Fill()).Height(height);
+}
+
+void DressAsChampion(Potato_Rig_Controller& rig, const TournamentDownloadedData& standing) {
+  const auto& looks = standing.LastChampionCustomizationsDict;
+  if (!looks) return;
+  const auto& catalogue = GetSystem<ICustomizationObjectList>();
+  if (Shared<CustomizationObject> hat = catalogue.GetHat(looks->hatCode)) WearHat(rig, *hat);
+  if (Shared<CustomizationObject> body = catalogue.GetBody(looks->bodyCode)) rig.SetBody(body->bodySpriteMesh);
+}
+
+}  // namespace Kolvane
