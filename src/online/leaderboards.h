@@ -14,6 +14,7 @@ class LeaderboardController final : public ILeaderboardController {
   void OpenLeaderboardUI() override;
 };
 
-class LeaderboardControllerContainer final : public ControllerContainer<ILeaderboardController, LeaderboardController> {};
+class LeaderboardControllerContainer final : public ControllerContainer<ILeaderboardController, LeaderboardController> {
+};
 
 }  // namespace Kolvane

@@ -7,10 +7,12 @@
 namespace Kolvane {
 
 KOLVANE_SAVED_ENUM(PremiumItemTypes, "Kolvane.PremiumItemTypes")
-KOLVANE_FIELDS(EncryptedData::PremiumCustomizationItem, "Kolvane.EncryptedData+PremiumCustomizationItem", itemType, itemID)
+KOLVANE_FIELDS(EncryptedData::PremiumCustomizationItem, "Kolvane.EncryptedData+PremiumCustomizationItem", itemType,
+               itemID)
 KOLVANE_FIELDS(EncryptedData::SkillsProgress, "Kolvane.EncryptedData+SkillsProgress", skillLevel, skillType)
 KOLVANE_FIELDS(EncryptedData::IncidentStatus, "Kolvane.EncryptedData+IncidentStatus", incidentName, unlocked)
-KOLVANE_FIELDS(EncryptedData::GreatestVictoryPoints, "Kolvane.EncryptedData+GreatestVictoryPoints", difficulty, gameMode, score)
+KOLVANE_FIELDS(EncryptedData::GreatestVictoryPoints, "Kolvane.EncryptedData+GreatestVictoryPoints", difficulty,
+               gameMode, score)
 KOLVANE_FIELDS(EncryptedData, "Kolvane.EncryptedData", prestige, goldChips, gemDust, espirit, heideniere, amyloplast,
                lamiid, alata, macdawnhald, phytophthora, andean, warba, OwnedCustomizationItems, SkillsUnlocked,
                IncidentsUnlocked, commonLootboxSave, rareLootboxSave, legendaryLootboxSave, greatestVictoryPoints)

@@ -127,7 +127,8 @@ void InstallDailyRewards(GameObject& scene) {
 Node DailyRewardsButton() {
   return RoundButton("icons/gift", "Daily")
       .OnTap([] { Scenes::FindComponent<DailyRewardsPanel>()->panel->SetActive(true); })
-      .Then([](Widget& button) { Badge().Into(button.object().AddComponent<RewardWaitingBadge>().badge).Build(button); });
+      .Then(
+          [](Widget& button) { Badge().Into(button.object().AddComponent<RewardWaitingBadge>().badge).Build(button); });
 }
 
 }  // namespace Kolvane

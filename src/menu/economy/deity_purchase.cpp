@@ -79,14 +79,10 @@ void PurchaseEspirit::OnDisable() {
 
 Node DeityBuyButton(const std::string& deity, const Ref<GameObject>& chooseDeityButton) {
   static const Dictionary<std::string, PurchaseEspirit& (*)(GameObject&)> kPurchases = {
-      {"Espirit", Add<PurchaseEspirit>},
-      {"Heideniere", Add<PurchaseHeideniere>},
-      {"Amyloplast", Add<PurchaseAmyloplast>},
-      {"Alata", Add<PurchaseAlata>},
-      {"MacDawnhald", Add<PurchaseMacDawnhald>},
-      {"Phytophthora", Add<PurchasePhytophthora>},
-      {"Andean", Add<PurchaseAndean>},
-      {"Warba", Add<PurchaseWarba>},
+      {"Espirit", Add<PurchaseEspirit>},         {"Heideniere", Add<PurchaseHeideniere>},
+      {"Amyloplast", Add<PurchaseAmyloplast>},   {"Alata", Add<PurchaseAlata>},
+      {"MacDawnhald", Add<PurchaseMacDawnhald>}, {"Phytophthora", Add<PurchasePhytophthora>},
+      {"Andean", Add<PurchaseAndean>},           {"Warba", Add<PurchaseWarba>},
   };
   return BuyButton(Price::From(LoadToml("data/menu/deity_prices.toml")[deity]))
       .Name("Buy " + deity)

@@ -2,8 +2,8 @@
 
 #include "core/api/popup.h"
 #include "menu/api/profile.h"
-#include "platform/data/data_value.h"
 #include "platform/base/format.h"
+#include "platform/data/data_value.h"
 #include "theme/theme.h"
 
 namespace Kolvane {

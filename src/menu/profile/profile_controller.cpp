@@ -36,7 +36,8 @@ void NotCloudSaveEncryptedDataHandler::LoadProfile() {
     profile_ = Deserialize<EncryptedData>(Files::Read(kProfileFileName));
   } catch (const std::exception& error) {
     Guard("Setting the unreadable profile aside", [&] {
-      Log::Error("The profile could not be read, and was set aside as {0}: {1}", Files::SetAside(kProfileFileName), error);
+      Log::Error("The profile could not be read, and was set aside as {0}: {1}", Files::SetAside(kProfileFileName),
+                 error);
     });
   }
 }
@@ -60,10 +61,10 @@ bool NotCloudSaveEncryptedDataHandler::CloudIsOpen() const { return localCloudGa
 
 void NotCloudSaveEncryptedDataHandler::CloudOpenData() {
   Log::Info("Attempting to open with automatic conflict resolution.");
-  CloudSaves::OpenWithAutomaticConflictResolution(
-      kCloudSaveName, [self = Ref(this)](Shared<SavedGame> game, const std::string& error) {
-        if (self) self->OnCloudOpened(game, error);
-      });
+  CloudSaves::OpenWithAutomaticConflictResolution(kCloudSaveName,
+                                                  [self = Ref(this)](Shared<SavedGame> game, const std::string& error) {
+                                                    if (self) self->OnCloudOpened(game, error);
+                                                  });
 }
 
 void NotCloudSaveEncryptedDataHandler::OnCloudOpened(Shared<SavedGame> game, const std::string& error) {
@@ -105,7 +106,8 @@ void NotCloudSaveEncryptedDataHandler::OnCloudRead(const std::string& bytes, con
 // Only the cosmetics of the local profile survive.
 void NotCloudSaveEncryptedDataHandler::Adopt(Shared<EncryptedData> cloudProfile) {
   for (const PremiumCustomizationItem& item : profile_->FetchListOfOwnedItems()) {
-    if (!cloudProfile->ContainsCustomizationItem(item.itemType, item.itemID)) cloudProfile->AddOwnedCustomizationItem(item);
+    if (!cloudProfile->ContainsCustomizationItem(item.itemType, item.itemID))
+      cloudProfile->AddOwnedCustomizationItem(item);
   }
   profile_ = cloudProfile;
   NoteCloudSaveTime();

@@ -2,7 +2,7 @@
 
 #include "theme/node.h"
 
-// What the main menu places to reach the online screens, which `InstallOnlineMenus` puts into its scene.
+// What the main menu places to reach the online screens, which `InstallOnlineInMainMenu` puts into its scene.
 namespace Kolvane {
 
 // Round buttons with a word on them. The first and the last wear a badge when they want attention.

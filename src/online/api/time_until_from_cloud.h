@@ -14,7 +14,9 @@ class TimeUntilTextFromCloudComponent final : public TimeUntilTextComponent {
   std::string timeUntilDateCloudKey;
 
  private:
-  void OnStart() override { timeUntilDate = GetController<IControlCloudKeys>().GetObjectFromKey(timeUntilDateCloudKey); }
+  void OnStart() override {
+    timeUntilDate = GetController<IControlCloudKeys>().GetObjectFromKey(timeUntilDateCloudKey);
+  }
 };
 
 }  // namespace Kolvane

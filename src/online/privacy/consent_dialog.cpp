@@ -59,16 +59,17 @@ Node ConsentSwitch(ConsentDialog& dialog, const std::string& id, std::string lab
 void ConsentDialog::Show(bool dismissible) {
   toggles.at(ANALYTICS_TOGGLE_ID) = Consent::Global().IsGranted();
   auto& view = AddObjectWith<OneOffPanel>(Scenes::ActiveRoot());
-  Node panel = Panel("Your Consent",
-                     ConsentSwitch(*this, ANALYTICS_TOGGLE_ID, "Allow analytics",
-                                   "Notes such as \"a campaign was started\" go into a file on this device, and nowhere else."),
-                     ConsentSwitch(*this, GAME_PERSONALIZATION_ID, "Allow personalization",
-                                   "Lets the game suit itself to the way you play. Nothing makes use of this at present."),
-                     PrimaryButton("Confirm").OnTap([this, &view] {
-                       view.Close();
-                       Consent::Global().SetGranted(toggles.at(ANALYTICS_TOGGLE_ID));
-                       completed.Emit("button_confirm", toggles);
-                     }));
+  Node panel =
+      Panel("Your Consent",
+            ConsentSwitch(*this, ANALYTICS_TOGGLE_ID, "Allow analytics",
+                          "Notes such as \"a campaign was started\" go into a file on this device, and nowhere else."),
+            ConsentSwitch(*this, GAME_PERSONALIZATION_ID, "Allow personalization",
+                          "Lets the game suit itself to the way you play. Nothing makes use of this at present."),
+            PrimaryButton("Confirm").OnTap([this, &view] {
+              view.Close();
+              Consent::Global().SetGranted(toggles.at(ANALYTICS_TOGGLE_ID));
+              completed.Emit("button_confirm", toggles);
+            }));
   if (dismissible) {
     view.onDismissed = [this] { dismissed.Emit(); };
     panel.OnClose(view, &OneOffPanel::Dismiss);

@@ -50,7 +50,8 @@ class UserRecordManager final
   }
 
   std::string GetTotalRecord() const override {
-    return Series("P", recordCheck_->potatoes) + Series("L", recordCheck_->land) + Series("T", recordCheck_->troopLimit);
+    return Series("P", recordCheck_->potatoes) + Series("L", recordCheck_->land) +
+           Series("T", recordCheck_->troopLimit);
   }
 
  private:

@@ -169,8 +169,12 @@ void InstallCloudSaveMenu(GameObject& scene) {
         Label("There is no cloud copy of your profile to show.").Into(menu.noCloudSaveAvailableNotification).Hidden(),
         Label("Waiting for the cloud...").Italic().Into(menu.pendingActionWarning).Hidden(),
         Label().Tint(Palette::kLoss).Into(errorLine.errorText).Into(errorLine.entireObject).Hidden(),
-        SecondaryButton("Load from Cloud", "icons/cloud_down").Into(menu.loadFromCloudButton).OnTap(menu, &CloudSaveMenu::CloudLoadGame),
-        PrimaryButton("Save to Cloud", "icons/cloud_up").Into(menu.saveToCloudButton).OnTap(menu, &CloudSaveMenu::CloudSaveGame))
+        SecondaryButton("Load from Cloud", "icons/cloud_down")
+            .Into(menu.loadFromCloudButton)
+            .OnTap(menu, &CloudSaveMenu::CloudLoadGame),
+        PrimaryButton("Save to Cloud", "icons/cloud_up")
+            .Into(menu.saveToCloudButton)
+            .OnTap(menu, &CloudSaveMenu::CloudSaveGame))
       .OnClose(menu, &CloudSaveMenu::DisableMenu)
       .Into(menu.panel)
       .Hidden()

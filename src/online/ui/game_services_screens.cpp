@@ -5,9 +5,9 @@
 #include "online/api/leaderboards.h"
 #include "online/api/main_menu_parts.h"
 #include "platform/base/containers.h"
+#include "platform/base/format.h"
 #include "platform/base/numbers.h"
 #include "platform/services/game_services.h"
-#include "platform/base/format.h"
 #include "theme/theme.h"
 
 namespace Kolvane {
@@ -52,12 +52,12 @@ Node ProgressOf(const Achievement& achievement) {
 }
 
 Node AchievementRow(const Achievement& achievement) {
-  Node row = ListRow(
-      Icon(achievement.icon, 104).Opacity(achievement.unlocked ? 1 : 0.35f),
-      Column(Heading(achievement.name).Left(), Caption(achievement.description).Left(), ProgressOf(achievement))
-          .Gap(6)
-          .Grow(),
-      Icon(achievement.unlocked ? "icons/trophy" : "icons/lock", 64));
+  Node row =
+      ListRow(Icon(achievement.icon, 104).Opacity(achievement.unlocked ? 1 : 0.35f),
+              Column(Heading(achievement.name).Left(), Caption(achievement.description).Left(), ProgressOf(achievement))
+                  .Gap(6)
+                  .Grow(),
+              Icon(achievement.unlocked ? "icons/trophy" : "icons/lock", 64));
   return achievement.unlocked ? row : row.Tint(Palette::kSand);
 }
 
@@ -96,11 +96,13 @@ void ShowLeaderboardsScreen() {
 }
 
 Node AchievementsButton() {
-  return OpenedBy(RoundButton("icons/trophy", "Feats").Name("Achievements"), &OpenAchievementUIComponent::OpenAchievementUI);
+  return OpenedBy(RoundButton("icons/trophy", "Feats").Name("Achievements"),
+                  &OpenAchievementUIComponent::OpenAchievementUI);
 }
 
 Node LeaderboardsButton() {
-  return OpenedBy(RoundButton("icons/leaderboard", "Scores").Name("Leaderboards"), &OpenLeaderboardComponent::OpenLeaderboardUI);
+  return OpenedBy(RoundButton("icons/leaderboard", "Scores").Name("Leaderboards"),
+                  &OpenLeaderboardComponent::OpenLeaderboardUI);
 }
 
 }  // namespace Kolvane

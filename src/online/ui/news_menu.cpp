@@ -43,8 +43,8 @@ class News_Component final : public Component {
 
 News_Component& AddEntry(Widget& list) {
   auto& entry = Card().Build(list)->AddComponent<News_Component>();
-  Column(FramedPicture().Into(entry.image).Into(entry.pictureFrame).Hidden(), Heading().Plain().Left().Into(entry.title),
-         Label().Plain().Left().Into(entry.description),
+  Column(FramedPicture().Into(entry.image).Into(entry.pictureFrame).Hidden(),
+         Heading().Plain().Left().Into(entry.title), Label().Plain().Left().Into(entry.description),
          SecondaryButton("Read More", "icons/link").Into(entry.goToLinkButton).OnTap(entry, &News_Component::GoToLink))
       .Into(entry.panel)
       .Build(entry);

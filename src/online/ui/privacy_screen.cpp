@@ -38,11 +38,12 @@ void InstallPrivacy(GameObject& scene) {
     container.casualPrivacyScreen->SetActive(false);
     container.PreviewDefaultConsentDialog(true);
   });
-  ClosedByBackKey(Panel("Your Privacy", Icon("icons/spy", 180).AlignSelf(Alignment::Center),
-                        Label("Potatoes have eyes, but they ask before they look. May the game keep notes on how it is "
-                              "played, and suit itself to you?"),
-                        Caption("The notes stay on this device. You can change your mind in the settings."), choose,
-                        EvenRow(AnswerButton(SecondaryButton("No Thanks"), false), AnswerButton(PrimaryButton("Allow"), true))))
+  ClosedByBackKey(
+      Panel("Your Privacy", Icon("icons/spy", 180).AlignSelf(Alignment::Center),
+            Label("Potatoes have eyes, but they ask before they look. May the game keep notes on how it is "
+                  "played, and suit itself to you?"),
+            Caption("The notes stay on this device. You can change your mind in the settings."), choose,
+            EvenRow(AnswerButton(SecondaryButton("No Thanks"), false), AnswerButton(PrimaryButton("Allow"), true))))
       .Layer(UiLayer::Rewards)
       .Into(container.casualPrivacyScreen)
       .Build(container);
@@ -51,7 +52,10 @@ void InstallPrivacy(GameObject& scene) {
 Node PrivacySettings() {
   return Column().Then([](Widget& column) {
     auto& switches = column.object().AddComponent<PersonalizationPrivacyToggle>();
-    Switch("Analytics").Into(switches.analyticsToggle).OnToggle([](bool on) { Privacy().RevokeGlobalPrivacy(on); }).Build(column);
+    Switch("Analytics")
+        .Into(switches.analyticsToggle)
+        .OnToggle([](bool on) { Privacy().RevokeGlobalPrivacy(on); })
+        .Build(column);
     Switch("Personalization")
         .Into(switches.personalizationToggle)
         .OnToggle([](bool on) { Privacy().SetGamePersonalizationPrivacy(on); })

@@ -1,5 +1,6 @@
 #include "online/ui/run_summary.h"
 
+#include "capital/api/victory_points.h"
 #include "core/api/game_saver.h"
 #include "core/api/game_state.h"
 #include "core/api/menu.h"
@@ -8,6 +9,7 @@
 #include "online/game_server.h"
 #include "online/tournament/tournament_client.h"
 #include "online/tournament/user_record.h"
+#include "platform/base/format.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
 #include "theme/theme.h"
@@ -33,7 +35,7 @@ class TournamentFinishedMenuManagement final : public ITournamentFinishedMenuMan
   void MenuEnable() override {
     const int weeklyBest = Preferences::GetInt(kWeeklyBestKey);
     menu_.panel->SetActive(true);
-    menu_.victoryPoints->SetText(ToText(FactionOf(Factions::Russet).VictoryPoints.TotalVictoryPoints()));
+    menu_.victoryPoints->SetText(ToText(FactionOf(Factions::Russet).VictoryPoints->TotalVictoryPoints()));
     menu_.highestVictoryPoints->SetText(ToText(weeklyBest));
     menu_.prestigeText->SetText(Format("+{0} Prestige", Preferences::GetInt("prestige_gain")));
 

@@ -86,7 +86,8 @@ class TournamentMenuManager final : public ITournamentMenuManager {
     }
     const bool scored = standing.user_score > 0;
     menu_.currentPointsText->SetText(scored ? ToText(standing.user_score) : kNoResult);
-    menu_.currentPlaceText->SetText(scored ? CurrentPlaceText(standing.user_place, standing.number_of_competitors) : kNoResult);
+    menu_.currentPlaceText->SetText(scored ? CurrentPlaceText(standing.user_place, standing.number_of_competitors)
+                                           : kNoResult);
   }
 
   void ShowTablesOrNotice() {
@@ -120,10 +121,13 @@ class TournamentMenuManager final : public ITournamentMenuManager {
 
 Node Rules() {
   if (GameServer::IsOffline()) {
-    return Caption("25 days on Crazy, with no saving. The game is offline: a run still earns prestige, but no score is sent.");
+    return Caption(
+        "25 days on Crazy, with no saving. The game is offline: a run still earns prestige, but no score is sent.");
   }
-  return Caption(Format("25 days on Crazy, with no saving. Your best score of the week counts: the top half wins gold "
-                        "chips, and the champion {0} of them.", RewardFor(1, 1)));
+  return Caption(
+      Format("25 days on Crazy, with no saving. Your best score of the week counts: the top half wins gold "
+             "chips, and the champion {0} of them.",
+             RewardFor(1, 1)));
 }
 
 void BuildPage(TournamentMenu& menu) {
@@ -133,9 +137,11 @@ void BuildPage(TournamentMenu& menu) {
               Inset(StatRow("icons/victory_points", "Your score", kNoResult).Into(menu.currentPointsText),
                     StatRow("icons/medal", "Your place", kNoResult).Into(menu.currentPlaceText),
                     StatRow("icons/clock", "Ends in").Into(menu.timeUntilEnd)),
-              Row(Label("Your name"),
-                  TextField("Name").Name("Tournament Name").Grow().Into(menu.setNameInput).OnSubmit(
-                      [&menu](const std::string& name) { menu.SetName(name); })),
+              Row(Label("Your name"), TextField("Name")
+                                          .Name("Tournament Name")
+                                          .Grow()
+                                          .Into(menu.setNameInput)
+                                          .OnSubmit([&menu](const std::string& name) { menu.SetName(name); })),
               Rules()),
        SecondaryButton("Tables", "icons/leaderboard").OnTap(menu, &TournamentMenu::EnableLeaderboardSection),
        PrimaryButton("Enter the Tournament").Silent().OnTap(menu, &TournamentMenu::OnContinue))
