@@ -11,6 +11,7 @@
 namespace Kolvane {
 
 KOLVANE_ENUM(TroopType, Infantry, Ranged, Artillery);
+enum class BattleSide { Attacker, Defender };
 
 inline constexpr std::array kTroopTypes = {TroopType::Infantry, TroopType::Ranged, TroopType::Artillery};
 inline constexpr int kGenerationCount = 9;
