@@ -1,20 +1,69 @@
 #include "app/scenes.h"
 
+#include "ai/install.h"
+#include "app/pending/stand_in.h"
+#include "capital/install.h"
+#include "construction/install.h"
+#include "core/api/game_state.h"
+#include "core/install.h"
+#include "factions/install.h"
+#include "map/install.h"
+#include "menu/install.h"
+#include "military/install.h"
+#include "notifications/install.h"
+#include "online/install.h"
 #include "platform/scene/scenes.h"
+#include "research/install.h"
+#include "special_events/install.h"
 
 namespace Kolvane {
 namespace {
 
-void BuildMainMenu(GameObject& scene) {}
-void BuildCampaign(GameObject& scene) {}
+// The processors and controllers. They start with whichever scene is loaded first.
+void InstallApplicationServices(GameObject& scene) {
+  ServiceHandler& app = InstallServiceFrame(scene);
+  InstallCoreServices(app);
+  InstallMenuServices(app);
+  InstallOnlineServices(app);
+  InstallStandIns(app);
+}
+
+void BuildMainMenu(GameObject& scene) {
+  InstallApplicationServices(scene);
+  InstallMainMenu(scene);
+  InstallOnlineInMainMenu(scene);
+}
+
+// The order matters: services start in it as far as their dependencies allow, and not all of them list everything that
+// they use. The save comes first, and the mode and the map come before the clock, for which most others wait.
+void BuildCampaign(GameObject& scene) {
+  InstallApplicationServices(scene);
+  InstallCampaign(scene);
+  InstallMap(scene);
+  InstallClock(scene);
+  InstallFactions(scene);
+  InstallConstruction(scene);
+  InstallResearch(scene);
+  InstallCapital(scene);
+  InstallNotifications(scene);
+  InstallMilitary(scene);
+  InstallAi(scene);
+  InstallSpecialEvents(scene);
+  InstallMenuInCampaign(scene);
+  InstallOnlineInCampaign(scene);
+  InstallDebugPanel(scene);
+  InstallStandIns(scene);
+}
+
+// It is loaded on top of another scene, so it must not have a service frame: every system would start again.
 void BuildGuide(GameObject& scene) {}
 
 }  // namespace
 
 void RegisterScenes() {
-  Scenes::Register("Main_Menu", 0, BuildMainMenu);
-  Scenes::Register("Hex_Land", 1, BuildCampaign);
-  Scenes::Register("Guide_Scene", 2, BuildGuide);
+  Scenes::Register(kMainMenuScene, ToInt(GameStates::MainMenu), BuildMainMenu);
+  Scenes::Register(kGameScene, ToInt(GameStates::Gameplay), BuildCampaign);
+  Scenes::Register(kGuideScene, ToInt(GameStates::Guide), BuildGuide);
 }
 
 }  // namespace Kolvane

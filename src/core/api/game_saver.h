@@ -17,7 +17,4 @@ class IGameSaver : public ISystemService {
   virtual void Save(bool autoSave) = 0;
 };
 
-// What a button does: saves, and tells the player whether that worked. False when it failed.
-bool SaveAndTellPlayer();
-
 }  // namespace Kolvane

@@ -1,0 +1,7 @@
+#include "ai/install.h"
+
+namespace Kolvane {
+
+void InstallAi(GameObject& scene) {}
+
+}  // namespace Kolvane

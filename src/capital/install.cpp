@@ -1,0 +1,7 @@
+#include "capital/install.h"
+
+namespace Kolvane {
+
+void InstallCapital(GameObject& scene) {}
+
+}  // namespace Kolvane

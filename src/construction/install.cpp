@@ -1,0 +1,7 @@
+#include "construction/install.h"
+
+namespace Kolvane {
+
+void InstallConstruction(GameObject& scene) {}
+
+}  // namespace Kolvane

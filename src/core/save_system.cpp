@@ -1,0 +1,122 @@
+#include "core/save_system.h"
+
+#include "core/api/all_save_classes.h"
+#include "core/api/mode_information.h"
+#include "core/api/service_handler.h"
+#include "core/data_registry.h"
+#include "core/ui/save_screens.h"
+#include "platform/base/log.h"
+#include "platform/scene/scenes.h"
+#include "platform/serialization/serializer.h"
+#include "platform/storage/files.h"
+
+namespace Kolvane {
+namespace {
+
+// `ifEmpty` and `ifRead` are for the log.
+Shared<AllSaveClasses> ReadBackup(const std::string& name, std::string_view ifEmpty, std::string_view ifRead) {
+  Shared<AllSaveClasses> records;
+  Guard("Reading " + name, [&] {
+    const std::string bytes = Files::Read(name);
+    if (bytes.empty()) return Log::Error(ifEmpty);
+    records = Deserialize<AllSaveClasses>(bytes);
+    Log::Info(ifRead);
+  });
+  return records;
+}
+
+}  // namespace
+
+SaveSystemFunctionality::SaveSystemFunctionality(std::string fileName, std::string autoBackupFileName)
+    : fileName_(std::move(fileName)), autoBackupFileName_(std::move(autoBackupFileName)) {}
+
+std::string SaveSystemFunctionality::BackUpFileName() const {
+  const size_t dot = fileName_.find('.');
+  if (dot == std::string::npos) throw ArgumentError("The save's name " + fileName_ + " has no dot.");
+  return std::string(fileName_).insert(dot, "_backup");
+}
+
+void SaveSystemFunctionality::InitializeService() {
+  savedClasses_ = IsContinuedCampaign() ? LoadData() : MakeShared<AllSaveClasses>();
+  if (!savedClasses_) {
+    Scenes::ActiveRoot().DestroyChildren();
+    ShowUnreadableSaveNotice();
+    throw Error("No save file could be read.");
+  }
+  DataHandler::InitializeData(*this);
+}
+
+Shared<AllSaveClasses> SaveSystemFunctionality::LoadData() {
+  Log::Info("Data being is being loaded from SaveSystemFunctionality.");
+  Log::Info("{0}", Files::PathOf(fileName_));
+  Shared<AllSaveClasses> records = LoadMainFile();
+  if (!records) records = LoadAutoBackup();
+  if (!records) records = LoadManualBackup();
+  if (records) Log::Info("Data has been loaded.");
+  return records;
+}
+
+Shared<AllSaveClasses> SaveSystemFunctionality::LoadMainFile() {
+  if (!Files::Exists(fileName_)) {
+    Log::Error("The file to load doesn't exist! Searching for backup file.");
+    return nullptr;
+  }
+  try {
+    const std::string bytes = Files::Read(fileName_);
+    if (bytes.empty()) throw SerializationError("FILE STREAM EMPTY");
+    return Deserialize<AllSaveClasses>(bytes);
+  } catch (const SerializationError& error) {
+    Log::Error("SerializationException detected, searching for backup save. Exception log: {0}", error);
+  } catch (const FileError& error) {
+    Log::Error("{0} Searching for backup file.", error);
+  }
+  mainFileIsDamaged_ = true;
+  return nullptr;
+}
+
+Shared<AllSaveClasses> SaveSystemFunctionality::LoadAutoBackup() const {
+  if (Files::Exists(autoBackupFileName_)) {
+    return ReadBackup(autoBackupFileName_, "AUTOBACKUP SAVE EMPTY, Loading Other Backup",
+                      "Auto Backup file has been loaded.");
+  }
+  Log::Error("No auto backup save found. Loading Other Backup.");
+  return nullptr;
+}
+
+Shared<AllSaveClasses> SaveSystemFunctionality::LoadManualBackup() const {
+  if (Files::Exists(BackUpFileName())) {
+    return ReadBackup(BackUpFileName(), "The manualBackupFile is empty!", "Backup file has been loaded.");
+  }
+  Log::Error("No backup save found.");
+  return nullptr;
+}
+
+void SaveSystemFunctionality::Save(bool autoSave) {
+  if (CampaignMode() == GameModes::Tournament) return Log::Warning("Game is not saving. The game mode is tournament.");
+  Log::Info("Data being is being saved in SaveSystemFunctionality.");
+  for (const Shared<IServiceObject>& service : ServiceHandler::Services(ServiceLookup::Group::Systems)) {
+    if (const Shared<ISaveable> saveable = service.As<ISaveable>()) saveable->Save(*savedClasses_);
+  }
+  const std::string bytes = Serialize(savedClasses_);
+  if (autoSave) return Files::Write(autoBackupFileName_, bytes);
+  ReplaceMainFile(bytes);
+  if (!Files::Exists(BackUpFileName())) Files::Write(BackUpFileName(), bytes);
+  Log::Info("Data has been saved.");
+}
+
+// The old files are only ever renamed, and only once the new one is complete.
+void SaveSystemFunctionality::ReplaceMainFile(const std::string& bytes) {
+  const std::string newFile = fileName_ + ".new";
+  Files::Write(newFile, bytes);
+  try {
+    // A damaged file must not push out a good backup.
+    if (Files::Exists(fileName_) && !mainFileIsDamaged_) Files::Move(fileName_, BackUpFileName());
+    Files::Move(newFile, fileName_);
+  } catch (const FileError&) {
+    Files::Delete(newFile);
+    throw;
+  }
+  mainFileIsDamaged_ = false;
+}
+
+}  // namespace Kolvane

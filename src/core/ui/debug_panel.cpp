@@ -1,0 +1,4 @@
+#include "core/install.h"
+namespace Kolvane {
+void InstallDebugPanel(GameObject& scene) {}
+}

@@ -1,0 +1,7 @@
+#include "factions/install.h"
+
+namespace Kolvane {
+
+void InstallFactions(GameObject& scene) {}
+
+}  // namespace Kolvane

@@ -1,0 +1,7 @@
+#include "military/install.h"
+
+namespace Kolvane {
+
+void InstallMilitary(GameObject& scene) {}
+
+}  // namespace Kolvane

@@ -1,0 +1,7 @@
+#include "notifications/install.h"
+
+namespace Kolvane {
+
+void InstallNotifications(GameObject& scene) {}
+
+}  // namespace Kolvane

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Kolvane {
+
+class GameObject;
+
+// Puts notifications, dialogues and decision trees into the game scene.
+void InstallNotifications(GameObject& scene);
+
+}  // namespace Kolvane

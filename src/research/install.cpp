@@ -1,0 +1,7 @@
+#include "research/install.h"
+
+namespace Kolvane {
+
+void InstallResearch(GameObject& scene) {}
+
+}  // namespace Kolvane
