@@ -1,0 +1,38 @@
+#include "playtest/campaign.h"
+
+#include "core/api/game_saver.h"
+#include "core/api/game_state.h"
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
+
+namespace Kolvane {
+namespace {
+
+void EnterGameScene(Driver& game) {
+  if (auto* state = FindController<IGameStateController>()) state->SetCurrentGameState(GameStates::Gameplay);
+  game.Launch(kGameScene);
+}
+
+}  // namespace
+
+void StartCampaign(Driver& game, GameModes mode, Difficulty difficulty) {
+  Preferences::SetInt("load", 0);
+  Preferences::SetInt("GameMode", ToInt(mode));
+  Preferences::SetInt("difficultyCode", ToInt(difficulty));
+  Files::Delete(SAVE_FILE_NAME);
+  EnterGameScene(game);
+}
+
+void ContinueCampaign(Driver& game) {
+  Preferences::SetInt("load", 1);
+  EnterGameScene(game);
+}
+
+void SaveAndReload(Driver& game) {
+  GetSystem<IGameSaver>().Save(false);
+  ContinueCampaign(game);
+}
+
+void InCampaign(Driver& game) { StartCampaign(game); }
+
+}  // namespace Kolvane
