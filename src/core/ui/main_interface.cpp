@@ -11,7 +11,7 @@ constexpr float kLeaderSize = 176;
 constexpr float kTileHeight = 152;
 constexpr float kEdge = 20;
 constexpr float kGap = 12;
-constexpr Color kSky = Rgb(0x8fd3dc);
+constexpr Color kSky = Color::FromRgb(0x8fd3dc);
 
 // The scene's one frame, known from the moment that it is built: the others fill it before any service has started.
 Ref<Frame> currentFrame;
