@@ -39,7 +39,7 @@ Ref<Hex_Gen> instance;
 Hex_Gen::Hex_Gen() : biomePrefabs(BiomeImagery()), MonumentTransforms(LoadMonuments()) {
   serviceDependencies_ =
       TypesOf<IGameSaver, IDayPassSystem, IMapList, ITapSystem, IGroupSpriteAnimation, IPlayerTargets,
-              INotificationSystem, IManageGameModeSetUp, IMapViewTypeSystem, IMapGraphicSystem>();
+              IManageGameModeSetUp, IMapViewTypeSystem, IMapGraphicSystem>();
 }
 
 Hex_Gen& Hex_Gen::Instance() { return *instance; }
