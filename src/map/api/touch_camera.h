@@ -40,6 +40,8 @@ class TouchCamera : public Component {
   float scrollYMin = 0;
 
  protected:
+  // Before the services start: the map puts the camera on the capital.
+  int CreationOrder() const override { return -200; }
   void OnCreate() override;
 
  private:
