@@ -73,7 +73,8 @@ StoreModifierDescription::StoreModifierDescription() {
   const DataValue effects = LoadToml("data/modifier_effects.toml");
   HexTileModifierDescriptionDictionary = ReadEffects<HexModifierEffects>(effects["province"]);
   factionDescriptions_ = ReadEffects<FactionModifierEffects>(effects["faction"]);
-  for (ModifierImages image : EnumValues<ModifierImages>()) ModifierSpritesDict.Add(image, "modifiers/" + EnumName(image));
+  for (ModifierImages image : EnumValues<ModifierImages>())
+    ModifierSpritesDict.Add(image, "modifiers/" + EnumName(image));
 }
 
 }  // namespace Kolvane

@@ -15,6 +15,7 @@ class GameFiniteStateMechanism final : public IGameStateController {
   GameStates gameState_ = GameStates::MainMenu;
 };
 
-class GameStateControllerContainer final : public ControllerContainer<IGameStateController, GameFiniteStateMechanism> {};
+class GameStateControllerContainer final : public ControllerContainer<IGameStateController, GameFiniteStateMechanism> {
+};
 
 }  // namespace Kolvane

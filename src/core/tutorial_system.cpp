@@ -85,7 +85,8 @@ class Tutorial_Helper final : public ITutorialHelper {
 
   void SetMilitaryIntatergencePercent(float percent) override {
     if (!DataHandler::Instance) {
-      Log::Warning("SetMilitaryIntatergencePercent() cannot be called because the DataHandler hasn't been initialized.");
+      Log::Warning(
+          "SetMilitaryIntatergencePercent() cannot be called because the DataHandler hasn't been initialized.");
     } else if (!DataHandler::Instance->HasRecords()) {
       Log::Warning("SetMilitaryIntatergencePercent() cannot be called because IntatergenceData cannot be found.");
     } else {

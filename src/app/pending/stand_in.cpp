@@ -13,7 +13,9 @@ std::vector<void (*)(Target&)>& Installers() {
 
 StandInInstaller::StandInInstaller(void (*install)(GameObject&)) { Installers<GameObject>().push_back(install); }
 
-StandInInstaller::StandInInstaller(void (*install)(ServiceHandler&)) { Installers<ServiceHandler>().push_back(install); }
+StandInInstaller::StandInInstaller(void (*install)(ServiceHandler&)) {
+  Installers<ServiceHandler>().push_back(install);
+}
 
 void InstallStandIns(GameObject& scene) {
   for (const auto install : Installers<GameObject>()) install(scene);

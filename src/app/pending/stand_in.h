@@ -18,7 +18,8 @@ struct StandIn {
     if constexpr (std::is_base_of_v<IProcessorService, Service>) {
       StandInInstaller(+[](ServiceHandler& app) { app.AddProcessor<Service>(); });
     } else if constexpr (std::is_base_of_v<IControllerService, Service>) {
-      StandInInstaller(+[](ServiceHandler& app) { app.AddController<ControllerContainer<IInitializeService, Service>>(); });
+      StandInInstaller(
+          +[](ServiceHandler& app) { app.AddController<ControllerContainer<IInitializeService, Service>>(); });
     } else {
       StandInInstaller(+[](GameObject& scene) { AddSystem<SystemContainer<IInitializeService, Service>>(scene); });
     }

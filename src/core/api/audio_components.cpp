@@ -24,6 +24,8 @@ void Toggle_Sound_Component::PlayToggleSound(bool On) {
   Audio::Play(clip, AudioGroup::Interface);
 }
 
-void Toggle_Sound_Component::InverseSceneObjectEnabled(bool disabled) { InverseDisableSceneObject->SetActive(!disabled); }
+void Toggle_Sound_Component::InverseSceneObjectEnabled(bool disabled) {
+  InverseDisableSceneObject->SetActive(!disabled);
+}
 
 }  // namespace Kolvane

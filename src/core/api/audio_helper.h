@@ -6,7 +6,8 @@
 
 namespace Kolvane {
 
-// Plays sounds by their file names in assets/audio/interface, music and world. An unknown name is logged, and is silent.
+// Plays sounds by their file names in assets/audio/interface, music and world. An unknown name is logged, and is
+// silent.
 class IAudioHelper : public IControllerService {
  public:
   virtual void PlayUISound(const std::string& UISound) = 0;

@@ -1,4 +1,4 @@
 #include "core/install.h"
 namespace Kolvane {
 void InstallDebugPanel(GameObject& scene) {}
-}
+}  // namespace Kolvane

@@ -38,7 +38,8 @@ Node Slot(HudSlot slot, Node holder = EvenRow()) {
 }
 
 Node TopBar() {
-  Node leader = Slot(HudSlot::Leader, Stack()).Size(kLeaderSize).Background(kSky, kLeaderSize / 2).Border(Palette::kInk);
+  Node leader =
+      Slot(HudSlot::Leader, Stack()).Size(kLeaderSize).Background(kSky, kLeaderSize / 2).Border(Palette::kInk);
   Node upper = Row(Slot(HudSlot::Potatoes).Width(0).Grow(5), Slot(HudSlot::Clock).Width(0).Grow(4),
                    Slot(HudSlot::Settings).Size(Palette::kTarget));
   Node lower = EvenRow(Slot(HudSlot::Lives), Slot(HudSlot::Happiness), Slot(HudSlot::Builders),
@@ -48,8 +49,8 @@ Node TopBar() {
 }
 
 Node BottomBar() {
-  return Bar(EvenRow(Slot(HudSlot::Military), Slot(HudSlot::Research), Slot(HudSlot::Factions), Slot(HudSlot::Sacrifice),
-                     Slot(HudSlot::Overview))
+  return Bar(EvenRow(Slot(HudSlot::Military), Slot(HudSlot::Research), Slot(HudSlot::Factions),
+                     Slot(HudSlot::Sacrifice), Slot(HudSlot::Overview))
                  .Gap(kGap)
                  .MinHeight(kTileHeight))
       .Name("Bottom Bar");

@@ -27,7 +27,8 @@ void ReturnToMainMenu() {
 }  // namespace
 
 void BuildSaveButton(GameSaverSystemContainer& saver) {
-  AddToHud(HudSlot::Tools, IconButton("icons/save").Name("Save").OnTap([saver = Ref(saver)] { SaveAndReport(*saver); }));
+  AddToHud(HudSlot::Tools,
+           IconButton("icons/save").Name("Save").OnTap([saver = Ref(saver)] { SaveAndReport(*saver); }));
 }
 
 void ShowUnreadableSaveNotice() {

@@ -37,9 +37,8 @@ Ref<Hex_Gen> instance;
 }  // namespace
 
 Hex_Gen::Hex_Gen() : biomePrefabs(BiomeImagery()), MonumentTransforms(LoadMonuments()) {
-  serviceDependencies_ =
-      TypesOf<IGameSaver, IDayPassSystem, IMapList, ITapSystem, IGroupSpriteAnimation, IPlayerTargets,
-              IManageGameModeSetUp, IMapViewTypeSystem, IMapGraphicSystem>();
+  serviceDependencies_ = TypesOf<IGameSaver, IDayPassSystem, IMapList, ITapSystem, IGroupSpriteAnimation,
+                                 IPlayerTargets, IManageGameModeSetUp, IMapViewTypeSystem, IMapGraphicSystem>();
 }
 
 Hex_Gen& Hex_Gen::Instance() { return *instance; }
