@@ -8,6 +8,8 @@
 
 namespace Kolvane {
 
+std::string FlagPicture(Factions faction, int frame) { return Format("map/flags/{0}_{1}", faction, frame); }
+
 FlagAnimationComponent& FlagAnimationComponent::AddTo(GameObject& holder) {
   GameObject& object = holder.AddChild("Flag");
   auto& flag = object.AddComponent<FlagAnimationComponent>();
@@ -17,7 +19,7 @@ FlagAnimationComponent& FlagAnimationComponent::AddTo(GameObject& holder) {
 
 void FlagAnimationComponent::Raise(Factions faction) {
   if (faction <= Factions::Russet || faction == Factions::Blighted) {
-    for (int frame = 0; frame < kFrames; ++frame) AnimSpriteSet[frame] = Format("map/flags/{0}_{1}", faction, frame);
+    for (int frame = 0; frame < kFrames; ++frame) AnimSpriteSet[frame] = FlagPicture(faction, frame);
     ShowFrame(frame_);
   }
   // Most flags are never raised, so the animator is made late; and it rests between raisings.

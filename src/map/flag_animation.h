@@ -12,6 +12,8 @@ namespace Kolvane {
 class Animator;
 class SpriteRenderer;
 
+std::string FlagPicture(Factions faction, int frame);
+
 // The owner's flag on a tile.
 class FlagAnimationComponent : public Component {
  public:

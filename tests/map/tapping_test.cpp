@@ -1,0 +1,179 @@
+#include "ai/api/intatergence_data.h"
+#include "construction/api/building_data.h"
+#include "core/api/happiness_data.h"
+#include "core/api/world_data.h"
+#include "factions/api/faction_data.h"
+#include "factions/api/faction_modifier_effects.h"
+#include "map/api/map_views.h"
+#include "map/api/tapping.h"
+#include "map/api/touch_camera.h"
+#include "map_test.h"
+#include "platform/render/camera.h"
+#include "platform/storage/preferences.h"
+
+namespace Kolvane {
+namespace {
+
+class TappingTest : public MapTest {
+ protected:
+  // What the ring offers there, without the information button.
+  std::string Offers(Hex_Info& province) {
+    GetSystem<ITapSystem>().TurnOffInfoMenu();
+    TapCell(game, province);
+    game.Expect("Info");
+    std::string offers;
+    for (const char* label : {"Attack", "Siege", "Build", "Colonize", "Quarantine", "Spy"}) {
+      if (game.CanTap(label)) offers += label;
+    }
+    return offers;
+  }
+
+  Hex_Info& BorderLand() {
+    Hex_Info& province = FirstLand([](const Hex_Info& land) { return land.KnownOnMap() && !land.IsPlayers() && !land.city(); });
+    province.FactionChange(Factions::NoFaction);
+    return province;
+  }
+};
+
+TEST_F(TappingTest, TheCapitalPaysAtTheQuota) {
+  WorldData& world = GetData<WorldData>();
+  world.tapMultiplier = 1.28;
+  const int potatoes = DataReference::PlayerPotatoCount();
+  TapCapital(game, 14);
+  game.Expect("14/15 Taps");
+  EXPECT_EQ(DataReference::PlayerPotatoCount(), potatoes);
+  TapCapital(game);
+  game.Expect("+25");
+  EXPECT_EQ(DataReference::PlayerPotatoCount(), potatoes + 25);
+  EXPECT_EQ(world.tapCount, 0);
+  EXPECT_EQ(Preferences::GetInt("total_tap_outputs"), 1);
+
+  game.Wait(2);
+  EXPECT_FALSE(game.Shows("Taps") || game.Shows("+25"));
+  for (int tap = 0; tap < 13; ++tap) GetSystem<ITapSystem>().TapTarget(CapitalProvince().object());
+  EXPECT_EQ(world.tapCount, 10);
+}
+
+TEST_F(TappingTest, PayoutsDropRewardsWithinTheirLimitsAndEachPaysOnce) {
+  WorldData& world = GetData<WorldData>();
+  HappinessData& mood = GetData<HappinessData>();
+  world.tapQuota = world.totalAmountOfDevFromTapping = 1;
+  world.devFromTappingChanceBonus = world.happinessFromTappingChanceBonus = 100;
+  mood.happiness = mood.happinessRegenLimit + 6;
+  const float cap = GetData<BuildingData>().devCap;
+
+  TapCapital(game);
+  game.Wait(1);
+  EXPECT_FALSE(game.CanTap("Happiness Reward"));
+  game.Tap("Development Reward");
+  EXPECT_EQ(GetData<BuildingData>().devCap, cap + 1);
+
+  --mood.happiness;
+  TapCapital(game);
+  game.Wait(1);
+  EXPECT_FALSE(game.CanTap("Development Reward"));
+  game.Tap("Happiness Reward");
+  EXPECT_EQ(mood.happiness, mood.happinessRegenLimit + 6);
+  EXPECT_FALSE(game.CanTap("Happiness Reward"));
+}
+
+TEST_F(TappingTest, TheRingOffersWhatCanBeDoneAtHome) {
+  Hex_Info& own = NearestLand("own");
+  EXPECT_EQ(Offers(own), "Build");
+  own.SetConstruction(true);
+  EXPECT_EQ(Offers(own), "");
+  own.SetConstruction(false);
+  own.AddModifier(Modifier_Class("Blight", ModifierImages::Skeleton, {HexModifierEffects::NoBuild}, {0}));
+  own.SetBlightProgress(100);
+  EXPECT_EQ(Offers(own), "");
+  GetData<BuildingData>().clearBlightAllowed = true;
+  EXPECT_EQ(Offers(own), "Quarantine");
+}
+
+TEST_F(TappingTest, TheRingOffersWhatCanBeDoneAbroad) {
+  Hex_Info& coast = FirstLand([](const Hex_Info& land) {
+    return land.IsUnclaimed() && !land.KnownOnMap() && !land.monument() && Extension_Methods::FindSurroundingLand(land).size() < 6;
+  });
+  coast.SetKnownOnMap(true);
+  EXPECT_EQ(Offers(coast), "Spy");
+  GetData<IntatergenceData>().Sonar = true;
+  EXPECT_EQ(Offers(coast), "AttackColonizeSpy");
+
+  Hex_Info& border = BorderLand();
+  GetData<BuildingData>().builders = 0;
+  EXPECT_EQ(Offers(border), "AttackSpy");
+  border.SetBeingSpied(true);
+  EXPECT_EQ(Offers(border), "");
+  border.SetBeingSpied(false);
+  border.FactionChange(Factions::Red);
+  border.SetCity(true);
+  EXPECT_EQ(Offers(border), "SiegeSpy");
+}
+
+TEST_F(TappingTest, UnhappinessAndTrucesTakeTheAttackButtonAway) {
+  Hex_Info& border = BorderLand();
+  border.FactionChange(Factions::Red);
+  DataReference::SetHappiness(25);
+  EXPECT_EQ(Offers(border), "Spy");
+  EXPECT_TRUE(game.Shows("Too unhappy"));
+  FactionOf(Factions::Red).modifierStorage.push_back(
+      MakeShared<Modifier_Class>(Modifier_Class("Peace", ModifierImages::Allied, {FactionModifierEffects::Truce}, {1})));
+  EXPECT_EQ(Offers(border), "Spy");
+  EXPECT_TRUE(game.Shows("Truce") && !game.Shows("Too unhappy"));
+}
+
+TEST_F(TappingTest, ASecondTapClosesTheRingButNoTapIsSwallowedAfterAButton) {
+  Hex_Info& own = NearestLand("own");
+  own.SetBiome(Biomes::Jungle);
+  TapCell(game, own);
+  TapCell(game, own);
+  EXPECT_FALSE(game.CanTap("Info"));
+
+  TapCell(game, own);
+  own.SetBuilding(48);
+  game.Tap("Info");
+  for (const char* text : {"Rainforest", "L4 Compost Center", "Russet"}) game.Expect(text);
+  own.SetBuilding(0);
+  game.Back();
+  TapCell(game, own);
+  game.Tap("Info");
+  EXPECT_FALSE(game.Shows("Building"));
+  game.Tap("Close");
+
+  TapCell(game, Wilderness());
+  EXPECT_FALSE(game.CanTap("Info"));
+}
+
+TEST_F(TappingTest, AnAttackFlagWithoutRaidOrBattleIsRepaired) {
+  ExpectError("There is an issue with raids");
+  CapitalProvince().SetBeingAttacked(true);
+  TapCapital(game);
+  EXPECT_FALSE(CapitalProvince().beingAttacked());
+  EXPECT_EQ(GetData<WorldData>().tapCount, 0);
+}
+
+TEST_F(TappingTest, DraggingMovesTheMapWithinBoundsAndIsNoTap) {
+  TouchCamera& camera = TouchCamera::Main();
+  const Vec3 start = camera.object().position();
+  EXPECT_EQ(start.xy(), CapitalProvince().object().position().xy());
+  const float towardsMiddle = start.x < 28 ? -300 : 300;
+  game.Drag({540, 960}, {540 + towardsMiddle, 960});
+  EXPECT_GT(std::abs(camera.object().position().x - start.x), 1.5f);
+  EXPECT_EQ(GetData<WorldData>().tapCount, 0);
+
+  game.Wheel(-100);
+  EXPECT_EQ(Camera::Main()->orthographicSize, camera.zoomMax);
+  for (int i = 0; i < 6; ++i) game.Drag({250, 600}, {900, 1400});
+  EXPECT_EQ(camera.object().position().xy(), (Vec2{camera.scrollXMin, camera.scrollYMax}));
+
+  GetSystem<IMapGraphicSystem>().ToggleMenuOverlay(true);
+  game.Wheel(100);
+  EXPECT_EQ(Camera::Main()->orthographicSize, camera.zoomMax);
+
+  camera.GlideTo(CapitalProvince().object());
+  game.WaitUntil("the glide", [&] { return !camera.pan; });
+  EXPECT_LE(Distance(camera.object().position().xy(), start.xy()), 0.3f);
+}
+
+}  // namespace
+}  // namespace Kolvane
