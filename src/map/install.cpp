@@ -63,7 +63,7 @@ void InstallMap(GameObject& scene) {
   AddSystem<CapitalTapSystemContainer>(scene);
   AddSystem<HexGenerationSystemContainer>(scene);
   AddObjectWith<MiscellaneousMapGraphicChecksContainer>(scene);
-  BuildViewButtons(scene);
+  AddViewButtons();
 }
 
 }  // namespace Kolvane
