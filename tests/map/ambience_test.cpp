@@ -18,7 +18,9 @@ class AmbienceTest : public MapTest {
     GetSystem<IDayPassSystem>().host().StopAllRoutines();
   }
 
-  MiscellaneousMapGraphicChecksContainer& checks() { return *Scenes::FindComponent<MiscellaneousMapGraphicChecksContainer>(); }
+  MiscellaneousMapGraphicChecksContainer& checks() {
+    return *Scenes::FindComponent<MiscellaneousMapGraphicChecksContainer>();
+  }
 };
 
 TEST_F(AmbienceTest, WeatherFadesInLastsItsDaysAndClears) {

@@ -129,7 +129,8 @@ TEST_F(MapTest, TheViewButtonsSwitchEveryProvinceAndLaterDiscoveries) {
 }
 
 TEST_F(MapTest, TheLargeTimerFillsAsTimePasses) {
-  auto& timer = *Instantiate(LargeTimerTemplate<>, CapitalProvince().object()).GetComponent<LargeTimeDinglerComponent>();
+  auto& timer =
+      *Instantiate(LargeTimerTemplate<>, CapitalProvince().object()).GetComponent<LargeTimeDinglerComponent>();
   timer.DinglerInitialize({2, 5, "Digging", ""});
   EXPECT_EQ(timer.timeText->text(), "2:05");
   EXPECT_EQ(timer.timeSlider->value(), 0);

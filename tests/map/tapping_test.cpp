@@ -1,3 +1,4 @@
+#include "map/api/tapping.h"
 #include "ai/api/intatergence_data.h"
 #include "construction/api/building_data.h"
 #include "core/api/happiness_data.h"
@@ -5,7 +6,6 @@
 #include "factions/api/faction_data.h"
 #include "factions/api/faction_modifier_effects.h"
 #include "map/api/map_views.h"
-#include "map/api/tapping.h"
 #include "map/api/touch_camera.h"
 #include "map_test.h"
 #include "platform/render/camera.h"
@@ -29,7 +29,8 @@ class TappingTest : public MapTest {
   }
 
   Hex_Info& BorderLand() {
-    Hex_Info& province = FirstLand([](const Hex_Info& land) { return land.KnownOnMap() && !land.IsPlayers() && !land.city(); });
+    Hex_Info& province =
+        FirstLand([](const Hex_Info& land) { return land.KnownOnMap() && !land.IsPlayers() && !land.city(); });
     province.FactionChange(Factions::NoFaction);
     return province;
   }
@@ -92,7 +93,8 @@ TEST_F(TappingTest, TheRingOffersWhatCanBeDoneAtHome) {
 
 TEST_F(TappingTest, TheRingOffersWhatCanBeDoneAbroad) {
   Hex_Info& coast = FirstLand([](const Hex_Info& land) {
-    return land.IsUnclaimed() && !land.KnownOnMap() && !land.monument() && Extension_Methods::FindSurroundingLand(land).size() < 6;
+    return land.IsUnclaimed() && !land.KnownOnMap() && !land.monument() &&
+           Extension_Methods::FindSurroundingLand(land).size() < 6;
   });
   coast.SetKnownOnMap(true);
   EXPECT_EQ(Offers(coast), "Spy");
@@ -116,8 +118,9 @@ TEST_F(TappingTest, UnhappinessAndTrucesTakeTheAttackButtonAway) {
   DataReference::SetHappiness(25);
   EXPECT_EQ(Offers(border), "Spy");
   EXPECT_TRUE(game.Shows("Too unhappy"));
-  FactionOf(Factions::Red).modifierStorage.push_back(
-      MakeShared<Modifier_Class>(Modifier_Class("Peace", ModifierImages::Allied, {FactionModifierEffects::Truce}, {1})));
+  FactionOf(Factions::Red)
+      .modifierStorage.push_back(MakeShared<Modifier_Class>(
+          Modifier_Class("Peace", ModifierImages::Allied, {FactionModifierEffects::Truce}, {1})));
   EXPECT_EQ(Offers(border), "Spy");
   EXPECT_TRUE(game.Shows("Truce") && !game.Shows("Too unhappy"));
 }

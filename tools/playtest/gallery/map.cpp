@@ -57,7 +57,8 @@ const Register<GalleryEntry> kTactical({"map-tactical", Explored, [](Driver& gam
                                           ShowIsland(game);
                                           game.Tap("Tactical View");
                                         }});
-const Register<GalleryEntry> kRing({"map-ring", Explored, [](Driver& game) { TapCell(game, NearestLand("unclaimed")); }});
+const Register<GalleryEntry> kRing({"map-ring", Explored,
+                                    [](Driver& game) { TapCell(game, NearestLand("unclaimed")); }});
 const Register<GalleryEntry> kInfo({"map-province-info", Explored, [](Driver& game) {
                                       TapCell(game, NearestLand("city"));
                                       game.Tap("Info");
