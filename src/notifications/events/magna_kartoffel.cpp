@@ -1,0 +1,35 @@
+// The road to the contest over the Magna Kartoffel.
+
+#include "core/api/mode_information.h"
+#include "notifications/api/event_effects.h"
+#include "special_events/api/special_event.h"
+
+namespace Kolvane {
+namespace {
+
+bool CanAffordIdeas(Factions faction) {
+  return FactionOf(faction).researchLevel >= 50 && FactionOf(faction).Potatoes >= 3500;
+}
+
+struct WhispersOfFreedomDecision : DecisionClassBasisMethods {
+  WhispersOfFreedomDecision() : DecisionClassBasisMethods("Whispers of Freedoms") {}
+  bool IsDue() override {
+    return Day() > 34 && CampaignMode() != GameModes::Tournament &&
+           (CanAffordIdeas(Factions::Yellow) || CanAffordIdeas(Factions::Fingerling));
+  }
+};
+
+struct MagnaKartoffelDecision : FollowUpEvent {
+  MagnaKartoffelDecision() : FollowUpEvent("The Magna Kartoffel", 60) {}
+  void NotificationResult(int decision) override {
+    ResetPulse();
+    dynamic_cast<MagnaKartoffelSpecialEvent&>(SpecialEventOf(SpecialEventTypes::MagnaKartoffel)).MagnaData->choseYes =
+        decision == 0;
+    OpenSpecialEvent(SpecialEventTypes::MagnaKartoffel);
+  }
+};
+
+const EventFamily<WhispersOfFreedomDecision, MagnaKartoffelDecision> kEvents;
+
+}  // namespace
+}  // namespace Kolvane

@@ -1,0 +1,88 @@
+#include "notifications/ui/dialogue_page.h"
+
+#include "core/api/service_container.h"
+#include "theme/potato_figure.h"
+#include "theme/theme.h"
+
+namespace Kolvane {
+namespace {
+
+constexpr const char* kOtherSpeakers[] = {"dave", "doctor_1", "doctor_2", "doctor_3", "doctor_4", "doctor_5"};
+constexpr Factions kSpeakingFactions[] = {Factions::Red,    Factions::White,     Factions::Yellow,
+                                          Factions::Purple, Factions::Green,     Factions::Fingerling,
+                                          Factions::Russet, Factions::NoFaction, Factions::Blighted};
+
+struct Manner {
+  PotatoMood face;
+  PotatoMotion gesture;
+};
+
+// In the order of Expression.
+constexpr Manner kManners[] = {{PotatoMood::Calm, PotatoMotion::Greet},
+                               {PotatoMood::Angry, PotatoMotion::Rage},
+                               {PotatoMood::Happy, PotatoMotion::Cheer},
+                               {PotatoMood::Sly, PotatoMotion::Shrug},
+                               {PotatoMood::Sad, PotatoMotion::Sulk}};
+
+Ref<GameObject> AddSpeaker(GameObject& stage, const std::string& character) {
+  const PotatoFigure figure = AddPotato(stage, character);
+  figure.object.SetName(character);
+  figure.animator.unscaledTime = true;
+  const auto express = [&rig = figure.rig, &animator = figure.animator] {
+    const Manner& manner = kManners[animator.GetInteger("Expression")];
+    rig.SetMood(manner.face);
+    animator.Play(EnumName(manner.gesture));
+  };
+  figure.animator.AddState({.name = "Express", .onEnter = express}).OnTrigger("Do Expression", "Express");
+  figure.object.SetActive(false);
+  return figure.object;
+}
+
+void AddSpeakers(Menu_FactionCommunication& page, FigureView& view) {
+  view.origin = {0.5f, 0.9f};
+  for (Factions faction : kSpeakingFactions) {
+    page.factionLeaderObjects[faction] = AddSpeaker(view.stage(), "leader_" + EnumName(faction));
+  }
+  for (const char* speaker : kOtherSpeakers) page.otherCommunicationObjects[speaker] = AddSpeaker(view.stage(), speaker);
+}
+
+Node Stage(Menu_FactionCommunication& page) {
+  return Stack(Picture("menu/stage").Fill().Set<Image>([](Image& image) { image.fit = Image::Fit::Cover; }),
+               Figure(700, 2.9f).Fill().Set<FigureView>([&page](FigureView& view) { AddSpeakers(page, view); }))
+      .Height(700);
+}
+
+Node Reply(Menu_FactionCommunication& page, int index) {
+  return PrimaryButton()
+      .Name(Format("Reply {0}", index + 1))
+      .FontSize(38)
+      .Into(page.ButtonResponses)
+      .Into(page.TextResponses)
+      .OnTap(page, &Menu_FactionCommunication::DoResponse, index);
+}
+
+Node Conversation(Menu_FactionCommunication& page) {
+  return Column(Scroll(Card(Label().FontSize(40).Into(page.MainMessage)).Padding(Palette::kMargin)).Grow(),
+                Reply(page, 0), Reply(page, 1), Reply(page, 2),
+                SecondaryButton("Leave").Into(page.LeaveButton).OnTap([&page] { page.Manager().MenuDisable(); }))
+      .Padding(Palette::kMargin)
+      .Grow();
+}
+
+}  // namespace
+
+Menu_FactionCommunication& BuildDialoguePage(GameObject& scene) {
+  auto& page = AddObjectWith<Menu_FactionCommunication>(scene);
+  Column(Stage(page), Bar(OutlinedLabel("", 60).Lines(1).Into(page.LeaderTitle)), Conversation(page))
+      .Name("Dialogue Page")
+      .Gap(0)
+      .Background(Palette::kSand)
+      .BlocksTaps()
+      .Layer(UiLayer::Dialogue)
+      .Into(page.Canvas)
+      .Hidden()
+      .Build(page);
+  return page;
+}
+
+}  // namespace Kolvane
