@@ -1,6 +1,7 @@
 #include "notifications/ui/dialogue_page.h"
 
 #include "core/api/service_container.h"
+#include "platform/base/format.h"
 #include "theme/potato_figure.h"
 #include "theme/theme.h"
 
