@@ -10,9 +10,7 @@
 #include "map/api/hex_info.h"
 #include "map/api/map_list.h"
 #include "military/api/military_data.h"
-#include "notifications/api/notification_system.h"
 #include "platform/base/numbers.h"
-#include "special_events/api/special_event.h"
 
 namespace Kolvane {
 namespace {
@@ -103,13 +101,5 @@ void Reinforce(Hex_Info& province, TroopChange troops) {
 }
 
 void ReinforceCapital(TroopChange troops) { Reinforce(CapitalProvince(), troops); }
-
-SpecialEvent& SpecialEventOf(SpecialEventTypes type) {
-  return *GetSystem<INotificationSystem>().SpecialEvents().at(type);
-}
-
-void OpenSpecialEvent(SpecialEventTypes type) {
-  GetSystem<IManageSpecialEvents>().DisplaySpecialEvent(SpecialEventOf(type));
-}
 
 }  // namespace Kolvane

@@ -19,9 +19,7 @@
 namespace Kolvane {
 
 class Hex_Info;
-class SpecialEvent;
 enum class HexModifierEffects;
-enum class SpecialEventTypes;
 
 // ---- Questions
 
@@ -96,11 +94,5 @@ struct TroopChange {
 };
 void Reinforce(Hex_Info& province, TroopChange troops);
 void ReinforceCapital(TroopChange troops);
-
-// ---- Special events
-
-SpecialEvent& SpecialEventOf(SpecialEventTypes type);
-// Lists it, shows its button, and starts it unless it has started.
-void OpenSpecialEvent(SpecialEventTypes type);
 
 }  // namespace Kolvane

@@ -23,9 +23,7 @@ struct MagnaKartoffelDecision : FollowUpEvent {
   MagnaKartoffelDecision() : FollowUpEvent("The Magna Kartoffel", 60) {}
   void NotificationResult(int decision) override {
     ResetPulse();
-    dynamic_cast<MagnaKartoffelSpecialEvent&>(SpecialEventOf(SpecialEventTypes::MagnaKartoffel)).MagnaData->choseYes =
-        decision == 0;
-    OpenSpecialEvent(SpecialEventTypes::MagnaKartoffel);
+    StartMagnaKartoffelVote(decision == 0);
   }
 };
 

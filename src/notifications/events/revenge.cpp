@@ -2,7 +2,7 @@
 
 #include "notifications/api/event_effects.h"
 #include "notifications/api/notification_save_data.h"
-#include "special_events/api/special_event_data.h"
+#include "special_events/api/special_event.h"
 
 namespace Kolvane {
 namespace {
@@ -13,7 +13,7 @@ struct RussetRevengeEvent : DecisionClassBasisMethods {
   RussetRevengeEvent() : DecisionClassBasisMethods("Cries for Vengeance") {}
   bool IsDue() override { return Day() >= 120; }
   void NotificationResult(int decision) override {
-    if (decision == 0) OpenSpecialEvent(SpecialEventTypes::RussetRevenge);
+    if (decision == 0) StartSpecialEvent(SpecialEventTypes::RussetRevenge);
   }
 };
 

@@ -77,9 +77,7 @@ struct StartVolcanoSpecialEvent : FollowUpEvent {
 
  private:
   static void StartEvent(Crusade SciHolyPower) {
-    dynamic_cast<VolcanoSpecialEvent&>(SpecialEventOf(SpecialEventTypes::VolcanicCrusade))
-        .SetDecisionForWar(ToInt(SciHolyPower));
-    OpenSpecialEvent(SpecialEventTypes::VolcanicCrusade);
+    StartVolcanicCrusade(ToInt(SciHolyPower));
     Analytics::Send("Volcano Event",
                     {{"Crusade Type", EnumName(SciHolyPower)}, {"Day", Day()}, {"Potato Count", PlayerPotatoCount()}});
   }
