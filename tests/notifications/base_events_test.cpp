@@ -201,7 +201,7 @@ TEST_F(Volcano, EruptsAndEndsInTheChosenCrusade) {
   game.Tap("Option 1");
   ASSERT_TRUE(ComesWithin(32, "Religious Awakening"));
   game.Tap("Praise the Oven!");
-  ASSERT_TRUE(ComesWithin(12, "Vultcano"));
+  ASSERT_TRUE(ComesWithin(12, "\"Vultcano\""));
   EXPECT_TRUE(SpecialEventRuns(SpecialEventTypes::VolcanicCrusade));
   EXPECT_EQ(GetData<NotificationSaveData>().VolcanoData->DecisionForWar, 1);
   EXPECT_FALSE(IsRunning("Volcano End Event Tree"));

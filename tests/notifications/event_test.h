@@ -16,8 +16,6 @@ class EventTest : public GameTest {
 
   void NewCampaign(GameModes mode = GameModes::Standard);
   void SaveAndReload();
-  // Closes every open panel, taking the last option of a choice.
-  void DismissPanels();
   // Lets this many game seconds pass, dismissing whatever holds them up. Stops early once `title` is shown.
   bool ComesWithin(int seconds, std::string_view title);
 

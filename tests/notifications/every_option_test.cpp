@@ -3,11 +3,11 @@
 #include <set>
 
 #include "factions/api/relations.h"
-#include "notifications/api/dialogue.h"
 #include "notifications/event_test.h"
 #include "notifications/tree_manager.h"
 #include "platform/base/containers.h"
 #include "playtest/error_watch.h"
+#include "playtest/popups.h"
 
 namespace Kolvane {
 namespace {
@@ -73,15 +73,11 @@ class EveryOption : public EventTest, public testing::WithParamInterface<std::st
   }
 
   int AnswerEverything(int reply) {
-    IManageFactionCommunication& dialogues = GetSystem<IManageFactionCommunication>();
     int mostReplies = 0;
-    for (DismissPanels(); const auto dialogue = dialogues.CurrentCommunication(); DismissPanels()) {
-      const int replies = Count(dialogue->PossibleResponses);
-      mostReplies = std::max(mostReplies, replies);
-      if (replies > 0) game.Tap(Format("Reply {0}", std::min(reply + 1, replies)));
-      DismissPanels();
-      if (dialogues.CurrentCommunication() == dialogue) game.Tap("Leave");
-    }
+    AnswerPopups(game, [&](const std::string&, int count) {
+      mostReplies = std::max(mostReplies, count);
+      return std::min(reply, count - 1);
+    });
     return mostReplies;
   }
 };

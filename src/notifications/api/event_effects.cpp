@@ -10,7 +10,6 @@
 #include "map/api/hex_info.h"
 #include "map/api/map_list.h"
 #include "military/api/military_data.h"
-#include "platform/base/numbers.h"
 
 namespace Kolvane {
 namespace {

@@ -11,6 +11,7 @@
 #include "factions/api/faction_modifier_effects.h"
 #include "notifications/api/event.h"
 #include "notifications/api/notify.h"
+#include "platform/base/numbers.h"
 #include "research/api/research.h"
 
 // What a file of events includes: the base classes, and the things that events ask and do. Every Add takes a negative
