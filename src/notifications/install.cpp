@@ -1,5 +1,6 @@
 #include "notifications/install.h"
 
+#include "core/api/hud.h"
 #include "core/api/service_container.h"
 #include "notifications/api/raid_alert.h"
 #include "notifications/dialogue_manager.h"
@@ -32,13 +33,12 @@ class FactionCommunicationSystemContainer final : public SystemContainer<IManage
 class IncidentSystemContainer final : public SystemContainer<IIncidentIntializer, IncidentInitializer> {};
 class EruptionSystemContainer final : public SystemContainer<IFinishEruption, EruptionFinisher> {};
 
-void BuildRaidAlert(GameObject& scene) {
+Node RaidAlert() {
   const auto wire = [](RaidNotificationButton& alert) {
     alert.reminderComponent = alert.object().GetComponentInChildren<Reminder_Component>();
     alert.object().GetComponent<Button>()->onClick.Connect([&alert] { alert.PanToNextRaid(); });
   };
-  const Node button = RoundButton("icons/raid", "Raid!").Add(ReminderBadge()).With<RaidNotificationButton>(wire).Hidden();
-  Stack(Node(button).At(Place::Right, -Palette::kMargin)).Name("Raid Alert").Layer(UiLayer::Hud).Build(scene);
+  return RoundButton("icons/raid", "Raid!").Add(ReminderBadge()).With<RaidNotificationButton>(wire).Hidden();
 }
 
 }  // namespace
@@ -48,8 +48,8 @@ void InstallNotifications(GameObject& scene) {
   AddSystem<FactionCommunicationSystemContainer>(scene).CommunicationMenu = BuildDialoguePage(scene);
   AddSystem<IncidentSystemContainer>(scene);
   AddSystem<EruptionSystemContainer>(scene);
-  BuildRaidAlert(scene);
-  BuildRadStatue(scene);
+  AddToHud(HudSlot::Alerts, RaidAlert());
+  BuildRadStatue();
 }
 
 }  // namespace Kolvane

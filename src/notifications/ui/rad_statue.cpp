@@ -1,6 +1,6 @@
 #include "notifications/ui/rad_statue.h"
 
-#include "platform/scene/scenes.h"
+#include "core/api/hud.h"
 #include "theme/theme.h"
 
 namespace Kolvane {
@@ -10,11 +10,14 @@ constexpr const char* kStatueName = "Rad Statue Easter Egg";
 
 }  // namespace
 
-void BuildRadStatue(GameObject& scene) {
-  const Node statue = Icon("landmarks/rad_statue", 220).Name(kStatueName).At(Place::Bottom, 0, -190);
-  Stack(statue).Name("Rad Statue Screen").Layer(UiLayer::Hud).Build(scene)->GetComponentInChildren<Image>()->SetEnabled(false);
+void BuildRadStatue() {
+  Icon("landmarks/rad_statue", 220)
+      .Name(kStatueName)
+      .At(Place::Bottom, 0, -190)
+      .Set<Image>([](Image& statue) { statue.SetEnabled(false); })
+      .Build(MainInterface());
 }
 
-void UncoverRadStatue() { Scenes::Find(kStatueName)->GetComponent<Image>()->SetEnabled(true); }
+void UncoverRadStatue() { MainInterface().FindChild(kStatueName)->GetComponent<Image>()->SetEnabled(true); }
 
 }  // namespace Kolvane

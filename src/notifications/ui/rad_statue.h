@@ -2,10 +2,8 @@
 
 namespace Kolvane {
 
-class GameObject;
-
 // A statue on the game screen that stays invisible unless a very rare event digs it up. That is not saved.
-void BuildRadStatue(GameObject& scene);
+void BuildRadStatue();
 void UncoverRadStatue();
 
 }  // namespace Kolvane
