@@ -1,8 +1,11 @@
 #include "menu/install.h"
 
+#include "core/api/service_handler.h"
+#include "menu/profile/profile_controller.h"
+
 namespace Kolvane {
 
-void InstallMenuServices(ServiceHandler& app) {}
+void InstallMenuServices(ServiceHandler& app) { app.AddController<EncryptedDataControllerContainer>(); }
 
 void InstallMainMenu(GameObject& scene) {}
 

@@ -10,14 +10,22 @@ namespace Kolvane {
 
 std::string_view TreeOfIncident(IncidentType incident) {
   switch (incident) {
-    case IncidentType::RevengeOfCruelRussets: return "Revenge of the Russets";
-    case IncidentType::WhiteCitadel: return "White Citadel";
-    case IncidentType::FingerRebellion: return "Finger Rebellion";
-    case IncidentType::RedPurpleWar: return "Red and Purple War";
-    case IncidentType::ForgottenEye: return "Forgotten Eye";
-    case IncidentType::TuberianWedding: return "Tuberian Wedding";
-    case IncidentType::GreenCivilWar: return "Green Civil War";
-    default: return "";
+    case IncidentType::RevengeOfCruelRussets:
+      return "Revenge of the Russets";
+    case IncidentType::WhiteCitadel:
+      return "White Citadel";
+    case IncidentType::FingerRebellion:
+      return "Finger Rebellion";
+    case IncidentType::RedPurpleWar:
+      return "Red and Purple War";
+    case IncidentType::ForgottenEye:
+      return "Forgotten Eye";
+    case IncidentType::TuberianWedding:
+      return "Tuberian Wedding";
+    case IncidentType::GreenCivilWar:
+      return "Green Civil War";
+    default:
+      return "";
   }
 }
 

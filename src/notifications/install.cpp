@@ -16,7 +16,8 @@ namespace {
 class NotificationSystemContainer final : public SystemContainer<INotificationSystem> {
   // The screen is made to stay shown: without an open panel it draws nothing and lets every tap through.
   Shared<INotificationSystem> CreateNewSystem() override {
-    return MakeShared<Notification_Singleton>(*Stack().Name("Notifications").Layer(UiLayer::Notifications).Build(*this));
+    return MakeShared<Notification_Singleton>(
+        *Stack().Name("Notifications").Layer(UiLayer::Notifications).Build(*this));
   }
 };
 

@@ -59,9 +59,9 @@ TEST_F(BaseEvents, PricesTruncateAndOnlySomeSpareTheLastPotato) {
 TEST_F(BaseEvents, SpiesComeAndGoWithTheirSlots) {
   using Spies = std::pair<int, int>;  // free, slots
   const std::tuple<const char*, int, Spies, Spies> cases[] = {
-      {"Escapists Talk", 0, {2, 3}, {3, 4}},    {"Double Agent!", 0, {0, 2}, {0, 1}},
-      {"Double Agent!", 2, {2, 2}, {2, 2}},     {"Ghul's Appearance", 2, {2, 2}, {1, 1}},
-      {"Mash Al' Ghul", 0, {1, 2}, {3, 4}},     {"Mystery Spy", 0, {0, 0}, {1, 1}},
+      {"Escapists Talk", 0, {2, 3}, {3, 4}},     {"Double Agent!", 0, {0, 2}, {0, 1}},
+      {"Double Agent!", 2, {2, 2}, {2, 2}},      {"Ghul's Appearance", 2, {2, 2}, {1, 1}},
+      {"Mash Al' Ghul", 0, {1, 2}, {3, 4}},      {"Mystery Spy", 0, {0, 0}, {1, 1}},
       {"Spytatoes in Love", 0, {0, 0}, {-1, -1}}};
   IntatergenceData& data = GetData<IntatergenceData>();
   for (const auto& [title, option, before, after] : cases) {

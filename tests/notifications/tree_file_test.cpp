@@ -26,7 +26,8 @@ TEST(TreeFile, IsWalkedByTheChosenOptions) {
 
 TEST(TreeFile, UnwrapsTheTextAndColoursTheEffects) {
   const DecisionGraph tree = Parse(
-      "[[node]]\ntitle = 'A'\nimage = 'Welp'\ntext = '''\nOne\ntwo.\n\nThree.\n'''\ngain = '+1'\ncost = '-2'\nnote = 'So'");
+      "[[node]]\ntitle = 'A'\nimage = 'Welp'\ntext = '''\nOne\ntwo.\n\nThree.\n'''\ngain = '+1'\ncost = '-2'\nnote = "
+      "'So'");
   EXPECT_EQ(tree.root().mainDesc, "One two.\n\nThree.\n\n<color=red>-2</color>\n<color=green>+1</color>\nSo");
 }
 

@@ -12,7 +12,9 @@
 namespace Kolvane {
 namespace {
 
-DecisionGraph TreeOf(const std::string& toml) { return DecisionTrees::Parse(ParseToml(toml, "test.toml"), "test.toml"); }
+DecisionGraph TreeOf(const std::string& toml) {
+  return DecisionTrees::Parse(ParseToml(toml, "test.toml"), "test.toml");
+}
 
 int RecordsOf(std::string_view tree) {
   GetSystem<IGameSaver>().Save(false);

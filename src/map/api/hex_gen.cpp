@@ -37,8 +37,9 @@ Ref<Hex_Gen> instance;
 }  // namespace
 
 Hex_Gen::Hex_Gen() : biomePrefabs(BiomeImagery()), MonumentTransforms(LoadMonuments()) {
-  serviceDependencies_ = TypesOf<IGameSaver, IDayPassSystem, IMapList, ITapSystem, IGroupSpriteAnimation,
-                                 IPlayerTargets, IManageGameModeSetUp, IMapViewTypeSystem, IMapGraphicSystem>();
+  serviceDependencies_ =
+      TypesOf<IGameSaver, IDayPassSystem, IMapList, ITapSystem, IGroupSpriteAnimation, INotificationSystem,
+              IPlayerTargets, IManageGameModeSetUp, IMapViewTypeSystem, IMapGraphicSystem>();
 }
 
 Hex_Gen& Hex_Gen::Instance() { return *instance; }

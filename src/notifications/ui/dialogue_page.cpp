@@ -44,7 +44,8 @@ void AddSpeakers(Menu_FactionCommunication& page, FigureView& view) {
   for (Factions faction : kSpeakingFactions) {
     page.factionLeaderObjects[faction] = AddSpeaker(view.stage(), "leader_" + EnumName(faction));
   }
-  for (const char* speaker : kOtherSpeakers) page.otherCommunicationObjects[speaker] = AddSpeaker(view.stage(), speaker);
+  for (const char* speaker : kOtherSpeakers)
+    page.otherCommunicationObjects[speaker] = AddSpeaker(view.stage(), speaker);
 }
 
 Node Stage(Menu_FactionCommunication& page) {

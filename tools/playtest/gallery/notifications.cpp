@@ -30,7 +30,9 @@ void ShowLeader(Driver&) {
                                     "Tell me more about this border, and how well it is guarded."}});
 }
 
-void ShowMerchant(Driver&) { Speak("dave", "Dave", {.message = "Everything must go, and so must I.", .mood = "happy"}); }
+void ShowMerchant(Driver&) {
+  Speak("dave", "Dave", {.message = "Everything must go, and so must I.", .mood = "happy"});
+}
 
 void ShowAlerts(Driver&) {
   Scenes::FindComponent<RaidNotificationButton>()->UpdateObject({Hex_Coordinate(CapitalProvince())});
@@ -40,7 +42,8 @@ void ShowAlerts(Driver&) {
 }
 
 const Register<GalleryEntry> kPlain({"notifications-plain", InQuietCampaign, ShowPlain});
-const Register<GalleryEntry> kChoice({"notifications-choice", InQuietCampaign, [](Driver&) { StartTree("Mash Al Ghul"); }});
+const Register<GalleryEntry> kChoice({"notifications-choice", InQuietCampaign,
+                                      [](Driver&) { StartTree("Mash Al Ghul"); }});
 const Register<GalleryEntry> kLeader({"notifications-leader", InQuietCampaign, ShowLeader});
 const Register<GalleryEntry> kMerchant({"notifications-merchant", InQuietCampaign, ShowMerchant});
 const Register<GalleryEntry> kAlerts({"notifications-alerts", InQuietCampaign, ShowAlerts});
