@@ -6,6 +6,7 @@
 #include "notifications/event_test.h"
 #include "notifications/tree_manager.h"
 #include "platform/base/containers.h"
+#include "platform/base/format.h"
 #include "playtest/error_watch.h"
 #include "playtest/popups.h"
 
