@@ -65,8 +65,8 @@ Node Reply(Menu_FactionCommunication& page, int index) {
 
 Node Conversation(Menu_FactionCommunication& page) {
   const Node message = Scroll(Label().FontSize(44).Into(page.MainMessage)).Justify(Alignment::Center).Grow();
-  return Column(Card(message).Padding(Palette::kMargin, Palette::kGap).Grow(),
-                Reply(page, 0), Reply(page, 1), Reply(page, 2),
+  return Column(Card(message).Padding(Palette::kMargin, Palette::kGap).Grow(), Reply(page, 0), Reply(page, 1),
+                Reply(page, 2),
                 SecondaryButton("Leave").Into(page.LeaveButton).OnTap([&page] { page.Manager().MenuDisable(); }))
       .Padding(Palette::kMargin)
       .Grow();
