@@ -22,12 +22,12 @@ constexpr float kBirdDepth = -23;
 
 ParticleStyle Raindrops() {
   return {.picture = "effects/raindrop",
-          .perSecond = 150,
+          .perSecond = 260,
           .area = {15, 22},
           .seconds = {0.4f, 0.6f},
           .speed = {11, 14},
           .direction = {260},
-          .width = {0.3f, 0.45f},
+          .width = {0.55f, 0.8f},
           .rotation = {-10}};
 }
 

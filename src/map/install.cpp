@@ -38,7 +38,7 @@ class TapSystemContainer final : public SystemContainer<ITapSystem> {
 void AddCamera(GameObject& scene) {
   GameObject& object = scene.AddChild("Main Camera");
   auto& camera = object.AddComponent<Camera>();
-  camera.orthographicSize = 8.5f;
+  camera.orthographicSize = 8;
   camera.background = Palette::kSea;
 
   const MapTunables map;

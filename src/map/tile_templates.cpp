@@ -72,8 +72,8 @@ void TileTemplate(GameObject& tile) {
         AddTerrain(edges, "Edge", Format("map/edge_{0}", direction), MapOrder::kBorder).object();
   }
 
-  GameObject& flagHolder = tile.AddChild("Flag Holder", {0.78f, -0.3f});
-  flagHolder.SetLocalScale(0.8f);
+  GameObject& flagHolder = tile.AddChild("Flag Holder", {-0.86f, -0.42f});
+  flagHolder.SetLocalScale(0.72f);
   province.flagObject = FlagAnimationComponent::AddTo(flagHolder);
 }
 
