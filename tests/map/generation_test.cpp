@@ -64,7 +64,7 @@ std::vector<Factions> CityOwners() {
 }
 
 TEST(HexGridTest, DirectionsDistancesAndPlacesAgree) {
-  for (const Hex_Coordinate cell : {Hex_Coordinate(5, 4), Hex_Coordinate(5, 5)}) {
+  for (const Hex_Coordinate& cell : {Hex_Coordinate(5, 4), Hex_Coordinate(5, 5)}) {
     EXPECT_EQ(HexGrid::Distance(cell, cell), -1);
     for (int direction = 0; direction < HexGrid::kDirections; ++direction) {
       const Hex_Coordinate next = HexGrid::Neighbour(cell, direction);
