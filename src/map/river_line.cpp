@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "map/api/map_layers.h"
-#include "map/api/map_views.h"
+#include "map/api/graphics.h"
 #include "platform/base/containers.h"
 #include "platform/render/line_renderer.h"
 
@@ -11,17 +11,6 @@ namespace Kolvane {
 namespace {
 
 constexpr float kRiverDepth = -0.5f;
-
-// The river belongs to no province, so it follows the menu overlay by itself.
-class RiverLine : public Component {
- public:
-  Ref<LineRenderer> line;
-
- private:
-  void OnLateFrame() override {
-    if (const auto* graphics = FindSystem<IMapGraphicSystem>()) line->SetEnabled(!graphics->MenuOverlay());
-  }
-};
 
 // Off the centre, where buildings stand, and the same for a tile every time.
 Vec2 Meander(Vec2 centre) { return centre + Rotated({0.5f, 0}, std::fmod(centre.x * 131 + centre.y * 197, 360.f)); }
@@ -51,7 +40,7 @@ GameObject& BuildRiverLine(GameObject& parent, Vec2 sea, const std::vector<Vec2>
   line.outline = Color::FromRgb(0x2f84ad);
   line.sortingLayer = SortingLayer::Background;
   line.sortingOrder = MapOrder::kRiver;
-  river.AddComponent<RiverLine>().line = line;
+  river.AddComponent<HiddenUnderMenus>();
   return river;
 }
 

@@ -29,9 +29,7 @@ Template Imagery(std::string picture, const char* tag, float lift) {
     imagery.SetName(tag);
     imagery.SetTag(tag);
     imagery.SetLocalPosition({0, lift});
-    auto& sprite = imagery.AddComponent<SpriteRenderer>(picture);
-    // The tile's own top picture says whether the province is in sight.
-    if (const auto top = imagery.parent()->GetComponent<SpriteRenderer>()) sprite.SetEnabled(top->enabled());
+    imagery.AddComponent<SpriteRenderer>(picture);
   };
 }
 

@@ -84,7 +84,7 @@ TEST_F(GameTest, EverySeedGivesASoundMapWithACityForEachFaction) {
     StartCampaign(game);
     ExpectSoundMap();
     const std::vector<Factions> owners = CityOwners();
-    EXPECT_EQ(owners.size(), 6u);
+    EXPECT_EQ(Count(owners), CampaignOptions().cityGenerationCount);
     EXPECT_EQ(std::set(owners.begin(), owners.end()).size(), 6u);
     EXPECT_GE(LandOf(Factions::Russet).size(), 6u);
   }

@@ -119,12 +119,13 @@ TEST_F(MapTest, TheViewButtonsSwitchEveryProvinceAndLaterDiscoveries) {
   found.FactionChange(Factions::Red);
   EXPECT_TRUE(edge->enabled() && own.flatRenderer->enabled() && found.flatRenderer->enabled());
   EXPECT_EQ(found.flatRenderer->tint, ColorOfFaction(Factions::Red));
+  Hex_Gen::Instance().Decorate(found);
   EXPECT_FALSE(found.landCoverImagery->activeSelf());
   EXPECT_TRUE(CapitalProvince().topRenderer->enabled());
 
   game.Tap("Tactical View");
   EXPECT_EQ(GetSystem<IMapViewTypeSystem>().CurrentMapType(), MapVisualTypes::Normal);
-  EXPECT_TRUE(found.landCoverImagery->activeSelf());
+  EXPECT_TRUE(found.landCoverImagery->GetComponent<SpriteRenderer>()->IsRunning());
   EXPECT_FALSE(found.flatRenderer->enabled() || CapitalProvince().landCoverImagery->activeSelf());
 }
 

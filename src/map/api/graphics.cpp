@@ -1,6 +1,7 @@
 #include "map/api/graphics.h"
 
 #include "map/api/hex_info.h"
+#include "map/api/map_views.h"
 #include "platform/base/log.h"
 #include "platform/render/renderer.h"
 
@@ -23,6 +24,13 @@ void Automatic_Renderer_Reference_Component::OnCreate() {
 void Automatic_Renderer_Reference_Component::OnChildrenChanged() {
   Log::Info("On transform is being changed, so the graphics list is being changed.");
   OnCreate();
+}
+
+void HiddenUnderMenus::OnLateFrame() {
+  const auto* graphics = FindSystem<IMapGraphicSystem>();
+  if (!graphics || graphics->MenuOverlay() == hidden_) return;
+  hidden_ = !hidden_;
+  for (const Ref<Renderer>& renderer : object().GetComponentsInChildren<Renderer>()) renderer->SetEnabled(!hidden_);
 }
 
 }  // namespace Kolvane

@@ -53,4 +53,12 @@ class Automatic_Renderer_Reference_Component : public Renderer_Reference_Compone
   void OnChildrenChanged() override;
 };
 
+// For what lies on the map but belongs to no province: hides the renderers of its object and below under menus.
+class HiddenUnderMenus : public Component {
+ private:
+  void OnLateFrame() override;
+
+  bool hidden_ = false;
+};
+
 }  // namespace Kolvane

@@ -48,11 +48,6 @@ Ref<Kind> BuildingOfKind(const Hex_Info& province) {
   return province.building() != 0 ? province.TryGetBuilding().As<Kind>() : nullptr;
 }
 
-NullReferenceError MissingBuilding(const Hex_Info& province, std::string_view deed) {
-  return NullReferenceError(Format("The Building at n: {0}, c:{1} doesn't exist, therefore the building cannot be {2}.",
-                                   province.n(), province.c(), deed));
-}
-
 // Tells whether there was fog left.
 bool FadeFogAt(const ICoordinate& cell) {
   const Ref<GameObject> fog = GetSystem<IMapList>().FogAt(cell);
@@ -178,7 +173,7 @@ void Hex_Info::AttemptBuildingChange(Factions faction) {
     const Ref<Building> standing = TryGetBuilding();
     if (!standing) {
       Log::Info("{0}", ClassLogableInfo());
-      throw MissingBuilding(*this, "changed");
+      throw NullReferenceError(Format("The Building at n: {0}, c:{1} doesn't exist, therefore the building cannot be changed.", n(), c()));
     }
     standing->TransferBuilding(faction, occupation());
   }
@@ -207,7 +202,7 @@ void Hex_Info::TryRemoveBuilding() {
     Log::Info("{0}", ClassLogableInfo());
     SetBuilding(0);
     SetDevelopment(0);
-    throw MissingBuilding(*this, "removed");
+    throw NullReferenceError(Format("The Building at n: {0}, c:{1} doesn't exist, therefore the building cannot be removed.", n(), c()));
   }
   for (const Ref<Hex_Info>& neighbour : FindSurroundingLand(*this)) {
     if (neighbour->occupation() != occupation() || (neighbour->building() == 1 && neighbour->construction())) continue;

@@ -25,9 +25,14 @@ void ApplyView(Hex_Info& province) {
   if (CurrentView() == MapVisualTypes::Terrain) province.TurnOnTerrainView();
 }
 
-void ReplaceImagery(Ref<GameObject>& imagery, const Template& replacement, GameObject& top) {
-  Destroy(imagery);
-  imagery = replacement ? &Instantiate(replacement, top) : nullptr;
+void ReplaceImagery(Hex_Info& province, Ref<GameObject>& imagery, const Template& replacement) {
+  Destroy(std::exchange(imagery, nullptr));
+  if (!replacement) return;
+  imagery = Instantiate(replacement, province.topRenderer->object());
+  for (const Ref<Renderer>& renderer : imagery->GetComponentsInChildren<Renderer>()) {
+    renderer->SetEnabled(province.bottomRenderer->enabled());
+  }
+  ApplyView(province);
 }
 
 }  // namespace
@@ -113,11 +118,11 @@ void Hex_Info::PlaceCity(int variant) {
 }
 
 void Hex_Info::SetBackImagery(const Template& imagery) {
-  ReplaceImagery(landBackImagery, imagery, topRenderer->object());
+  ReplaceImagery(*this, landBackImagery, imagery);
 }
 
 void Hex_Info::SetCoverImagery(const Template& imagery) {
-  ReplaceImagery(landCoverImagery, imagery, topRenderer->object());
+  ReplaceImagery(*this, landCoverImagery, imagery);
 }
 
 void Hex_Info::HideImagery() {

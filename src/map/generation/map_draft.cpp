@@ -20,7 +20,10 @@ namespace {
 
 constexpr float kFogDepth = -5;
 
-void OnHexClick(GameObject& tile) { GetSystem<ITapSystem>().TapTarget(tile); }
+// Under a menu the provinces are hidden, and a tap must not change the one on which the menu acts.
+void OnHexClick(GameObject& tile) {
+  if (!GetSystem<IMapGraphicSystem>().MenuOverlay()) GetSystem<ITapSystem>().TapTarget(tile);
+}
 
 }  // namespace
 

@@ -72,6 +72,7 @@ RadialInfoComponent& RadialInfoComponent::Build(GameObject& scene) {
   auto& ring = object.AddComponent<RadialInfoComponent>();
   object.AddChild("Selection")
       .AddComponent<SpriteRenderer>("map/outline", MapOrder::kSelection, SortingLayer::Background);
+  object.AddComponent<HiddenUnderMenus>();
   RingWidgets(ring).Build(object);
   ProvinceInfoPanel().Into(ring.moreInfoMenu).Build(scene);
   return ring;
