@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "map/api/map_layers.h"
 #include "map/api/graphics.h"
+#include "map/api/map_layers.h"
 #include "platform/base/containers.h"
 #include "platform/render/line_renderer.h"
 

@@ -173,7 +173,8 @@ void Hex_Info::AttemptBuildingChange(Factions faction) {
     const Ref<Building> standing = TryGetBuilding();
     if (!standing) {
       Log::Info("{0}", ClassLogableInfo());
-      throw NullReferenceError(Format("The Building at n: {0}, c:{1} doesn't exist, therefore the building cannot be changed.", n(), c()));
+      throw NullReferenceError(
+          Format("The Building at n: {0}, c:{1} doesn't exist, therefore the building cannot be changed.", n(), c()));
     }
     standing->TransferBuilding(faction, occupation());
   }
@@ -202,7 +203,8 @@ void Hex_Info::TryRemoveBuilding() {
     Log::Info("{0}", ClassLogableInfo());
     SetBuilding(0);
     SetDevelopment(0);
-    throw NullReferenceError(Format("The Building at n: {0}, c:{1} doesn't exist, therefore the building cannot be removed.", n(), c()));
+    throw NullReferenceError(
+        Format("The Building at n: {0}, c:{1} doesn't exist, therefore the building cannot be removed.", n(), c()));
   }
   for (const Ref<Hex_Info>& neighbour : FindSurroundingLand(*this)) {
     if (neighbour->occupation() != occupation() || (neighbour->building() == 1 && neighbour->construction())) continue;

@@ -117,13 +117,9 @@ void Hex_Info::PlaceCity(int variant) {
   topRenderer->SetEnabled(true);
 }
 
-void Hex_Info::SetBackImagery(const Template& imagery) {
-  ReplaceImagery(*this, landBackImagery, imagery);
-}
+void Hex_Info::SetBackImagery(const Template& imagery) { ReplaceImagery(*this, landBackImagery, imagery); }
 
-void Hex_Info::SetCoverImagery(const Template& imagery) {
-  ReplaceImagery(*this, landCoverImagery, imagery);
-}
+void Hex_Info::SetCoverImagery(const Template& imagery) { ReplaceImagery(*this, landCoverImagery, imagery); }
 
 void Hex_Info::HideImagery() {
   SetActive(landBackImagery, false);
