@@ -41,3 +41,7 @@ add_test(NAME Play.gallery COMMAND playtest gallery gallery)
 set_tests_properties(Play.content Play.gallery PROPERTIES LABELS play)
 
 add_dependencies(test_window kolvane)
+
+# The online tests talk to a real HTTPS server on loopback.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib openssl)
+target_link_libraries(test_online PRIVATE PkgConfig::HTTPLIB)

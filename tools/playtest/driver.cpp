@@ -30,6 +30,7 @@ constexpr CalendarTime kFirstMoment{2026, 1, 7, 12};
 
 void SkipFirstLaunch() {
   Preferences::SetInt("firstTime", 0);
+  Preferences::SetInt("firstTimeAskPrivacy", 0);
   Preferences::SetInt("tutorial", 0);
   Preferences::SetInt("rivalTutorialDone", 1);
   Preferences::SetInt("siegeTutorialDone", 1);

@@ -51,7 +51,8 @@ std::string Truncate(std::string_view str, int length) {
   size_t end = 0;
   for (; end < str.size(); ++end) {
     const bool beginsCharacter = (str[end] & 0xc0) != 0x80;
-    if (beginsCharacter && length-- == 0) break;
+    const bool takesTwoUnits = (str[end] & 0xf8) == 0xf0;
+    if (beginsCharacter && (length -= takesTwoUnits ? 2 : 1) < 0) break;
   }
   return std::string(str.substr(0, end));
 }

@@ -118,7 +118,7 @@ std::string tokenDescription(double value);
 // "1:15" for 75
 std::string timeDescription(int seconds);
 std::string CapitalizeAll(std::string_view str);
-// The first `length` characters; no character is cut in two.
+// The first `length` UTF-16 units; no character is cut in two.
 std::string Truncate(std::string_view str, int length);
 
 }  // namespace Extension_Methods

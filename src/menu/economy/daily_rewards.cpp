@@ -16,12 +16,6 @@ namespace {
 
 using Currency = PurchaseObject::Currency;
 
-std::optional<Currency> CurrencyNamedBy(const std::string& unit) {
-  if (ContainsText(ToLower(unit), "gold")) return Currency::Gold;
-  if (ContainsText(ToLower(unit), "prestige")) return Currency::Prestige;
-  return std::nullopt;
-}
-
 class IDailyRewardsSystem : public ISystemService {
  public:
   virtual void OnEnable(DailyRewards& rewards) = 0;
@@ -111,6 +105,12 @@ void BuildClaimPanel(DailyRewardsPanel& view) {
 }
 
 }  // namespace
+
+std::optional<Currency> CurrencyNamedBy(const std::string& unit) {
+  if (ContainsText(ToLower(unit), "gold")) return Currency::Gold;
+  if (ContainsText(ToLower(unit), "prestige")) return Currency::Prestige;
+  return std::nullopt;
+}
 
 void InstallDailyRewards(GameObject& scene) {
   GameObject& object = AddSystem<DailyRewardsSystemContainer>(scene).object();

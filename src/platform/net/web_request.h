@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/base/shared.h"
@@ -15,8 +16,12 @@ namespace Kolvane {
 //   co_await done;
 class WebRequest {
  public:
-  // Provided by the host.
-  static Shared<WebRequest> Get(const std::string& address);
+  using Transport = std::function<Shared<WebRequest>(const std::string& address)>;
+
+  static Shared<WebRequest> Get(const std::string& address) { return transport(address); }
+
+  // The host's own, unless a development tool answers in its place.
+  static Transport transport;
 
   virtual ~WebRequest() = default;
 

@@ -93,6 +93,6 @@ class CurlRequest final : public WebRequest {
 
 }  // namespace
 
-Shared<WebRequest> WebRequest::Get(const std::string& address) { return MakeShared<CurlRequest>(address); }
+WebRequest::Transport WebRequest::transport = [](const std::string& address) { return MakeShared<CurlRequest>(address); };
 
 }  // namespace Kolvane
