@@ -38,8 +38,9 @@ TEST_F(Currencies, ADeityIsRefusedOneShortAndSoldAtItsPrice) {
 }
 
 TEST_F(Currencies, ACosmeticIsPaidForInItsOwnCurrency) {
-  Offer(BuyButton({70, PurchaseObject::Currency::GemDust}).Name("Buy Halo").With<PurchaseCosmetic>(
-      [](PurchaseCosmetic& purchase) { purchase.itemId = "halo"; }));
+  Offer(BuyButton({70, PurchaseObject::Currency::GemDust})
+            .Name("Buy Halo")
+            .With<PurchaseCosmetic>([](PurchaseCosmetic& purchase) { purchase.itemId = "halo"; }));
   Profile().gemDust = Profile().goldChips = 100;
   game.Tap("Buy Halo");
   EXPECT_TRUE(Profile().ContainsCustomizationItem(PremiumItemTypes::Hat, "halo"));

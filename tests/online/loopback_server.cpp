@@ -43,7 +43,8 @@ struct LoopbackServer::State {
   }
 
   void CheckScore(Query query) {
-    const std::string signed_ = query["guid"] + query["name"] + query["score"] + query["game_data"] + query["user_time"];
+    const std::string signed_ =
+        query["guid"] + query["name"] + query["score"] + query["game_data"] + query["user_time"];
     if (query["hash"] == Md5Of(signed_ + signingKey)) accepted.push_back(query);
   }
 

@@ -17,7 +17,8 @@ const IControlCloudKeys& Keys() { return GetController<IControlCloudKeys>(); }
 
 TEST_F(OnlineTest, RemoteKeysAreLaidOverTheDefaults) {
   server.Answer("cloudKeyData.php", {R"([[1, "dave_show_interval_key", 7], [2, "Dave_show_interval_key", "8"],
-                                         [3, "motto", "dig"], [4, "motto", "mash"]])", 200});
+                                         [3, "motto", "dig"], [4, "motto", "mash"]])",
+                                     200});
   game.Launch();
   Await("the keys", [] { return Keys().DataRecieved(); });
   EXPECT_EQ(Keys().GetObjectFromKey("dave_show_interval_key"), "7");
@@ -29,8 +30,9 @@ TEST_F(OnlineTest, NewsArrivesWithItsPicturesAndOnlyWebLinks) {
   game.Shot(Files::PathOf("picture.png"));
   server.Answer("picture.png", {Files::Read("picture.png")});
   const std::string picture = server.address() + "/picture.png";
-  server.Answer("newsData.php", {R"([["7", "https://example.org/harvest", "It was <b>big</b>.", "Harvest", ")" + picture +
-                                 R"("], [6, "file:///etc/passwd", "Nothing here.", "Sneaky", "file:///etc/passwd"]])"});
+  server.Answer("newsData.php",
+                {R"([["7", "https://example.org/harvest", "It was <b>big</b>.", "Harvest", ")" + picture +
+                 R"("], [6, "file:///etc/passwd", "Nothing here.", "Sneaky", "file:///etc/passwd"]])"});
   Preferences::SetInt(kLatestSeenNewsKey, 6);
   game.Launch();
   const auto& news = GetSystem<INewsSystem>().GetNews();
@@ -77,7 +79,8 @@ TEST_P(ServerFault, LeavesTheGameUsableAndTheProfileIntact) {
   GetParam().cause(server);
   ExpectError(GetParam().error);
   int failures = 0;
-  const int listener = Log::AddListener([&](LogLevel level, std::string_view) { failures += level == LogLevel::Error; });
+  const int listener =
+      Log::AddListener([&](LogLevel level, std::string_view) { failures += level == LogLevel::Error; });
   game.Launch();
   Await("the keys, the news and the standing to fail", [&] { return failures == 3; });
   Log::RemoveListener(listener);
@@ -102,12 +105,15 @@ const Fault kFaults[] = {
        server.AnswerEverything({.held = true});
      }},
     {"ErrorStatus", "status 500",
-     [](LoopbackServer& server) { server.AnswerEverything({R"({"last_tournament": "x", "last_user_place": 1})", 500}); }},
+     [](LoopbackServer& server) {
+       server.AnswerEverything({R"({"last_tournament": "x", "last_user_place": 1})", 500});
+     }},
     {"BrokenJson", "not valid JSON", [](LoopbackServer& server) { server.AnswerEverything({"[[1, <html>"}); }},
     {"HugeJson", "too large", [](LoopbackServer& server) { server.AnswerEverything({std::string(5 << 20, '[')}); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Each, ServerFault, testing::ValuesIn(kFaults), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Each, ServerFault, testing::ValuesIn(kFaults),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace Kolvane

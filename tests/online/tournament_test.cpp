@@ -17,11 +17,16 @@ namespace {
 
 TEST(TournamentStanding, PlacesAndRewards) {
   const std::tuple<int, int, const char*, const char*, int> cases[] = {
-      {1, 1, "#1 (100%)", "#1 (Top 100%)", 2500}, {1, 10, "#1 (10%)", "#1 (Top 10%)", 2500},
-      {3, 10, "#3 (31%)", "#3 (Top 31%)", 100},   {4, 40, "#4 (10%)", "#4 (Top 10%)", 1000},
-      {5, 40, "#5 (13%)", "#5 (Top 13%)", 500},   {11, 1000, "Top 2%", "#11 (Top 2%)", 1000},
-      {20, 40, "Top 50%", "#20 (Top 50%)", 100},  {21, 40, "Top 53%", "#21 (Top 53%)", 0},
-      {0, 40, "", "- - -", 0},                    {2, 0, "- - -", "- - -", 0},
+      {1, 1, "#1 (100%)", "#1 (Top 100%)", 2500},
+      {1, 10, "#1 (10%)", "#1 (Top 10%)", 2500},
+      {3, 10, "#3 (31%)", "#3 (Top 31%)", 100},
+      {4, 40, "#4 (10%)", "#4 (Top 10%)", 1000},
+      {5, 40, "#5 (13%)", "#5 (Top 13%)", 500},
+      {11, 1000, "Top 2%", "#11 (Top 2%)", 1000},
+      {20, 40, "Top 50%", "#20 (Top 50%)", 100},
+      {21, 40, "Top 53%", "#21 (Top 53%)", 0},
+      {0, 40, "", "- - -", 0},
+      {2, 0, "- - -", "- - -", 0},
       {1, 0, "- - -", "- - -", 2500},
   };
   for (const auto& [place, competitors, running, final, reward] : cases) {
@@ -33,7 +38,9 @@ TEST(TournamentStanding, PlacesAndRewards) {
 }
 
 TEST(TournamentStanding, TheWeekEndsAsThursdayBegins) {
-  auto left = [](CalendarTime time) { return ToText(EndOfTournamentWeek(DateTime::From(time)) - DateTime::From(time)); };
+  auto left = [](CalendarTime time) {
+    return ToText(EndOfTournamentWeek(DateTime::From(time)) - DateTime::From(time));
+  };
   EXPECT_EQ(left({2026, 1, 7, 23, 59, 59}), "00:00:00:01");
   EXPECT_EQ(left({2026, 1, 8}), "07:00:00:00");
 }
@@ -85,7 +92,8 @@ TEST_F(Tournament, TheStandingAndTheTablesShowOnceEach) {
 
   server.Answer("tournamentLeaderboard.php", {.held = true});
   Play("back\ntap Tables\nback\ntap Tables\nexpect Fetching");
-  server.Answer("tournamentLeaderboard.php", {R"({"previousWinners": [["Maris", 9100]], "currentTop": [["Piper", 1]]})"});
+  server.Answer("tournamentLeaderboard.php",
+                {R"({"previousWinners": [["Maris", 9100]], "currentTop": [["Piper", 1]]})"});
   AwaitText("Piper");
   Play("back\ntap Tables");
   const std::string seen = game.Look();

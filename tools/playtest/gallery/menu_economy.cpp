@@ -16,7 +16,9 @@ void ShowClaimedDailyReward(Driver& game) {
   game.Tap("Claim");
 }
 
-void ShowNotEnough(Driver&) { SetActive(Scenes::FindComponent<InGameCurrencyPurchaseContainer>()->NotEnoughGoldPanel, true); }
+void ShowNotEnough(Driver&) {
+  SetActive(Scenes::FindComponent<InGameCurrencyPurchaseContainer>()->NotEnoughGoldPanel, true);
+}
 
 const Register<GalleryEntry> kDaily({"menu-daily-reward", InMainMenu, ShowThirdDailyReward});
 const Register<GalleryEntry> kClaimed({"menu-daily-reward-claimed", InMainMenu, ShowClaimedDailyReward});

@@ -25,7 +25,8 @@ Dictionary<std::string, std::string> replies = {
     {"tournamentData.php", R"({"user_place": 3, "user_score": 8450, "number_of_competitors": 40,
       "last_tournament": "week 2", "last_champion_name": "Maris the Piper", "last_user_place": 5,
       "last_number_of_competitors": 40, "last_champion_customizations": "{\"bodyCode\":\"golden\",\"hatCode\":\"top_hat\"}"})"},
-    {"tournamentLeaderboard.php", R"({"previousWinners": [["Maris the Piper", 12210], ["King Edward", 11875], ["Spudnik", 10040]],
+    {"tournamentLeaderboard.php",
+     R"({"previousWinners": [["Maris the Piper", 12210], ["King Edward", 11875], ["Spudnik", 10040]],
       "currentTop": [["WWWWWWWWWWWWWWWW", 9900], ["Mashiavelli", 9120], ["Kolvane Player", 8450], ["Dictater", 7300]]})"},
 };
 

@@ -93,6 +93,8 @@ class CurlRequest final : public WebRequest {
 
 }  // namespace
 
-WebRequest::Transport WebRequest::transport = [](const std::string& address) { return MakeShared<CurlRequest>(address); };
+WebRequest::Transport WebRequest::transport = [](const std::string& address) {
+  return MakeShared<CurlRequest>(address);
+};
 
 }  // namespace Kolvane
