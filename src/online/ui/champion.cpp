@@ -6,14 +6,14 @@
 
 namespace Kolvane {
 
-Node ChampionStage(Ref<Potato_Rig_Controller>& rig, float height) {
-  Node figure = Figure(height, 2.4f).Set<FigureView>([&rig](FigureView& view) {
+Node ChampionStage(Ref<Potato_Rig_Controller>& rig, float aspect) {
+  Node figure = Figure(0, 2.5f).Set<FigureView>([&rig](FigureView& view) {
     const PotatoFigure champion = AddPotato(view.stage());
     champion.animator.unscaledTime = true;
-    champion.rig.SetMood(PotatoMood::Proud);
+    champion.rig.SetMood(PotatoMood::Happy);
     rig = champion.rig;
   });
-  return Stack(FramedPicture("menu/stage").Fill(), figure.Fill()).Height(height);
+  return Stack(FramedPicture("menu/stage", aspect), figure.Fill());
 }
 
 void DressAsChampion(Potato_Rig_Controller& rig, const TournamentDownloadedData& standing) {

@@ -132,7 +132,7 @@ Node Rules() {
 
 void BuildPage(TournamentMenu& menu) {
   Page("Weekly Tournament",
-       Scroll(ChampionStage(menu.tournamentPotato, 520),
+       Scroll(ChampionStage(menu.tournamentPotato, 1.55f),
               Heading("The crown awaits a champion").Plain().Lines(2).Into(menu.currentChampionText),
               Inset(StatRow("icons/victory_points", "Your score", kNoResult).Into(menu.currentPointsText),
                     StatRow("icons/medal", "Your place", kNoResult).Into(menu.currentPlaceText),
