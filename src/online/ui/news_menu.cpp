@@ -81,8 +81,9 @@ class NewsMenuManagement final : public IMenuManageNews {
     auto ended = Until([&news] { return news.DownloadEnded(); });
     co_await ended;
     for (const Shared<NewsClass>& item : news.GetNews()) AddEntry(*newsMenu_.Content).Initialize(item);
-    newsMenu_.noticeText->SetText(GameServer::IsOffline() ? "The game is offline, so the town crier has nothing to shout."
-                                                      : "No news has reached the kingdom.");
+    newsMenu_.noticeText->SetText(GameServer::IsOffline()
+                                      ? "The game is offline, so the town crier has nothing to shout."
+                                      : "No news has reached the kingdom.");
     newsMenu_.notice->SetVisible(news.GetNews().empty());
     if (newsMenu_.panel->activeSelf()) SetActive(newsMenu_.notificationObject, false);
   }
@@ -106,7 +107,12 @@ class NewsBadgeLink final : public Component {
 void InstallNews(GameObject& scene) {
   AddSystem<NewsSystemContainer>(scene);
   auto& menu = AddObjectWith<News_Menu>(scene);
-  Page("News", Column(Icon("icons/news", 240), Label("Fetching the news...").Into(menu.noticeText)).Align(Alignment::Center).Margin(0, 200, 0, 0).Into(menu.notice), Scroll().Into(menu.Content))
+  Page("News",
+       Column(Icon("icons/news", 240), Label("Fetching the news...").Into(menu.noticeText))
+           .Align(Alignment::Center)
+           .Margin(0, 200, 0, 0)
+           .Into(menu.notice),
+       Scroll().Into(menu.Content))
       .OnClose(menu, &News_Menu::DisableMenu)
       .Into(menu.panel)
       .Hidden()
