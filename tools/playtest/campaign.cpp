@@ -1,6 +1,10 @@
 #include "playtest/campaign.h"
 
+#include "core/api/all_save_classes.h"
 #include "core/api/game_saver.h"
+#include "platform/serialization/serializer.h"
+#include "platform/services/md5.h"
+#include "playtest/player.h"
 #include "core/api/game_state.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
@@ -33,6 +37,15 @@ void SaveAndReload(Driver& game) {
   ContinueCampaign(game);
 }
 
+std::string CampaignDigest() {
+  return Md5Hex(Serialize(MakeShared<AllSaveClasses>(GetSystem<IGameSaver>().SavedClasses())));
+}
+
 void InCampaign(Driver& game) { StartCampaign(game); }
+
+void InLivedInCampaign(Driver& game) {
+  StartCampaign(game);
+  Player(game, PlayerKind::steady).PlayUntilDay(6);
+}
 
 }  // namespace Kolvane

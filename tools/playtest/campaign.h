@@ -12,7 +12,11 @@ void ContinueCampaign(Driver& game);
 // Saves, and builds the game scene anew from the file. Whatever was taken from the old scene is gone.
 void SaveAndReload(Driver& game);
 
-// A gallery's setting: the first second of a standard campaign.
+// A fingerprint of the campaign's records as they were last saved or changed.
+std::string CampaignDigest();
+
+// Settings for the gallery: the first second of a standard campaign, and its sixth day under a steady player.
 void InCampaign(Driver& game);
+void InLivedInCampaign(Driver& game);
 
 }  // namespace Kolvane

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "core/api/mode_information.h"
 #include "core/api/service.h"
@@ -28,6 +30,11 @@ constexpr const StarThresholds& StarThresholdsOf(GameModes mode) {
   return VICTORY_POINTS_TO_STARS.at(ToInt(mode == GameModes::Custom ? GameModes::Standard : mode));
 }
 
+struct CampaignEnding {
+  bool won = false;
+  std::string how;  // the name of a WinTypes or of a DefeatTypes
+};
+
 // Counts the victory points and ends the campaign. Only the first ending counts.
 class IManageVictoryOptions : public ISystemService {
  public:
@@ -39,6 +46,8 @@ class IManageVictoryOptions : public ISystemService {
   virtual void PlayerLose(DefeatTypes type) = 0;
   virtual int ResultingPrestige(bool win) = 0;
   virtual Signal<>& OnRussetVictory() = 0;
+  // Empty while the campaign goes on.
+  virtual const std::optional<CampaignEnding>& Ending() const = 0;
 };
 
 }  // namespace Kolvane

@@ -1,0 +1,124 @@
+#include "playtest/player.h"
+
+#include "core/api/data_handler.h"
+#include "core/api/game_saver.h"
+#include "core/api/game_state.h"
+#include "core/api/time_left.h"
+#include "platform/base/containers.h"
+#include "platform/input/input.h"
+#include "platform/render/screen.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/time.h"
+#include "platform/storage/files.h"
+#include "platform/ui/inspection.h"
+#include "platform/ui/ui_system.h"
+#include "playtest/campaign.h"
+
+namespace Kolvane {
+namespace {
+
+// Long frames, since nobody watches; a power of two, so that they add up to exact seconds.
+constexpr float kFrameSeconds = 1.0f / 16;
+constexpr double kLongestStandstill = 600;
+// How many things a monkey tries on a screen that holds the pause before it looks for the way out.
+constexpr int kMonkeyPatience = 12;
+constexpr std::array<std::string_view, 3> kWaysOut = {"Close", "Leave", "OK"};
+
+int SecondOfCampaign() { return (DataReference::Day() + 1) * kSecondsPerDay - DataReference::Sec(); }
+
+std::vector<Ui::TapTarget> ControlsInReach() {
+  Ui::FinishAnimations();
+  std::vector<Ui::TapTarget> controls = Ui::TapTargets();
+  std::erase_if(controls, [](const Ui::TapTarget& control) { return !control.interactable || !control.point; });
+  return controls;
+}
+
+bool IsWayOut(const Ui::TapTarget& control) {
+  return Contains(kWaysOut, control.name) || Contains(kWaysOut, control.label);
+}
+
+Vec2 AnyPoint(Generator& dice) {
+  const float x = dice.Range(0.0f, Screen::size().x);
+  return {x, dice.Range(0.0f, Screen::size().y)};
+}
+
+}  // namespace
+
+void Player::PlayUntilDay(int day) { PlayUntil(day * kSecondsPerDay); }
+
+void Player::PlaySeconds(int seconds) { PlayUntil(SecondOfCampaign() + seconds); }
+
+void Player::PlayUntil(int second) {
+  const float usualFrame = game_.host().frameSeconds();
+  game_.host().SetFrameSeconds(kFrameSeconds);
+  int lastSecond = SecondOfCampaign();
+  double lastTickAt = Time::RealNow();
+  for (NoteEnding(); !IsOver() && (lastSecond < second || Time::IsPaused()); NoteEnding()) {
+    Step();
+    if (std::exchange(lastSecond, SecondOfCampaign()) != lastSecond) {
+      lastTickAt = Time::RealNow();
+      game_.RunFrames();  // a tick's checks run in the frame after it
+    } else if (Time::RealNow() - lastTickAt > kLongestStandstill) {
+      throw PlayError(Format("The clock stands still on day {0}.\n{1}", DataReference::Day(), game_.Look()));
+    }
+  }
+  game_.host().SetFrameSeconds(usualFrame);
+}
+
+void Player::NoteEnding() {
+  if (const auto* victory = FindSystem<IManageVictoryOptions>(); victory && !ending_) ending_ = victory->Ending();
+}
+
+void Player::Step() {
+  if (Scenes::Active().name != kGameScene) return ReturnToCampaign();
+  stepsWhilePaused_ = Time::IsPaused() ? stepsWhilePaused_ + 1 : 0;
+  if (kind_ == PlayerKind::monkey && stepsWhilePaused_ <= kMonkeyPatience) return ActAtRandom();
+  if (Time::IsPaused()) return Answer();
+  if (kind_ == PlayerKind::steady) MakeMoves();
+  game_.RunFrames();
+}
+
+void Player::Answer() {
+  for (const PopUp& popUp : Register<PopUp>::All()) {
+    if (!popUp.answer(game_, kind_)) continue;
+    ++events_;
+    return game_.RunFrames();
+  }
+  const std::vector<Ui::TapTarget> controls = ControlsInReach();
+  if (controls.empty()) return game_.RunFrames();
+  ++events_;
+  // A screen that the obvious control does not close gets the others, and the back key.
+  if (stepsWhilePaused_ > 2 * kMonkeyPatience) {
+    const int choice = dice_.Range(0, Count(controls) + 1);
+    return choice == Count(controls) ? game_.Back() : game_.TapAt(*controls[choice].point);
+  }
+  const auto wayOut = std::ranges::find_if(controls, IsWayOut);
+  game_.TapAt(*(wayOut == controls.end() ? controls.front() : *wayOut).point);
+}
+
+void Player::MakeMoves() {
+  for (const Move& move : Register<Move>::All()) {
+    int& dueAt = nextMoveAt_[move.name];
+    if (Time::IsPaused() || SecondOfCampaign() < dueAt) continue;
+    dueAt = SecondOfCampaign() + move.everySeconds;
+    move.make(game_);
+  }
+}
+
+void Player::ActAtRandom() {
+  const int roll = dice_.Range(0, 20);
+  const Vec2 point = AnyPoint(dice_);
+  if (roll == 0) return game_.Back();
+  if (roll == 1) return game_.Drag(point, AnyPoint(dice_));
+  if (roll == 2) return game_.Wheel(dice_.Range(-3.0f, 3.0f));
+  const std::vector<Ui::TapTarget> controls = roll < 11 ? ControlsInReach() : std::vector<Ui::TapTarget>();
+  game_.TapAt(controls.empty() ? point : *controls[dice_.Range(0, Count(controls))].point);
+}
+
+// A monkey finds the way to the main menu sooner or later.
+void Player::ReturnToCampaign() {
+  leftCampaign_ = !Files::Exists(SAVE_FILE_NAME);
+  if (!leftCampaign_) ContinueCampaign(game_);
+}
+
+}  // namespace Kolvane

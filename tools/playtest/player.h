@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "capital/api/victory.h"
+#include "platform/base/enums.h"
+#include "platform/base/random.h"
+#include "playtest/driver.h"
+#include "playtest/registry.h"
+
+namespace Kolvane {
+
+// `idle` only answers what stops the game, `steady` also makes every `Move`, and `monkey` taps whatever it can.
+KOLVANE_ENUM(PlayerKind, idle, steady, monkey);
+
+// Something that a sensible player does now and then, with a player's means alone; each folder's are in moves/:
+//   const Register<Move> kBuild({"construction-build", 10, BuildSomething});
+// It is called while the game runs, decides for itself whether there is anything to do, and closes what it opens. Moves
+// that are due together are made in the order of their names.
+struct Move {
+  std::string name;  // beginning with its folder's
+  int everySeconds;
+  void (*make)(Driver& game);
+};
+
+// Answers one kind of screen that holds the pause, and tells whether that was showing. Without one, a player taps the
+// screen's way out or else its first control.
+struct PopUp {
+  std::string name;
+  bool (*answer)(Driver& game, PlayerKind player);
+};
+
+// Plays the running campaign.
+class Player {
+ public:
+  Player(Driver& game, PlayerKind kind, int seed = 1) : game_(game), kind_(kind), dice_(seed) {}
+
+  // Until that day has begun and nothing holds the game, or the campaign is over. Throws when the clock stays stopped.
+  void PlayUntilDay(int day);
+  // The same for a number of game seconds.
+  void PlaySeconds(int seconds);
+
+  const std::optional<CampaignEnding>& ending() const { return ending_; }
+  bool IsOver() const { return ending_ || leftCampaign_; }
+  // How many pop-ups it has answered.
+  int events() const { return events_; }
+
+ private:
+  void PlayUntil(int second);
+  void NoteEnding();
+  void Step();
+  void Answer();
+  void MakeMoves();
+  void ActAtRandom();
+  void ReturnToCampaign();
+
+  Driver& game_;
+  PlayerKind kind_;
+  Generator dice_;  // apart from the game's
+  std::map<std::string, int> nextMoveAt_;
+  std::optional<CampaignEnding> ending_;
+  bool leftCampaign_ = false;
+  int stepsWhilePaused_ = 0;
+  int events_ = 0;
+};
+
+}  // namespace Kolvane
