@@ -57,7 +57,7 @@ void getUpgradedCapitalM8() { ++GetData<BuildingData>().capitalLevel; }
 
 void getResearchPointsM8() {
   auto& research = GetSystem<IResearchMaster>();
-  for (ResearchTree tree : EnumValues<ResearchTree>()) research.SetPoints(tree, research.Points(tree) + 5);
+  for (ResearchTree tree : EnumValues<ResearchTree>()) research.AddPoints(tree, 5);
 }
 
 void getMoreAlignmentM8() { GetSystem<IManagePlayerAlignment>().AddAlignment(5); }

@@ -17,7 +17,8 @@ class CampaignTest : public GameTest {
 
   void SetUp() override { StartCampaign(game, mode_, difficulty_); }
 
-  // Game time passes, and whatever pops up gets its first answer. `game.Wait` leaves pop-ups open instead.
+  // Game time passes, and whatever pops up gets its last answer, usually the refusal. `game.Wait` leaves pop-ups open
+  // instead.
   void PassSeconds(int seconds) { Player(game, PlayerKind::idle).PlaySeconds(seconds); }
   // Until so many new days have begun.
   void PassDays(int days) { Player(game, PlayerKind::idle).PlayUntilDay(DataReference::Day() + days); }

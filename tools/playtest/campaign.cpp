@@ -2,12 +2,12 @@
 
 #include "core/api/all_save_classes.h"
 #include "core/api/game_saver.h"
+#include "core/api/game_state.h"
 #include "platform/serialization/serializer.h"
 #include "platform/services/md5.h"
-#include "playtest/player.h"
-#include "core/api/game_state.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
+#include "playtest/player.h"
 
 namespace Kolvane {
 namespace {

@@ -5,6 +5,7 @@
 #include "core/api/game_state.h"
 #include "core/api/time_left.h"
 #include "platform/base/containers.h"
+#include "platform/base/format.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/inspection.h"
 #include "platform/ui/ui_system.h"
 #include "playtest/campaign.h"
+#include "playtest/popups.h"
 
 namespace Kolvane {
 namespace {
@@ -22,7 +24,7 @@ constexpr float kFrameSeconds = 1.0f / 16;
 constexpr double kLongestStandstill = 600;
 // How many things a monkey tries on a screen that holds the pause before it looks for the way out.
 constexpr int kMonkeyPatience = 12;
-constexpr std::array<std::string_view, 3> kWaysOut = {"Close", "Leave", "OK"};
+constexpr std::array<std::string_view, 4> kAnswers = {"Option 1", "Dismiss", "Reply 1", "Leave"};
 
 int SecondOfCampaign() { return (DataReference::Day() + 1) * kSecondsPerDay - DataReference::Sec(); }
 
@@ -33,9 +35,7 @@ std::vector<Ui::TapTarget> ControlsInReach() {
   return controls;
 }
 
-bool IsWayOut(const Ui::TapTarget& control) {
-  return Contains(kWaysOut, control.name) || Contains(kWaysOut, control.label);
-}
+bool IsAnswer(const Ui::TapTarget& control) { return Contains(kAnswers, control.name); }
 
 Vec2 AnyPoint(Generator& dice) {
   const float x = dice.Range(0.0f, Screen::size().x);
@@ -72,27 +72,33 @@ void Player::NoteEnding() {
 void Player::Step() {
   if (Scenes::Active().name != kGameScene) return ReturnToCampaign();
   stepsWhilePaused_ = Time::IsPaused() ? stepsWhilePaused_ + 1 : 0;
+  if (Time::IsPaused() && AnswerEvent()) return;
   if (kind_ == PlayerKind::monkey && stepsWhilePaused_ <= kMonkeyPatience) return ActAtRandom();
-  if (Time::IsPaused()) return Answer();
+  if (Time::IsPaused()) return CloseScreen();
   if (kind_ == PlayerKind::steady) MakeMoves();
   game_.RunFrames();
 }
 
-void Player::Answer() {
-  for (const PopUp& popUp : Register<PopUp>::All()) {
-    if (!popUp.answer(game_, kind_)) continue;
-    ++events_;
-    return game_.RunFrames();
-  }
+bool Player::AnswerEvent() {
+  // Another screen may lie over it.
+  if (std::ranges::none_of(ControlsInReach(), IsAnswer)) return false;
+  Chooser choose;
+  if (kind_ == PlayerKind::monkey) choose = [this](const std::string&, int count) { return dice_.Range(0, count); };
+  if (!AnswerNotification(game_, choose) && !AnswerDialogue(game_, choose)) return false;
+  ++events_;
+  stepsWhilePaused_ = 0;
+  return true;
+}
+
+void Player::CloseScreen() {
   const std::vector<Ui::TapTarget> controls = ControlsInReach();
   if (controls.empty()) return game_.RunFrames();
-  ++events_;
   // A screen that the obvious control does not close gets the others, and the back key.
   if (stepsWhilePaused_ > 2 * kMonkeyPatience) {
     const int choice = dice_.Range(0, Count(controls) + 1);
     return choice == Count(controls) ? game_.Back() : game_.TapAt(*controls[choice].point);
   }
-  const auto wayOut = std::ranges::find_if(controls, IsWayOut);
+  const auto wayOut = std::ranges::find(controls, "Close", &Ui::TapTarget::name);
   game_.TapAt(*(wayOut == controls.end() ? controls.front() : *wayOut).point);
 }
 

@@ -25,14 +25,8 @@ struct Move {
   void (*make)(Driver& game);
 };
 
-// Answers one kind of screen that holds the pause, and tells whether that was showing. Without one, a player taps the
-// screen's way out or else its first control.
-struct PopUp {
-  std::string name;
-  bool (*answer)(Driver& game, PlayerKind player);
-};
-
-// Plays the running campaign.
+// Plays the running campaign. Unless it is a monkey, it takes the last option of a notification or dialogue, which is
+// usually the refusal, and closes any other screen that holds the pause.
 class Player {
  public:
   Player(Driver& game, PlayerKind kind, int seed = 1) : game_(game), kind_(kind), dice_(seed) {}
@@ -44,14 +38,15 @@ class Player {
 
   const std::optional<CampaignEnding>& ending() const { return ending_; }
   bool IsOver() const { return ending_ || leftCampaign_; }
-  // How many pop-ups it has answered.
+  // How many notifications and dialogues it has answered.
   int events() const { return events_; }
 
  private:
   void PlayUntil(int second);
   void NoteEnding();
   void Step();
-  void Answer();
+  bool AnswerEvent();
+  void CloseScreen();
   void MakeMoves();
   void ActAtRandom();
   void ReturnToCampaign();

@@ -16,7 +16,8 @@ std::vector<DebugCommand>& Commands() {
 }  // namespace
 
 DebugCommand::DebugCommand(std::string name, std::string label, std::function<void()> run)
-    : DebugCommand(std::move(name), std::move(label), [run](double) { run(); }, 0) {}
+    : DebugCommand(
+          std::move(name), std::move(label), [run](double) { run(); }, 0) {}
 
 DebugCommand::DebugCommand(std::string name, std::string label, std::function<void(double)> run, double usual)
     : name(std::move(name)), label(std::move(label)), run(std::move(run)), usual(usual) {

@@ -24,9 +24,10 @@ std::vector<Node> CommandButtons() {
 void InstallDebugPanel(GameObject& scene) {
   if (!Application::debug()) return;
   auto& script = AddObjectWith<Debug_Script>(scene);
-  Sheet("Debug",
-        Row(Label("Speed"), WholeSliderBar(0, kTopSpeed, 1).Grow().Into(script.timeScaleSlider).OnSlide(changeTimeSclae)),
-        Switch("Paused").OnToggle(getPausedM8), Scroll(Grid(2, CommandButtons())).MaxHeight(760))
+  Sheet(
+      "Debug",
+      Row(Label("Speed"), WholeSliderBar(0, kTopSpeed, 1).Grow().Into(script.timeScaleSlider).OnSlide(changeTimeSclae)),
+      Switch("Paused").OnToggle(getPausedM8), Scroll(Grid(2, CommandButtons())).MaxHeight(760))
       .OnClose(script, &Debug_Script::onDebug, false)
       .Layer(UiLayer::Debug)
       .Into(script.debugPanel)

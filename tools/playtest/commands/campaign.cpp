@@ -29,12 +29,12 @@ int PlayersProvinces() {
 void PrintResult(const Player& player, const std::string& digest, Clock::duration took) {
   const std::optional<CampaignEnding>& ending = player.ending();
   const char* outcome = !ending ? "running" : ending->won ? "victory" : "defeat";
-  const std::string fields = Format(
-      R"("outcome": "{0}", "how": "{1}", "day": {2}, "provinces": {3}, "potatoes": {4}, "victory_points": {5}, )"
-      R"("events": {6}, "errors": {7}, "wall_seconds": {8:0.00}, "digest": "{9}")",
-      outcome, ending ? ending->how : "", DataReference::Day(), PlayersProvinces(), DataReference::PlayerPotatoCount(),
-      FactionOf(Factions::Russet).VictoryPoints->TotalVictoryPoints(), player.events(), ErrorWatch::unexpectedCount(),
-      std::chrono::duration<double>(took).count(), digest);
+  const std::string fields =
+      Format(R"("outcome": "{0}", "how": "{1}", "day": {2}, "provinces": {3}, "potatoes": {4}, "victory_points": {5}, )"
+             R"("events": {6}, "errors": {7}, "wall_seconds": {8:0.00}, "digest": "{9}")",
+             outcome, ending ? ending->how : "", DataReference::Day(), PlayersProvinces(),
+             DataReference::PlayerPotatoCount(), FactionOf(Factions::Russet).VictoryPoints->TotalVictoryPoints(),
+             player.events(), ErrorWatch::unexpectedCount(), std::chrono::duration<double>(took).count(), digest);
   std::printf("{%s}\n", fields.c_str());
 }
 
@@ -47,7 +47,8 @@ int PlayCampaign(CommandLine& line) {
   const int reloadEvery = line.TakeInt("--reload-every").value_or(0);
   line.Finish();
   if (days < 0 || reloadEvery < 0) throw ArgumentError("A number of days cannot be negative.");
-  if (reloadEvery > 0 && mode == GameModes::Tournament) throw ArgumentError("A tournament cannot be saved and reloaded.");
+  if (reloadEvery > 0 && mode == GameModes::Tournament)
+    throw ArgumentError("A tournament cannot be saved and reloaded.");
 
   const Clock::time_point start = Clock::now();
   Driver game(options);
