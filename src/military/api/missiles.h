@@ -14,6 +14,8 @@ struct AdvancedWeaponryQueueData;
 class IManageNuclearWeaponry : public ISystemService {
  public:
   virtual const Dictionary<WeaponryTypes, float>& WeaponDevelopCosts() const = 0;
+  // In game seconds.
+  virtual const Dictionary<WeaponryTypes, int>& WeaponDevelopTime() const = 0;
   // Pays without asking whether the player can afford it.
   virtual Shared<AdvancedWeaponryQueueData> AddToProduction(WeaponryTypes BombType) = 0;
   // Refunds the order in full.
@@ -25,8 +27,6 @@ class IManageMissiles : public ISystemService {
  public:
   // Fires the kind last chosen for targeting. It lands half a second later, and only then leaves the player's stock.
   virtual void FireMissile(Hex_Info& target) = 0;
-  // A strike by someone else: the player's stock and chosen kind stay as they are.
-  virtual void FireForeignMissile(Hex_Info& target, WeaponryTypes weaponType) = 0;
   // What a tap on a province does in target mode.
   virtual void SelectTarget(Hex_Info& target) = 0;
   virtual void FireMissileAtSelectedTarget() = 0;
