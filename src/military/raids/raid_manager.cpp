@@ -5,7 +5,7 @@
 #include "core/api/extension_methods.h"
 #include "map/api/map_list.h"
 #include "military/ui/map_markers.h"
-#include "notifications/api/raid_notification_button.h"
+#include "notifications/api/raid_alert.h"
 #include "platform/scene/scenes.h"
 
 namespace Kolvane {

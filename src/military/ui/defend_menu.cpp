@@ -1,0 +1,82 @@
+#include "military/api/defend_menu.h"
+#include "core/api/audio_helper.h"
+#include "core/api/menu_cover.h"
+#include "map/api/hex_info.h"
+#include "map/api/map_list.h"
+#include "military/api/raids.h"
+#include "military/military_value_store.h"
+#include "military/ui/attack_menu.h"
+#include "platform/base/log.h"
+#include "platform/base/numbers.h"
+#include "platform/ui/text.h"
+
+namespace Kolvane {
+namespace {
+
+class DefendMenuScript final : public IMenuManageDefendMenu {
+ public:
+  explicit DefendMenuScript(Defend_Menu& menu) : defendMenu_(menu) {
+    menu.updateEvent.Connect(*this, [this] { ShowTimeLeft(); });
+  }
+
+  void UpdateObject(Ref<RaidContainer> raid) override {
+    if (!raid) return Refuse();
+    localRaid_ = raid;
+    const ArmyClass& garrison = *CapitalProvince().army();
+    for (int t = 0; t < 3; ++t) defendMenu_.troopCounts[t]->SetText(ToText(garrison.Item(t)));
+    defendMenu_.EnemyHP->SetText(ToText(raid->BattleInfo()->attackerValues.HP));
+    const ArmyStrength strength = StrengthOn(*raid->raidTarget, garrison, Factions::Russet, BattleSide::Defender);
+    defendMenu_.TotalAP->SetText(ToText(ToInt(strength.attack)));
+    defendMenu_.TotalHP->SetText(ToText(ToInt(strength.health)));
+    ShowTimeLeft();
+  }
+
+  void MenuEnable() override {
+    if (!localRaid_) return Refuse();
+    cover_.Open(defendMenu_.panel);
+    Log::Info("menu is turning on plz");
+  }
+
+  void MenuDisable() override { cover_.Close(); }
+
+  void StartDefending() override {
+    if (!localRaid_) return Refuse();
+    defendMenu_.DisableMenu();
+    localRaid_->ConfrontRaid();
+  }
+
+  void ViewInfoDetails() override {
+    if (!localRaid_) return Refuse();
+    ShowProvinceInfo(*defendMenu_.MoreInfoMenu, *localRaid_->raidTarget);
+  }
+
+ private:
+  void Refuse() {
+    defendMenu_.DisableMenu();
+    Sounds().PlayDenySound();
+  }
+
+  void ShowTimeLeft() {
+    if (localRaid_) defendMenu_.RaidTimeLeft->SetText(localRaid_->TimeLeft()->TimeText());
+  }
+
+  Defend_Menu& defendMenu_;
+  Ref<RaidContainer> localRaid_;
+  PanelCover cover_;
+};
+
+}  // namespace
+
+void Defend_Menu::EnableMenuWithRaidSetup(Ref<RaidContainer> raid) {
+  if (!raid) return;
+  Manager().UpdateObject(raid);
+  EnableMenu();
+}
+
+Shared<IMenuManageDefendMenu> Defend_Menu::CreateManager() { return MakeShared<DefendMenuScript>(*this); }
+
+void Defend_Menu::OnFrame() {
+  if (panel->activeSelf()) updateEvent.Emit();
+}
+
+}  // namespace Kolvane
