@@ -1,10 +1,13 @@
 #pragma once
 
+
 namespace Kolvane {
 
 class GameObject;
+class ServiceHandler;
 
-// Puts troops, battles, raids and sieges into the game scene.
+void InstallMilitaryServices(ServiceHandler& app);
+// Puts troops, battles, raids, sieges, missiles and their menus into the game scene.
 void InstallMilitary(GameObject& scene);
 
 }  // namespace Kolvane

@@ -50,7 +50,7 @@ class MenuManager_Military final : public IMenuManageMilitaryMenu {
   FullScreenCover cover_;
 };
 
-Node Tab(Military_Menu& menu, int section, std::string label, std::string icon) {
+Node SectionTab(Military_Menu& menu, int section, std::string label, std::string icon) {
   return TabButton(std::move(label), std::move(icon)).Into(menu.tabButtons[section]).OnTap(menu, &Military_Menu::switchSection, section);
 }
 
@@ -81,7 +81,7 @@ Military_Menu& InstallMilitaryMenu(GameObject& scene) {
   menu.selectedColor = Palette::kTabOn;
   menu.unselectedColor = Palette::kTabOff;
   Page("Military",
-       EvenRow(Tab(menu, 0, "Train", "icons/military"), Tab(menu, 1, "Deep Fry", "icons/fry"), Tab(menu, 2, "Weapons", "icons/missile")),
+       EvenRow(SectionTab(menu, 0, "Train", "icons/military"), SectionTab(menu, 1, "Deep Fry", "icons/fry"), SectionTab(menu, 2, "Weapons", "icons/missile")),
        Column(TrainingPage(training).Grow(), DeepFryPage(frying).Grow(), WeaponryPage(weaponry).Grow(), NotUnlocked(menu)).Grow())
       .OnClose(menu, &Military_Menu::DisableMenu).Into(menu.CanvasObject).Hidden().Build(menu);
   StrikePanel(weaponry).Build(weaponry);

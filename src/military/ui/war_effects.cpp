@@ -49,7 +49,7 @@ void ShowDamage(GameObject& parent, Vec3 brawlerPlace, BattleSide struck, int da
     object.SetName("Damage");
     auto& number = object.AddComponent<Spawned_DamageText>();
     number.damage = damage;
-    const Color color = struck == BattleSide::Attacker ? Palette::kGold : Palette::kWhite;
+    const Color color = struck == BattleSide::Attacker ? Palette::kGold : kWhite;
     OutlinedLabel("", 44).Tint(color).Into(number.text).InWorld(1).Build(object);
     const auto bounce = [&number, outwards](float t) {
       number.text->object().SetLocalPosition({outwards * (0.3f + 0.7f * t), 0.45f * Arch(t) - 0.2f * t});
