@@ -23,6 +23,7 @@ namespace {
 void InstallApplicationServices(GameObject& scene) {
   ServiceHandler& app = InstallServiceFrame(scene);
   InstallCoreServices(app);
+  InstallMilitaryServices(app);
   InstallMenuServices(app);
   InstallOnlineServices(app);
   InstallStandIns(app);

@@ -28,7 +28,8 @@ class RaidHandlerContainer final : public SystemContainer<IRaidHandler, RaidMana
 class SeizeSystemContainer final : public SystemContainer<ISeizeSuppliesSystem, SeizeHandler> {};
 class TrainingSystemContainer final : public SystemContainer<IManageTraining, TrainingManager> {};
 class DeepFrySystemContainer final : public SystemContainer<IDeepFry, DeepFryFunctionality> {};
-class NuclearWeaponryConstructionContainer final : public SystemContainer<IManageNuclearWeaponry, Nuclear_Weaponry_Manager> {};
+class NuclearWeaponryConstructionContainer final
+    : public SystemContainer<IManageNuclearWeaponry, Nuclear_Weaponry_Manager> {};
 
 class BattleOutcomeSystemContainer final : public SystemContainer<IBattleOutcome> {
  public:

@@ -46,7 +46,8 @@ double WithSeaBonuses(double general, Hex_Info& province, const MilitaryData& mi
   return general;
 }
 
-TroopPercentages Percentages(double general, TroopPercentages ofFaction, Hex_Info& province, const SideEffects& effects) {
+TroopPercentages Percentages(double general, TroopPercentages ofFaction, Hex_Info& province,
+                             const SideEffects& effects) {
   for (int t = 0; t < 3; ++t) ofFaction[t] = general + ofFaction[t] + province.SumOfEffect(effects.byType[t]);
   return ofFaction;
 }
@@ -61,7 +62,8 @@ BattleSide SideOf(bool attacker) { return attacker ? BattleSide::Attacker : Batt
 
 }  // namespace
 
-TroopPercentages AttackPercentages(const FactionData& faction, Hex_Info& province, const MilitaryData& military, BattleSide side) {
+TroopPercentages AttackPercentages(const FactionData& faction, Hex_Info& province, const MilitaryData& military,
+                                   BattleSide side) {
   const SideEffects& effects = side == BattleSide::Attacker ? kAttackerAP : kDefenderAP;
   const double general = WithSeaBonuses(province.SumOfEffect(effects.general), province, military, side);
   return Percentages(general, {faction.infAP, faction.rangeAP, faction.artAP}, province, effects);
@@ -69,7 +71,8 @@ TroopPercentages AttackPercentages(const FactionData& faction, Hex_Info& provinc
 
 TroopPercentages HealthPercentages(const FactionData& faction, Hex_Info& province, BattleSide side) {
   const SideEffects& effects = side == BattleSide::Attacker ? kAttackerHP : kDefenderHP;
-  return Percentages(province.SumOfEffect(effects.general), {faction.infHP, faction.rangeHP, faction.artHP}, province, effects);
+  return Percentages(province.SumOfEffect(effects.general), {faction.infHP, faction.rangeHP, faction.artHP}, province,
+                     effects);
 }
 
 Ref<GameObject> MilitaryValueStore::LargeRadialExplosion(Vec3 position) const { return SetOffLargeExplosion(position); }

@@ -6,7 +6,8 @@ namespace Kolvane {
 
 // The percentages with which a faction's troops fight on a province: its modifiers, the faction's own bonuses and, for
 // the attack points, the sea research.
-TroopPercentages AttackPercentages(const FactionData& faction, Hex_Info& province, const MilitaryData& military, BattleSide side);
+TroopPercentages AttackPercentages(const FactionData& faction, Hex_Info& province, const MilitaryData& military,
+                                   BattleSide side);
 TroopPercentages HealthPercentages(const FactionData& faction, Hex_Info& province, BattleSide side);
 
 class MilitaryValueStore final : public ProcessorBase, public IStoreMilitaryValues {
@@ -15,10 +16,10 @@ class MilitaryValueStore final : public ProcessorBase, public IStoreMilitaryValu
   const GenerationTable& genValues() const override;
   double CalculateHP(const ArmyClass& army, const TroopPercentages& percentages) const override;
   double CalculateAP(const ArmyClass& army, const TroopPercentages& percentages) const override;
-  double CalculateHP(const ArmyClass& army, const FactionData& faction, Hex_Info& province, const MilitaryData& military,
-                     bool attacker) const override;
-  double CalculateAP(const ArmyClass& army, const FactionData& faction, Hex_Info& province, const MilitaryData& military,
-                     bool attacker) const override;
+  double CalculateHP(const ArmyClass& army, const FactionData& faction, Hex_Info& province,
+                     const MilitaryData& military, bool attacker) const override;
+  double CalculateAP(const ArmyClass& army, const FactionData& faction, Hex_Info& province,
+                     const MilitaryData& military, bool attacker) const override;
 };
 
 struct ArmyStrength {

@@ -20,14 +20,16 @@ int TrainingManager::ForceLimit() const {
   const float development = GetData<BuildingData>().development;
   Log::Info("Troop Limit Breakdown: ({0} + ({1} * 10) + {2}) * (1 + {3}))", DEFAULT_FORCE_LIMIT, development,
             ForceLimitAdditiveBonus(), ForceLimitPercentageBonus());
-  return ToInt((1 + ForceLimitPercentageBonus()) * (ForceLimitAdditiveBonus() + ToInt(development * 10.0f) + DEFAULT_FORCE_LIMIT));
+  return ToInt((1 + ForceLimitPercentageBonus()) *
+               (ForceLimitAdditiveBonus() + ToInt(development * 10.0f) + DEFAULT_FORCE_LIMIT));
 }
 
 int TrainingManager::CurrentTroopCount() const {
   const int battleTroops = GetSystem<IHandleBattles>().RussetTroopsInBattles();
   const int siegeTroops = GetSystem<ISiegeHandler>().RussetTroopsInSiegeStandby();
   const int storedTroops = CapitalProvince().armySize();
-  Log::Info("Current Troop Breakdown: battleTroops - {0}, siegeTroops - {1}, storedTroops - {2}", battleTroops, siegeTroops, storedTroops);
+  Log::Info("Current Troop Breakdown: battleTroops - {0}, siegeTroops - {1}, storedTroops - {2}", battleTroops,
+            siegeTroops, storedTroops);
   return battleTroops + siegeTroops + storedTroops;
 }
 
@@ -40,9 +42,12 @@ void TrainingManager::TrainTroops(TroopType type, int amount) {
 
 int TrainingManager::TrainCost(TroopType type, int amount) const {
   switch (type) {
-    case TroopType::Infantry: return amount * InfTrainCost();
-    case TroopType::Ranged: return amount * RangeTrainCost();
-    case TroopType::Artillery: return amount * ArtTrainCost();
+    case TroopType::Infantry:
+      return amount * InfTrainCost();
+    case TroopType::Ranged:
+      return amount * RangeTrainCost();
+    case TroopType::Artillery:
+      return amount * ArtTrainCost();
   }
   return amount * 2;
 }

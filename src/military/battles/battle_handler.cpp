@@ -24,8 +24,10 @@ std::string WhyNoAttack(const Shared<Battle_Class>& battle, const Ref<Hex_Info>&
   if (!battle) return "the BattleInstructions were found to be null.";
   if (!battle->attackerTroops) return "BattleInstruction's attackerTroops was found to be null.";
   if (!battle->defenderTroops) return "BattleInstruction's defenderTroops was found to be null.";
-  if (province->beingAttacked()) return "the location already has a battle taking place: \n" + province->ClassLogableInfo();
-  if (province->construction()) return "the location already has construction taking place: \n" + province->ClassLogableInfo();
+  if (province->beingAttacked())
+    return "the location already has a battle taking place: \n" + province->ClassLogableInfo();
+  if (province->construction())
+    return "the location already has construction taking place: \n" + province->ClassLogableInfo();
   if (province->beingSpied()) return "the location is being spied: \n" + province->ClassLogableInfo();
   return "";
 }
@@ -110,7 +112,8 @@ void BattleTemplate(GameObject& object) {
 void BattleHandler::InitializeService() {
   if (!IsContinuedCampaign()) return;
   for (const Shared<Battle_Class>& battle : GetData<MilitaryData>().BattleStorage) {
-    const Ref<Siege_Script> siege = battle->isPartOfSiege ? GetSystem<ISiegeHandler>().GetActiveSiege(*battle) : nullptr;
+    const Ref<Siege_Script> siege =
+        battle->isPartOfSiege ? GetSystem<ISiegeHandler>().GetActiveSiege(*battle) : nullptr;
     StartBattle(battle, ProvinceAt(*battle), siege);
   }
 }
@@ -120,7 +123,8 @@ bool BattleHandler::AttemptToStartBattle(Shared<Battle_Class> BattleInfo) {
   return AttemptToStartBattle(BattleInfo, GetSystem<IMapList>().ReturnCoordObject(*BattleInfo), nullptr);
 }
 
-bool BattleHandler::AttemptToStartBattle(Shared<Battle_Class> BattleInfo, Ref<Hex_Info> Location, Ref<Siege_Script> SiegeContainer) {
+bool BattleHandler::AttemptToStartBattle(Shared<Battle_Class> BattleInfo, Ref<Hex_Info> Location,
+                                         Ref<Siege_Script> SiegeContainer) {
   if (const std::string reason = WhyNoAttack(BattleInfo, Location); !reason.empty()) {
     Log::Warning("No attack can take place because {0}", reason);
     return false;
@@ -159,7 +163,8 @@ int BattleHandler::RussetTroopsInBattles() {
   int troops = 0;
   for (const Ref<Battle_Script>& script : ActiveBattles()) {
     const Battle_Class& battle = *script->BattleInfo;
-    if (script->attackTarget->IsPlayers() && battle.PlayerIsBeingAttacked()) troops += battle.defenderTroops->TotalTroopCount();
+    if (script->attackTarget->IsPlayers() && battle.PlayerIsBeingAttacked())
+      troops += battle.defenderTroops->TotalTroopCount();
     if (battle.PlayerIsAttacking()) troops += battle.attackerTroops->TotalTroopCount();
   }
   return troops;

@@ -10,12 +10,14 @@
 
 namespace Kolvane {
 
-class BattleHandler final : public IHandleBattles, public ISaveable,
+class BattleHandler final : public IHandleBattles,
+                            public ISaveable,
                             public DependsOn<IGameSaver, IMapList, IHexGeneration, ISiegeHandler> {
  public:
   void InitializeService() override;
   bool AttemptToStartBattle(Shared<Battle_Class> BattleInfo) override;
-  bool AttemptToStartBattle(Shared<Battle_Class> BattleInfo, Ref<Hex_Info> Location, Ref<Siege_Script> SiegeContainer) override;
+  bool AttemptToStartBattle(Shared<Battle_Class> BattleInfo, Ref<Hex_Info> Location,
+                            Ref<Siege_Script> SiegeContainer) override;
   Ref<Battle_Script> ReturnBattle(const ICoordinate& Location) override;
   int RussetTroopsInBattles() override;
   void Save(AllSaveClasses& SaveData) override;

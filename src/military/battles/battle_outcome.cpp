@@ -59,7 +59,8 @@ void RaiseNextWave(Hex_Info& city, FactionData& owner, int wavesLeft) {
 TroopCounts NextWaveGarrison(int potatoes, int wavesLeft, double support, int trainLimit) {
   if (potatoes < 0) return {100, 50, 0};
   const auto raise = [&](int perWave, int price, int base) {
-    return ToInt(Clamp(support * (potatoes / (perWave * wavesLeft + price) + base), 0, std::max(0.35 * trainLimit, 0.0)));
+    return ToInt(
+        Clamp(support * (potatoes / (perWave * wavesLeft + price) + base), 0, std::max(0.35 * trainLimit, 0.0)));
   };
   return {raise(4, 8, 110), raise(6, 24, 80), raise(8, 64, 40)};
 }
@@ -170,7 +171,8 @@ void BattleOutcomeDeterminer::KillTroopsAndReturn(bool AttackersWin, Battle_Scri
   defendersHome.ChangeArmy(*battle.defenderTroops, true);
 }
 
-void BattleOutcomeDeterminer::CalculateAllKilledTroops(bool aWin, Battle_Script& BattleScript, Factions DefenderFaction) {
+void BattleOutcomeDeterminer::CalculateAllKilledTroops(bool aWin, Battle_Script& BattleScript,
+                                                       Factions DefenderFaction) {
   const Battle_Class& battle = *BattleScript.BattleInfo;
   ArmyClass& attackers = *battle.attackerTroops;
   ArmyClass& defenders = *battle.defenderTroops;
@@ -181,9 +183,11 @@ void BattleOutcomeDeterminer::CalculateAllKilledTroops(bool aWin, Battle_Script&
     deadDefenders = KillBeatenEnemy(defenders, SurvivorsOf(DefenderFaction));
   } else if (battle.PlayerIsAttacking()) {
     deadAttackers = KillBeatenPlayer(attackers, SurvivorsOf(Factions::Russet));
-    deadDefenders = KillVictoriousGarrison(defenders, WoundsOf(battle, BattleSide::Defender), SurvivorsOf(DefenderFaction));
+    deadDefenders =
+        KillVictoriousGarrison(defenders, WoundsOf(battle, BattleSide::Defender), SurvivorsOf(DefenderFaction));
   } else {
-    deadDefenders = KillVictoriousPlayerDefenders(defenders, WoundsOf(battle, BattleSide::Defender), SurvivorsOf(Factions::Russet));
+    deadDefenders =
+        KillVictoriousPlayerDefenders(defenders, WoundsOf(battle, BattleSide::Defender), SurvivorsOf(Factions::Russet));
     deadAttackers = KillBeatenEnemy(attackers, SurvivorsOf(BattleScript.attackAggressor->occupation()));
   }
   CreditKills(DefenderFaction, deadAttackers);
@@ -192,7 +196,8 @@ void BattleOutcomeDeterminer::CalculateAllKilledTroops(bool aWin, Battle_Script&
   PlayerNotification(BattleScript, aWin == playerAttacked, playerAttacked ? deadAttackers : deadDefenders);
 }
 
-void BattleOutcomeDeterminer::PlayerNotification(Battle_Script& BattleScript, bool playerWin, const TroopCounts& troopsLost) {
+void BattleOutcomeDeterminer::PlayerNotification(Battle_Script& BattleScript, bool playerWin,
+                                                 const TroopCounts& troopsLost) {
   const Battle_Class& battle = *BattleScript.BattleInfo;
   Log::Info("RussetAttackers: {0}, playerWin: {1}", battle.PlayerIsAttacking(), playerWin);
   if (!battle.PlayerIsAttacking() && !battle.PlayerIsBeingAttacked()) return;

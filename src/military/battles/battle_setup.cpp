@@ -9,7 +9,8 @@
 namespace Kolvane {
 namespace {
 
-Battle_Class::TroopValues ValuesOf(const ArmyClass& army, const TroopPercentages& attack, const TroopPercentages& health) {
+Battle_Class::TroopValues ValuesOf(const ArmyClass& army, const TroopPercentages& attack,
+                                   const TroopPercentages& health) {
   const IStoreMilitaryValues& store = GetProcessor<IStoreMilitaryValues>();
   Battle_Class::TroopValues values;
   values.AP = store.CalculateAP(army, attack);
@@ -26,7 +27,8 @@ float SingleSum(const Hex_Info& province, HexModifierEffects effect) {
 
 // Ground that cannot be settled or built on also slows a battle down.
 float BattleRateOn(const Hex_Info& province, float baseRate) {
-  return (baseRate + SingleSum(province, HexModifierEffects::NoColonize)) * (1 + SingleSum(province, HexModifierEffects::NoBuild));
+  return (baseRate + SingleSum(province, HexModifierEffects::NoColonize)) *
+         (1 + SingleSum(province, HexModifierEffects::NoBuild));
 }
 
 }  // namespace
@@ -44,7 +46,8 @@ Shared<Battle_Class> BattleSetupSystem::ConstructBattleClass(Hex_Info& BattleLoc
   return CalculateAndSetTroopValues(BattleLocation, battle);
 }
 
-Shared<Battle_Class> BattleSetupSystem::CalculateAndSetTroopValues(Hex_Info& BattleLocation, Shared<Battle_Class> ClassToChange) {
+Shared<Battle_Class> BattleSetupSystem::CalculateAndSetTroopValues(Hex_Info& BattleLocation,
+                                                                   Shared<Battle_Class> ClassToChange) {
   using enum BattleSide;
   Battle_Class& battle = *ClassToChange;
   const MilitaryData& military = GetData<MilitaryData>();
@@ -52,10 +55,12 @@ Shared<Battle_Class> BattleSetupSystem::CalculateAndSetTroopValues(Hex_Info& Bat
   const FactionData& defender = FactionOf(BattleLocation.occupation());
   battle.attackerHealthPercentValues = HealthPercentages(attacker, BattleLocation, Attacker);
   battle.defenderHealthPercentValues = HealthPercentages(defender, BattleLocation, Defender);
-  battle.attackerValues = ValuesOf(*battle.attackerTroops, AttackPercentages(attacker, BattleLocation, military, Attacker),
-                                   battle.attackerHealthPercentValues);
-  battle.defenderValues = ValuesOf(*battle.defenderTroops, AttackPercentages(defender, BattleLocation, military, Defender),
-                                   battle.defenderHealthPercentValues);
+  battle.attackerValues =
+      ValuesOf(*battle.attackerTroops, AttackPercentages(attacker, BattleLocation, military, Attacker),
+               battle.attackerHealthPercentValues);
+  battle.defenderValues =
+      ValuesOf(*battle.defenderTroops, AttackPercentages(defender, BattleLocation, military, Defender),
+               battle.defenderHealthPercentValues);
   battle.aStartHP = battle.attackerValues.HP;
   battle.dStartHP = battle.defenderValues.HP;
   battle.battleRate = BattleRateOn(BattleLocation, military.baseBattleRate);

@@ -11,7 +11,8 @@ class BattleSetupSystem final : public IBattleSetup, public DependsOn<IGameSaver
   using IBattleSetup::ConstructBattleClass;
   Shared<Battle_Class> ConstructBattleClass(Hex_Info& BattleLocation, Hex_Info& AggressorLocation, Factions Aggressor,
                                             ArmyClass& AggressorArmy) override;
-  Shared<Battle_Class> CalculateAndSetTroopValues(Hex_Info& BattleLocation, Shared<Battle_Class> ClassToChange) override;
+  Shared<Battle_Class> CalculateAndSetTroopValues(Hex_Info& BattleLocation,
+                                                  Shared<Battle_Class> ClassToChange) override;
   Shared<Battle_Class> CalculateAndSetTroopValues(Shared<Battle_Class> ClassToChange) override;
 };
 

@@ -17,7 +17,8 @@ void Battle_Potato_Script::SortWeaponsIntoGenerations(const std::vector<Shared<C
   auto& lists = generationSortedWeapons.emplace();
   for (const Shared<CustomizationObject>& item : weapons) {
     const Shared<Weapon> weapon = item ? item->weaponInfo : nullptr;
-    if (weapon && weapon->Generation >= 0 && weapon->Generation < kGenerationCount) lists[weapon->Generation].push_back(weapon);
+    if (weapon && weapon->Generation >= 0 && weapon->Generation < kGenerationCount)
+      lists[weapon->Generation].push_back(weapon);
   }
 }
 
@@ -58,8 +59,8 @@ void Battle_Potato_Script::destroyIt() { object().Destroy(); }
 
 void Battle_Potato_Script::sendNotification() {
   if (win || !AllowPlayerNotificationOfDefeat) return;
-  Notify(Format("Your forces were crushed at {0}. {1} troops were lost.", lossLocation, storeTroopLoss), "Crushing Defeat",
-         NotificationImages::Defeat);
+  Notify(Format("Your forces were crushed at {0}. {1} troops were lost.", lossLocation, storeTroopLoss),
+         "Crushing Defeat", NotificationImages::Defeat);
 }
 
 Vec3 BrawlerOffset(const Hex_Info& province, BattleSide side) {

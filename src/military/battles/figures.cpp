@@ -51,7 +51,8 @@ Battle_Potato_Script& MakeBrawler(GameObject& object, const PotatoFigure& figure
   brawler.rig = figure.rig;
   brawler.animator = figure.animator;
   brawler.weapon = figure.rig.weapon;
-  brawler.defaultWeaponOnNoSortedWeapons = MakeShared<Weapon>(Weapon{BattlePotatoWeaponType::Thrust, "figure/weapons/basic_spear", 0});
+  brawler.defaultWeaponOnNoSortedWeapons =
+      MakeShared<Weapon>(Weapon{BattlePotatoWeaponType::Thrust, "figure/weapons/basic_spear", 0});
   figure.animator.keepStateWhenDisabled = true;
   // So that two brawlers never swing in step.
   figure.animator.speed = Random::Cosmetic().Range(0.9f, 1.1f);
@@ -76,7 +77,9 @@ void AddKingFidgets(const PotatoFigure& king) {
     AnimatorState fidget = MotionState(king.rig, kKingFidgets[variant], Format("Fidget {0}", variant));
     fidget.loops = false;
     fidget.next = "Idle";
-    const auto picked = [&animator, variant] { return animator.GetInteger(BlightKingIdleAnimations::RANDOM_INT_NAME) == variant; };
+    const auto picked = [&animator, variant] {
+      return animator.GetInteger(BlightKingIdleAnimations::RANDOM_INT_NAME) == variant;
+    };
     animator.AddState(fidget).When(picked, fidget.name, "Idle");
   }
 }

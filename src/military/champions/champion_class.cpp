@@ -25,7 +25,8 @@ std::array<int, 4> ScoreChampionActions(const ChampionOutlook& outlook, const st
   const int capital = outlook.capitalTroops;
   const int own = outlook.ownTroops;
   int attackPlayer = kImpossible;
-  if (outlook.bordersPlayer) attackPlayer = ToInt((outlook.morale + 0.2) * (own - capital)) - daysDidAction[kAttackPlayer];
+  if (outlook.bordersPlayer)
+    attackPlayer = ToInt((outlook.morale + 0.2) * (own - capital)) - daysDidAction[kAttackPlayer];
 
   int train = ToInt(capital - 0.8 * own + 10 / std::max(outlook.morale, kLeastMorale)) - daysDidAction[kTrainTroops];
 

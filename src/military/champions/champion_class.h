@@ -10,7 +10,8 @@ namespace Kolvane {
 struct Champion_Class {
   Champion_Class() = default;
   // Draws up to 14 more health and 9 more morale.
-  Champion_Class(double healthMax, double moraleMax, double mRegen, double aModifier, double hModifier, Factions fac, int c, int n);
+  Champion_Class(double healthMax, double moraleMax, double mRegen, double aModifier, double hModifier, Factions fac,
+                 int c, int n);
 
   Factions faction = Factions::Red;
   std::array<int, 2> coordinates = {};    // column, row

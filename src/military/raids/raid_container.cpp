@@ -1,8 +1,8 @@
-#include "military/api/raids.h"
 #include "capital/api/victory.h"
 #include "map/api/hex_info.h"
 #include "map/api/map_list.h"
 #include "military/api/battles.h"
+#include "military/api/raids.h"
 #include "notifications/api/notify.h"
 #include "platform/base/log.h"
 #include "platform/ui/text.h"
@@ -14,11 +14,15 @@ namespace Kolvane {
 void RaidContainer::Initialize() {
   raidTarget = ProvinceAt(*TimeLeft()->Location);
   ShowTimeLeft(raidTarget->capital() || raidTarget->city());
-  if (BattleInfo()) object().Child(2).GetComponentInChildren<Potato_Rig_Controller>()->SwitchBody(BattleInfo()->attackerTroops->Faction);
+  if (BattleInfo())
+    object().Child(2).GetComponentInChildren<Potato_Rig_Controller>()->SwitchBody(
+        BattleInfo()->attackerTroops->Faction);
   raidTarget->SetBeingAttacked(true);
 }
 
-void RaidContainer::ShowTimeLeft(bool asSiege) { RaidText->SetText((asSiege ? "SIEGE! " : "RAID! ") + TimeLeft()->TimeText()); }
+void RaidContainer::ShowTimeLeft(bool asSiege) {
+  RaidText->SetText((asSiege ? "SIEGE! " : "RAID! ") + TimeLeft()->TimeText());
+}
 
 void RaidContainer::TickDownTime() {
   TimeLeft()->DecrementTime();
@@ -40,8 +44,10 @@ void RaidContainer::FinishTimer() {
 
 void RaidContainer::ConfrontRaid() {
   if (!TimeLeft() || !BattleInfo()) {
-    Log::Warning(TimeLeft() ? "There is no corresponding battle class at this location. Destroying the raid object and returning here."
-                            : "The raid cannot be ended because it has no record. Destroying the raid object.");
+    Log::Warning(
+        TimeLeft()
+            ? "There is no corresponding battle class at this location. Destroying the raid object and returning here."
+            : "The raid cannot be ended because it has no record. Destroying the raid object.");
     return Abort();
   }
   const ArmyClass& garrison = *CapitalProvince().army();

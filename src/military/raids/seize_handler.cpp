@@ -26,8 +26,10 @@ int SufferCasualties(ArmyClass& army) {
 }
 
 void ReportSeizure(const Hex_Info& province, int loot) {
-  const std::string success = Format("We have successfully seized {0} potatoes from the {1}", loot, province.provinceName());
-  if (Random::Range(0, 10) != 3) return Notify(success + ". No casualties to report.", kSeized, NotificationImages::Supplies);
+  const std::string success =
+      Format("We have successfully seized {0} potatoes from the {1}", loot, province.provinceName());
+  if (Random::Range(0, 10) != 3)
+    return Notify(success + ". No casualties to report.", kSeized, NotificationImages::Supplies);
   const int casualties = SufferCasualties(*CapitalProvince().army());
   Notify(success + Format(". Unfortunately, we suffered from <color=red>{0} casualties</color>.", casualties), kSeized,
          NotificationImages::Welp);
@@ -36,7 +38,8 @@ void ReportSeizure(const Hex_Info& province, int loot) {
 }  // namespace
 
 void SeizeSupplies_Component::Initialize() {
-  DinglerInitialize({TimeLeft()->TotalSeconds(), "Seizing Supplies", "icons/seize", float{ISeizeSuppliesSystem::kSeizeSeconds}});
+  DinglerInitialize(
+      {TimeLeft()->TotalSeconds(), "Seizing Supplies", "icons/seize", float{ISeizeSuppliesSystem::kSeizeSeconds}});
 }
 
 void SeizeSupplies_Component::FinishTimer() {
@@ -60,7 +63,8 @@ void SeizeHandler::InitializeService() {
 
 void SeizeHandler::InitiateTimer(Shared<HexTimeLeftClass> record) {
   Hex_Info& province = ProvinceAt(*record->Location);
-  const auto seizure = Instantiate(LargeTimerTemplate<SeizeSupplies_Component>, province.object()).GetComponent<SeizeSupplies_Component>();
+  const auto seizure = Instantiate(LargeTimerTemplate<SeizeSupplies_Component>, province.object())
+                           .GetComponent<SeizeSupplies_Component>();
   province.AttachDingler(*seizure);
   province.SetBeingAttacked(true);
   seizure->target = province;

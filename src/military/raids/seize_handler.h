@@ -15,7 +15,8 @@ class SeizeSupplies_Component final : public LargeDinglerTimerContainer<HexTimeL
   Ref<Hex_Info> target;
 };
 
-class SeizeHandler final : public ISeizeSuppliesSystem, public ISaveable,
+class SeizeHandler final : public ISeizeSuppliesSystem,
+                           public ISaveable,
                            public TimerHandlerBase<SeizeSupplies_Component, HexTimeLeftClass> {
  public:
   SeizeHandler() : TimerHandlerBase(/*ClearAfterTimer=*/true) {}

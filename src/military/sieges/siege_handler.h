@@ -5,7 +5,9 @@
 
 namespace Kolvane {
 
-class SiegeTimerFunctionality final : public ISiegeHandler, public ISaveable, public TimerHandlerBase<Siege_Script, Siege_Class> {
+class SiegeTimerFunctionality final : public ISiegeHandler,
+                                      public ISaveable,
+                                      public TimerHandlerBase<Siege_Script, Siege_Class> {
  public:
   SiegeTimerFunctionality() : TimerHandlerBase(/*ClearAfterTimer=*/false) {}
 

@@ -1,4 +1,3 @@
-#include "military/api/sieges.h"
 #include "capital/api/sacrifice.h"
 #include "construction/api/building_data.h"
 #include "core/api/data_handler.h"
@@ -10,6 +9,7 @@
 #include "map/api/map_list.h"
 #include "military/api/battles.h"
 #include "military/api/brawler.h"
+#include "military/api/sieges.h"
 #include "military/battles/figures.h"
 #include "military/sieges/siege_handler.h"
 #include "notifications/api/decision_graph.h"
@@ -43,7 +43,9 @@ void AnnexHinterland(const Hex_Info& city) {
 
 void RewardConquest(Factions loser, int waves) {
   if (Extension_Methods::OriginalNonPlayerFactions(loser)) {
-    Speak(loser, {.message = FactionDescriptions().DefeatedDescription(loser), .mood = "sad", .replies = {"Who's superior now?"}});
+    Speak(loser, {.message = FactionDescriptions().DefeatedDescription(loser),
+                  .mood = "sad",
+                  .replies = {"Who's superior now?"}});
   }
   GetData<WorldData>().tapMultiplier += waves * 0.1;
   GetData<BuildingData>().devCap += 10;
@@ -64,7 +66,8 @@ void Sack(const Hex_Info& city) {
   DataReference::AddPlayerPotatoes(8000);
   GetData<BuildingData>().devCap -= 1;
   Notify("The siege of " + city.provinceName() +
-             " has finished. The troops are unruly with the victory, and have sacked the city! <color=green>+8000 Potatoes,</color> <color=red>-1 Development Cap</color>",
+             " has finished. The troops are unruly with the victory, and have sacked the city! <color=green>+8000 "
+             "Potatoes,</color> <color=red>-1 Development Cap</color>",
          "Sack of " + city.provinceName(), NotificationImages::GreatSetback);
 }
 
@@ -74,8 +77,10 @@ void Siege_Script::Initialize() {
   const Siege_Class& record = *TimeLeft();
   if (!SiegeLocation) SiegeLocation = ProvinceAt(*record.Location);
   if (!Extension_Methods::SimilarTo(*SiegeLocation, *record.Location)) {
-    Log::Error("The object location of the siege and siege class' location are not similar: \nHexInfo Log: \n{0} \nSiegeClass Log: \n{1}",
-               SiegeLocation->ClassLogableInfo(), record.ClassLogableInfo());
+    Log::Error(
+        "The object location of the siege and siege class' location are not similar: \nHexInfo Log: \n{0} \nSiegeClass "
+        "Log: \n{1}",
+        SiegeLocation->ClassLogableInfo(), record.ClassLogableInfo());
   }
   SiegeLocation->SetBeingAttacked(true);
   titleText->SetText("SIEGE OF THE " + Extension_Methods::CapitalizeAll(SiegeLocation->provinceName()));
@@ -111,8 +116,8 @@ void Siege_Script::FinishTimer() {
 // A wave that is refused is tried again every second.
 void Siege_Script::StartWave() {
   Siege_Class& record = *TimeLeft();
-  const Shared<Battle_Class> wave =
-      GetSystem<IBattleSetup>().ConstructBattleClass(*SiegeLocation, CapitalProvince(), Factions::Russet, record.RussetArmy);
+  const Shared<Battle_Class> wave = GetSystem<IBattleSetup>().ConstructBattleClass(*SiegeLocation, CapitalProvince(),
+                                                                                   Factions::Russet, record.RussetArmy);
   wave->isPartOfSiege = true;
   SiegeLocation->SetBeingAttacked(false);
   record.BattleGoingOn = GetSystem<IHandleBattles>().AttemptToStartBattle(wave, SiegeLocation, this);
@@ -124,7 +129,8 @@ void Siege_Script::TakeCity() {
   Hex_Info& city = *SiegeLocation;
   RewardConquest(city.occupation(), TimeLeft()->siegeLevels);
   AnnexHinterland(city);
-  if (GetData<MilitaryData>().enemyOfThePotatoes) DataReference::AddPlayerPotatoes(12 * GetSystem<ISacrifice>().PotatoSacrifice());
+  if (GetData<MilitaryData>().enemyOfThePotatoes)
+    DataReference::AddPlayerPotatoes(12 * GetSystem<ISacrifice>().PotatoSacrifice());
   if (IsBlightedKeep(city) && GetData<WorldData>().currentPlant == ClayPotPlants::NoPlant) FindBlightedFlower();
   Annex(city);
   CapitalProvince().ChangeArmy(TimeLeft()->RussetArmy, true);

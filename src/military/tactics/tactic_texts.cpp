@@ -19,13 +19,20 @@ std::string TroopEffectText(int code, double amount) {
 std::string EffectWords(int code, double amount) {
   if (code >= 0 && code <= 15) return TroopEffectText(code, amount);
   switch (code) {
-    case 16: return SignedText(amount * 100) + "% Battle Rate";
-    case 17: return "Battle Rate: " + ToText(amount);
-    case 18: return SignedText(amount) + " Battle Rate";
-    case 19: return "Looting: " + ToText(amount * 100);
-    case 20: return SignedText(amount * 100) + " Looting";
-    case 21: return ToText(amount * 100) + "% Survivors";
-    default: return "";
+    case 16:
+      return SignedText(amount * 100) + "% Battle Rate";
+    case 17:
+      return "Battle Rate: " + ToText(amount);
+    case 18:
+      return SignedText(amount) + " Battle Rate";
+    case 19:
+      return "Looting: " + ToText(amount * 100);
+    case 20:
+      return SignedText(amount * 100) + " Looting";
+    case 21:
+      return ToText(amount * 100) + "% Survivors";
+    default:
+      return "";
   }
 }
 

@@ -22,13 +22,20 @@ constexpr int kLeastTutorialTroops = 30;
 
 const char* TauntOf(Factions faction) {
   switch (faction) {
-    case Factions::Red: return "Your transsgressions against Red supremacy are intolerated!";
-    case Factions::White: return "Stop eyeing our borders!";
-    case Factions::Yellow: return "We will impose our will if necessary.";
-    case Factions::Purple: return "Your military is laughable. Attacking us would be a MASHacre.";
-    case Factions::Green: return "Raid us, I dare you!";
-    case Factions::Fingerling: return "How many of you are there, really? ...twelve? Maybe twenty?";
-    default: return "Just leave us alone!";
+    case Factions::Red:
+      return "Your transsgressions against Red supremacy are intolerated!";
+    case Factions::White:
+      return "Stop eyeing our borders!";
+    case Factions::Yellow:
+      return "We will impose our will if necessary.";
+    case Factions::Purple:
+      return "Your military is laughable. Attacking us would be a MASHacre.";
+    case Factions::Green:
+      return "Raid us, I dare you!";
+    case Factions::Fingerling:
+      return "How many of you are there, really? ...twelve? Maybe twenty?";
+    default:
+      return "Just leave us alone!";
   }
 }
 
@@ -72,7 +79,8 @@ void AttackMenuManagement::MenuEnable() {
 void AttackMenuManagement::MenuDisable() { cover_.Close(); }
 
 void AttackMenuManagement::ShowTaunt() const {
-  for (const auto& [faction, picture] : attackMenu_.FactionImages) picture->SetActive(faction == attackTarget_->occupation());
+  for (const auto& [faction, picture] : attackMenu_.FactionImages)
+    picture->SetActive(faction == attackTarget_->occupation());
   attackMenu_.SplashText->SetText(TauntOf(attackTarget_->occupation()));
 }
 
@@ -92,7 +100,8 @@ void AttackMenuManagement::UpdateObject() {
   attackMenu_.totalAttack->SetText(ToText(ToInt(strength.attack)));
   attackMenu_.totalHP->SetText(ToText(ToInt(strength.health)));
   if (attackMenu_.happyLoss) {
-    attackMenu_.happyLoss->SetText(Format("-{0}", GetSystem<IHappinessEffects>().HappinessLossOnAttack(attackTarget_->occupation())));
+    attackMenu_.happyLoss->SetText(
+        Format("-{0}", GetSystem<IHappinessEffects>().HappinessLossOnAttack(attackTarget_->occupation())));
   }
 }
 
@@ -104,10 +113,11 @@ void AttackMenuManagement::AffirmativeAction() {
   const ArmyClass force = ChosenForce();
   if (TutorialOn()) target.ChangeArmy(TroopCounts{force.inf / 2, force.ranged / 2, force.art / 2}, false);
   if (const std::string reason = WhyBusy(target); !reason.empty()) {
-    Notify("It looks like our window to attack " + target.provinceName() + " has closed. " + reason, "Wait!", NotificationImages::Welp);
-  } else if (force.TotalTroopCount() == 0) {
-    Notify("You haven't selected any troops. You can't attack the " + target.provinceName() + " with any troops!", "Wait!",
+    Notify("It looks like our window to attack " + target.provinceName() + " has closed. " + reason, "Wait!",
            NotificationImages::Welp);
+  } else if (force.TotalTroopCount() == 0) {
+    Notify("You haven't selected any troops. You can't attack the " + target.provinceName() + " with any troops!",
+           "Wait!", NotificationImages::Welp);
   } else {
     Launch(force);
   }
@@ -115,7 +125,8 @@ void AttackMenuManagement::AffirmativeAction() {
 
 void AttackMenuManagement::Launch(const ArmyClass& force) const {
   if (attackTarget_->city()) return GetSystem<ISiegeHandler>().CreateNewSiege(*attackTarget_, force);
-  GetSystem<IHandleBattles>().AttemptToStartBattle(GetSystem<IBattleSetup>().ConstructBattleClass(*attackTarget_, CapitalProvince(), force));
+  GetSystem<IHandleBattles>().AttemptToStartBattle(
+      GetSystem<IBattleSetup>().ConstructBattleClass(*attackTarget_, CapitalProvince(), force));
 }
 
 }  // namespace Kolvane

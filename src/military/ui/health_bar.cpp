@@ -12,10 +12,18 @@ namespace Kolvane {
 namespace {
 
 Node HealthBarFace(HealthBar_Component& bar) {
-  const Node die = Stack(Heading("0").Into(bar.dieText)).Size(64, 56).Background(kWhite, 14).Border(Palette::kInk, 4)
-                       .AlignSelf(Alignment::Center).Into(bar.dieObject);
-  return Column(die, OutlinedLabel("", 30).Lines(1).Into(bar.healthText), ProgressBar().Size(140, 26).AlignSelf(Alignment::Center).Into(bar.greenStrip))
-      .Gap(2).Justify(Alignment::End).Size(190, 140).InWorld();
+  const Node die = Stack(Heading("0").Into(bar.dieText))
+                       .Size(64, 56)
+                       .Background(kWhite, 14)
+                       .Border(Palette::kInk, 4)
+                       .AlignSelf(Alignment::Center)
+                       .Into(bar.dieObject);
+  return Column(die, OutlinedLabel("", 30).Lines(1).Into(bar.healthText),
+                ProgressBar().Size(140, 26).AlignSelf(Alignment::Center).Into(bar.greenStrip))
+      .Gap(2)
+      .Justify(Alignment::End)
+      .Size(190, 140)
+      .InWorld();
 }
 
 }  // namespace

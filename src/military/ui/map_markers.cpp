@@ -14,7 +14,10 @@ namespace {
 Node SiegeBoard(Siege_Script& siege) {
   return Card(Heading().FontSize(30).Into(siege.titleText), ProgressBar(Palette::kDanger).Height(28).Into(siege.health),
               Label().FontSize(30).Into(siege.waitWave))
-      .Padding(16, 10).Gap(6).Width(380).InWorld();
+      .Padding(16, 10)
+      .Gap(6)
+      .Width(380)
+      .InWorld();
 }
 
 void AddAlarmRing(GameObject& marker, float y) {
@@ -40,7 +43,8 @@ Siege_Script& PlaceSiegeMarker(Hex_Info& city) {
     auto& siege = object.AddComponent<Siege_Script>();
     siege.siegeCanvas = SiegeBoard(siege).Build(object);
     siege.siegeCanvas->SetLocalPosition({0, 1.7f});
-    siege.RussetGeneral = Instantiate(GeneralTemplate, object, BrawlerOffset(city, BattleSide::Attacker)).GetComponent<Battle_Potato_Script>();
+    siege.RussetGeneral = Instantiate(GeneralTemplate, object, BrawlerOffset(city, BattleSide::Attacker))
+                              .GetComponent<Battle_Potato_Script>();
     object.AddComponent<Automatic_Renderer_Reference_Component>();
   };
   return *Instantiate(build, city.object()).GetComponent<Siege_Script>();
@@ -52,7 +56,9 @@ RaidContainer& PlaceRaidMarker(Hex_Info& province) {
     object.SetName("Raid");
     auto& raid = object.AddComponent<RaidContainer>();
     Bubble(Icon("icons/raid", 48), Heading().FontSize(34).Tint(Palette::kLoss).Into(raid.RaidText))
-        .InWorld().Build(object)->SetLocalPosition({0, 0.35f});
+        .InWorld()
+        .Build(object)
+        ->SetLocalPosition({0, 0.35f});
     AddAlarmRing(object, -lift);
     AddRaider(object, {0.5f, -0.6f, -1});
     object.AddComponent<Automatic_Renderer_Reference_Component>();

@@ -36,7 +36,8 @@ class MenuManager_Military final : public IMenuManageMilitaryMenu {
     if (Section < 0 || Section > 2) return;
     for (int index = 0; index < 3; ++index) {
       index == Section ? Pages()[index]->EnableMenu() : Pages()[index]->DisableMenu();
-      militaryMenu_.tabButtons[index]->SetColor(index == Section ? militaryMenu_.selectedColor : militaryMenu_.unselectedColor);
+      militaryMenu_.tabButtons[index]->SetColor(index == Section ? militaryMenu_.selectedColor
+                                                                 : militaryMenu_.unselectedColor);
     }
     const MilitaryData& military = GetData<MilitaryData>();
     const std::array unlocked = {true, military.fry, military.advancedWeaponry};
@@ -44,21 +45,30 @@ class MenuManager_Military final : public IMenuManageMilitaryMenu {
   }
 
  private:
-  std::array<Ref<MenuBase>, 3> Pages() const { return {militaryMenu_.trainMenu, militaryMenu_.fryMenu, militaryMenu_.missileMenu}; }
+  std::array<Ref<MenuBase>, 3> Pages() const {
+    return {militaryMenu_.trainMenu, militaryMenu_.fryMenu, militaryMenu_.missileMenu};
+  }
 
   Military_Menu& militaryMenu_;
   FullScreenCover cover_;
 };
 
 Node SectionTab(Military_Menu& menu, int section, std::string label, std::string icon) {
-  return TabButton(std::move(label), std::move(icon)).Into(menu.tabButtons[section]).OnTap(menu, &Military_Menu::switchSection, section);
+  return TabButton(std::move(label), std::move(icon))
+      .Into(menu.tabButtons[section])
+      .OnTap(menu, &Military_Menu::switchSection, section);
 }
 
 Node NotUnlocked(Military_Menu& menu) {
   return Column(Icon("icons/lock", 200).AlignSelf(Alignment::Center), Title("Not Unlocked"),
                 Label("Our thinkers have not got this far. Look for it in the military research tree."))
-      .Justify(Alignment::Center).Padding(80).Background(Palette::kWell.WithAlpha(0.96f), 28).BlocksTaps().Fill()
-      .Into(menu.NotUnlockedPanel).Hidden();
+      .Justify(Alignment::Center)
+      .Padding(80)
+      .Background(Palette::kWell.WithAlpha(0.96f), 28)
+      .BlocksTaps()
+      .Fill()
+      .Into(menu.NotUnlockedPanel)
+      .Hidden();
 }
 
 }  // namespace
@@ -81,11 +91,19 @@ Military_Menu& InstallMilitaryMenu(GameObject& scene) {
   menu.selectedColor = Palette::kTabOn;
   menu.unselectedColor = Palette::kTabOff;
   Page("Military",
-       EvenRow(SectionTab(menu, 0, "Train", "icons/military"), SectionTab(menu, 1, "Deep Fry", "icons/fry"), SectionTab(menu, 2, "Weapons", "icons/missile")),
-       Column(TrainingPage(training).Grow(), DeepFryPage(frying).Grow(), WeaponryPage(weaponry).Grow(), NotUnlocked(menu)).Grow())
-      .OnClose(menu, &Military_Menu::DisableMenu).Into(menu.CanvasObject).Hidden().Build(menu);
+       EvenRow(SectionTab(menu, 0, "Train", "icons/military"), SectionTab(menu, 1, "Deep Fry", "icons/fry"),
+               SectionTab(menu, 2, "Weapons", "icons/missile")),
+       Column(TrainingPage(training).Grow(), DeepFryPage(frying).Grow(), WeaponryPage(weaponry).Grow(),
+              NotUnlocked(menu))
+           .Grow())
+      .OnClose(menu, &Military_Menu::DisableMenu)
+      .Into(menu.CanvasObject)
+      .Hidden()
+      .Build(menu);
   StrikePanel(weaponry).Build(weaponry);
-  AddToHud(HudSlot::Military, TileButton("icons/military", "Military").Add(ReminderBadge(Reminders::Military)).OnTap(menu, &Military_Menu::EnableMenu));
+  AddToHud(HudSlot::Military, TileButton("icons/military", "Military")
+                                  .Add(ReminderBadge(Reminders::Military))
+                                  .OnTap(menu, &Military_Menu::EnableMenu));
   return menu;
 }
 

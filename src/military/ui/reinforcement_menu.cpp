@@ -43,9 +43,13 @@ void Reinforcement_Menu::ActivateArtilleryBarrage() { Management().ActivateArtil
 
 Shared<AttackMenuManager> Reinforcement_Menu::CreateManager() { return MakeShared<ReinforcementMenuManagement>(*this); }
 
-ReinforcementMenuManagement& Reinforcement_Menu::Management() { return static_cast<ReinforcementMenuManagement&>(Manager()); }
+ReinforcementMenuManagement& Reinforcement_Menu::Management() {
+  return static_cast<ReinforcementMenuManagement&>(Manager());
+}
 
-Ref<Siege_Script> ReinforcementMenuManagement::Siege() const { return GetSystem<ISiegeHandler>().GetActiveSiege(*AttackTarget()); }
+Ref<Siege_Script> ReinforcementMenuManagement::Siege() const {
+  return GetSystem<ISiegeHandler>().GetActiveSiege(*AttackTarget());
+}
 
 void ReinforcementMenuManagement::MenuEnable() {
   AttackMenuManagement::MenuEnable();

@@ -29,7 +29,8 @@ class SeizeMenuManager final : public IMenuManageSeizeSupplies {
   void UpdateObject() override {
     seizeMenu_.seizeTimeText->SetText("1:00 Seize Time");
     seizeMenu_.potatoGainText->SetText(Format("+{0} Potatoes", GetData<MilitaryData>().looting));
-    seizeMenu_.saltinessGainText->SetText(Format("+{0} Saltiness", Extension_Methods::SaltinessGainFromRussetAggression()));
+    seizeMenu_.saltinessGainText->SetText(
+        Format("+{0} Saltiness", Extension_Methods::SaltinessGainFromRussetAggression()));
     seizeMenu_.submitButton->SetActive(CanSeize());
     seizeMenu_.refusalText->SetActive(!CanSeize());
   }

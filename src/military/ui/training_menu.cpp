@@ -42,10 +42,12 @@ class MenuManager_Training final : public IMenuManageTrain {
   void UpdateObject() override {
     const std::string title = kTroopTitles.at(ToInt(trainCode_));
     trainMenu_.trainType->SetText(title);
-    trainMenu_.currentTroopAmount->SetText(Format("You currently own {0} {1}.", CapitalProvince().army()->Count(trainCode_), title));
+    trainMenu_.currentTroopAmount->SetText(
+        Format("You currently own {0} {1}.", CapitalProvince().army()->Count(trainCode_), title));
     trainMenu_.trainTroopButtonText->SetText(Format("Train Troops x{0}", trainMultiplier_));
     for (int level = 0; level < 3; ++level) {
-      trainMenu_.trainMultiplierImages[level]->SetColor(kMultipliers[level] == trainMultiplier_ ? Palette::kTabOn : Palette::kTabOff);
+      trainMenu_.trainMultiplierImages[level]->SetColor(kMultipliers[level] == trainMultiplier_ ? Palette::kTabOn
+                                                                                                : Palette::kTabOff);
     }
     ShowPrice();
   }
@@ -77,7 +79,9 @@ class MenuManager_Training final : public IMenuManageTrain {
     trainMenu_.totalCost->SetColor(CostColor(cost, potatoes));
     trainMenu_.limitCount->SetText(Format("{0}/{1}", trainMultiplier_, room));
     trainMenu_.limitCount->SetColor(trainMultiplier_ <= room ? kWhite : kRed);
-    trainMenu_.trainButton->SetDisabledReason(cost >= potatoes ? "Not enough potatoes" : trainMultiplier_ > room ? "Over the force limit" : "");
+    trainMenu_.trainButton->SetDisabledReason(cost >= potatoes          ? "Not enough potatoes"
+                                              : trainMultiplier_ > room ? "Over the force limit"
+                                                                        : "");
   }
 
   Training_Menu& trainMenu_;
@@ -105,16 +109,24 @@ Node TrainingPage(Training_Menu& menu) {
       Recruit(TroopType::Artillery, PotatoMotion::Work, "A tremendous punch, and all the stamina of mash.")};
   std::vector<Node> multipliers;
   for (int level = 0; level < 3; ++level) {
-    multipliers.push_back(TabButton(Format("x{0}", kMultipliers[level])).Into(menu.trainMultiplierImages[level])
+    multipliers.push_back(TabButton(Format("x{0}", kMultipliers[level]))
+                              .Into(menu.trainMultiplierImages[level])
                               .OnTap(menu, &Training_Menu::changeMultiplier, level));
   }
-  return Column(Inset(Title().Into(menu.trainType), SwipeSelector(menu, recruits), Heading().Into(menu.currentTroopAmount))
-                    .Justify(Alignment::Center).Grow(),
-                EvenRow(Column(Caption("Cost / Potatoes"), StatPill("icons/potato").Into(menu.totalCost)).Gap(4),
-                        Column(Caption("Troops / Room Left"), StatPill("icons/force_limit").Into(menu.limitCount)).Gap(4)),
-                EvenRow(multipliers),
-                Column(PrimaryButton("Train Troops").Silent().Into(menu.trainButton).Into(menu.trainTroopButtonText).OnTap(menu, &Training_Menu::train)))
-      .Into(menu.TrainingSection).Hidden();
+  return Column(
+             Inset(Title().Into(menu.trainType), SwipeSelector(menu, recruits), Heading().Into(menu.currentTroopAmount))
+                 .Justify(Alignment::Center)
+                 .Grow(),
+             EvenRow(Column(Caption("Cost / Potatoes"), StatPill("icons/potato").Into(menu.totalCost)).Gap(4),
+                     Column(Caption("Troops / Room Left"), StatPill("icons/force_limit").Into(menu.limitCount)).Gap(4)),
+             EvenRow(multipliers),
+             Column(PrimaryButton("Train Troops")
+                        .Silent()
+                        .Into(menu.trainButton)
+                        .Into(menu.trainTroopButtonText)
+                        .OnTap(menu, &Training_Menu::train)))
+      .Into(menu.TrainingSection)
+      .Hidden();
 }
 
 }  // namespace Kolvane

@@ -11,8 +11,10 @@
 namespace Kolvane {
 namespace {
 
-Animator& PlayOnce(GameObject& object, float seconds, std::function<void(float)> pose, std::vector<AnimationEvent> events) {
-  return object.AddComponent<Animator>().AddState({.name = "Play", .seconds = seconds, .pose = std::move(pose), .events = std::move(events)});
+Animator& PlayOnce(GameObject& object, float seconds, std::function<void(float)> pose,
+                   std::vector<AnimationEvent> events) {
+  return object.AddComponent<Animator>().AddState(
+      {.name = "Play", .seconds = seconds, .pose = std::move(pose), .events = std::move(events)});
 }
 
 AnimationEvent RemoveAtEnd(GameObject& object) {
@@ -22,8 +24,12 @@ AnimationEvent RemoveAtEnd(GameObject& object) {
 void AddBlast(GameObject& object, const std::string& cloudPicture, const std::string& debris, float size) {
   SpriteRenderer& ring = AddSprite(object, "Shock Wave", "effects/ring");
   SpriteRenderer& cloud = AddSprite(object, "Cloud", cloudPicture, 1);
-  auto& sparks = object.AddComponent<ParticleEmitter>(ParticleStyle{
-      .picture = debris, .burst = 40, .seconds = {0.8f, 2}, .speed = {1.5f, 4}, .width = {0.25f, 0.5f}, .spin = {-180, 180}});
+  auto& sparks = object.AddComponent<ParticleEmitter>(ParticleStyle{.picture = debris,
+                                                                    .burst = 40,
+                                                                    .seconds = {0.8f, 2},
+                                                                    .speed = {1.5f, 4},
+                                                                    .width = {0.25f, 0.5f},
+                                                                    .spin = {-180, 180}});
   ring.sortingLayer = cloud.sortingLayer = sparks.sortingLayer = SortingLayer::Effects;
   const auto pose = [&ring, &cloud, size](float t) {
     const float wave = EaseOut(Stretch(t, 0, 0.3f));
@@ -88,9 +94,12 @@ Template BlastTemplate(WeaponryTypes type) {
   return [type](GameObject& object) {
     object.SetName("Blast");
     switch (type) {
-      case WeaponryTypes::PotomicBomb: return AddBlast(object, "effects/mushroom_cloud", "effects/ember", 2);
-      case WeaponryTypes::AntimatterMissile: return AddBlast(object, "effects/antimatter_blast", "effects/spark", 2);
-      case WeaponryTypes::BlightBioweapon: return AddBlast(object, "effects/blight_cloud", "effects/spore", 1.7f);
+      case WeaponryTypes::PotomicBomb:
+        return AddBlast(object, "effects/mushroom_cloud", "effects/ember", 2);
+      case WeaponryTypes::AntimatterMissile:
+        return AddBlast(object, "effects/antimatter_blast", "effects/spark", 2);
+      case WeaponryTypes::BlightBioweapon:
+        return AddBlast(object, "effects/blight_cloud", "effects/spore", 1.7f);
     }
   };
 }
@@ -109,14 +118,21 @@ void FloatFrom(GameObject& widget, const std::string& text, const std::string& i
 Ref<GameObject> BuildWinBanner(GameObject& parent) {
   Ref<Widget> card;
   const Ref<GameObject> banner =
-      Stack(ListRow(Heading(), Icon("icons/trophy")).At(Place::Top, 0, 400).Into(card).Hidden()).Name("Win Notification").Layer(UiLayer::Hud).Build(parent);
+      Stack(ListRow(Heading(), Icon("icons/trophy")).At(Place::Top, 0, 400).Into(card).Hidden())
+          .Name("Win Notification")
+          .Layer(UiLayer::Hud)
+          .Build(parent);
   const auto slide = [card](float t) {
     card->offset = {0, -80 * (1 - EaseOutBack(Stretch(t, 0, 0.1f)))};
     card->opacity = Keys(t, {{0, 0}, {0.06f, 1}, {0.9f, 1}, {1, 0}});
   };
   banner->AddComponent<Animator>()
       .AddState({.name = "Hidden", .onEnter = [card] { card->SetVisible(false); }})
-      .AddState({.name = "Shown", .seconds = 3.5f, .pose = slide, .next = "Hidden", .onEnter = [card] { card->SetVisible(true); }})
+      .AddState({.name = "Shown",
+                 .seconds = 3.5f,
+                 .pose = slide,
+                 .next = "Hidden",
+                 .onEnter = [card] { card->SetVisible(true); }})
       .OnTrigger("Notify", "Shown")
       .unscaledTime = true;
   return banner;

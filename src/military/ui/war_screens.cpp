@@ -16,7 +16,9 @@ Node LeaderAndTaunt(Attack_Menu& menu) {
   std::vector<Node> portraits;
   for (Factions faction : EnumValues<Factions>()) {
     const bool holdsLand = faction != Factions::RivalryModifiers && faction != Factions::AlignmentModifiers;
-    if (holdsLand) portraits.push_back(Icon("portraits/leader_" + EnumName(faction), 230).Into(menu.FactionImages[faction]).Hidden());
+    if (holdsLand)
+      portraits.push_back(
+          Icon("portraits/leader_" + EnumName(faction), 230).Into(menu.FactionImages[faction]).Hidden());
   }
   return Row(Stack(portraits).Size(230), Card(Label().Italic().Into(menu.SplashText)).Grow());
 }
@@ -25,8 +27,12 @@ Node TroopSliders(Attack_Menu& menu) {
   std::vector<Node> rows;
   for (TroopType type : kTroopTypes) {
     Attack_Menu::TroopRow& row = menu.troops[ToInt(type)];
-    const Node counts = Row(Heading(EnumName(type)), Spacer(), Heading("0").Into(row.selected), Caption("of"), Label("0").Into(row.total)).Gap(12);
-    const Node slider = WholeSliderBar(0, 0).Name(EnumName(type) + " Slider").Into(row.slider).OnSlide([&menu](float) { menu.UpdateObject(); });
+    const Node counts = Row(Heading(EnumName(type)), Spacer(), Heading("0").Into(row.selected), Caption("of"),
+                            Label("0").Into(row.total))
+                            .Gap(12);
+    const Node slider = WholeSliderBar(0, 0).Name(EnumName(type) + " Slider").Into(row.slider).OnSlide([&menu](float) {
+      menu.UpdateObject();
+    });
     rows.push_back(Row(Icon(TroopIcon(type), 104), Column(counts, slider).Gap(0).Grow()));
   }
   return Inset(rows).Gap(8).Name("Troop Sliders");
@@ -49,21 +55,33 @@ Node TroopCountRow(std::array<Ref<Text>, 3>& counts) {
 Node InfoButton(Attack_Menu& menu) { return SecondaryButton("Info", "icons/info").OnTap(menu, &Attack_Menu::GoToInfo); }
 
 void BuildAttackPanel(Attack_Menu& menu, Node body) {
-  Panel("", body).Into(menu.nameOfAttackTarget).OnClose(menu, &Attack_Menu::DisableMenu).Into(menu.panel).Hidden().Build(menu);
+  Panel("", body)
+      .Into(menu.nameOfAttackTarget)
+      .OnClose(menu, &Attack_Menu::DisableMenu)
+      .Into(menu.panel)
+      .Hidden()
+      .Build(menu);
   ProvinceInfoPanel().Into(menu.MoreInfoMenu).Build(menu);
 }
 
 // Lies over the confirming button until the tutorial's player has picked enough troops.
 Node TutorialMask(Attack_Menu& menu) {
-  return Stack(Label("Send at least 30 troops")).Background(Palette::kSoil, 24).BlocksTaps().Fill().Into(menu.TutorialMask).Hidden();
+  return Stack(Label("Send at least 30 troops"))
+      .Background(Palette::kSoil, 24)
+      .BlocksTaps()
+      .Fill()
+      .Into(menu.TutorialMask)
+      .Hidden();
 }
 
-Attack_Menu& InstallAssault(GameObject& scene, const std::string& name, const Node& note, const Node& alternative, Node confirm) {
+Attack_Menu& InstallAssault(GameObject& scene, const std::string& name, const Node& note, const Node& alternative,
+                            Node confirm) {
   auto& menu = scene.AddChild(name).AddComponent<Attack_Menu>();
-  BuildAttackPanel(menu, Column(LeaderAndTaunt(menu), note, TroopSliders(menu),
-                                Strength(menu.totalAttack, menu.totalHP, Stat("Happiness", "icons/happiness_1", menu.happyLoss)),
-                                EvenRow(InfoButton(menu), alternative),
-                                Column(confirm.OnTap(menu, &Attack_Menu::affirmativeAction), TutorialMask(menu))));
+  BuildAttackPanel(
+      menu, Column(LeaderAndTaunt(menu), note, TroopSliders(menu),
+                   Strength(menu.totalAttack, menu.totalHP, Stat("Happiness", "icons/happiness_1", menu.happyLoss)),
+                   EvenRow(InfoButton(menu), alternative),
+                   Column(confirm.OnTap(menu, &Attack_Menu::affirmativeAction), TutorialMask(menu))));
   return menu;
 }
 
@@ -75,42 +93,62 @@ Seize_Menu& InstallSeizeMenu(GameObject& scene) {
               Cost("icons/salt").Into(menu.saltinessGainText)),
         PrimaryButton("Seize!", "icons/seize").Into(menu.submitButton).OnTap(menu, &Seize_Menu::ActivateSeize),
         Label("<color=red>We can seize from one province at a time, once each, and only from one of the six factions "
-              "while nobody is fighting there.</color>").Into(menu.refusalText))
-      .OnClose(menu, &Seize_Menu::DisableMenu).Into(menu.panel).Hidden().Build(menu);
+              "while nobody is fighting there.</color>")
+            .Into(menu.refusalText))
+      .OnClose(menu, &Seize_Menu::DisableMenu)
+      .Into(menu.panel)
+      .Hidden()
+      .Build(menu);
   return menu;
 }
 
 Node SiegeDetails(Reinforcement_Menu& menu) {
-  return Column(Card(Heading("Our Siege Army"), TroopCountRow(menu.currentTroops), Strength(menu.currentAttack, menu.currentHP)).Gap(8),
+  return Column(Card(Heading("Our Siege Army"), TroopCountRow(menu.currentTroops),
+                     Strength(menu.currentAttack, menu.currentHP))
+                    .Gap(8),
                 Card(Heading("Their Garrison, Roughly"), Strength(menu.enemyAttack, menu.enemyHP)).Gap(8),
                 TroopSliders(menu),
-                Row(Label("We send:"), StatPill("icons/sword").Into(menu.totalAttack).Grow(), StatPill("icons/heart").Into(menu.totalHP).Grow()),
-                EvenRow(InfoButton(menu), SecondaryButton("Barrage", "icons/artillery").OnTap(menu, &Reinforcement_Menu::ShowArtillery)),
+                Row(Label("We send:"), StatPill("icons/sword").Into(menu.totalAttack).Grow(),
+                    StatPill("icons/heart").Into(menu.totalHP).Grow()),
+                EvenRow(InfoButton(menu),
+                        SecondaryButton("Barrage", "icons/artillery").OnTap(menu, &Reinforcement_Menu::ShowArtillery)),
                 PrimaryButton("Reinforce!", "icons/reinforce").OnTap(menu, &Attack_Menu::affirmativeAction))
-      .Gap(14).Into(menu.detailsSection);
+      .Gap(14)
+      .Into(menu.detailsSection);
 }
 
 Node ArtilleryBarrage(Reinforcement_Menu& menu) {
   using Rules = ReinforcementMenuManagement;
   return Column(Title("Artillery Barrage"), Icon("props/cannon", 300).AlignSelf(Alignment::Center),
-                Label(Format("Load the gunners in after the shot. <color=green>The next wave comes {0} seconds sooner,</color> "
-                             "<color=red>-{1} Artillery</color>", Rules::kBarrageSeconds, Rules::kBarrageArtillery)),
+                Label(Format(
+                    "Load the gunners in after the shot. <color=green>The next wave comes {0} seconds sooner,</color> "
+                    "<color=red>-{1} Artillery</color>",
+                    Rules::kBarrageSeconds, Rules::kBarrageArtillery)),
                 Caption(Format("It takes {1} artillery at the siege, and more than {0} seconds still to wait.",
                                Rules::kBarrageSeconds, Rules::kBarrageArtillery)),
-                DangerButton("Open Fire!", "icons/artillery").Into(menu.artilleryBarrageButton).OnTap(menu, &Reinforcement_Menu::ActivateArtilleryBarrage),
+                DangerButton("Open Fire!", "icons/artillery")
+                    .Into(menu.artilleryBarrageButton)
+                    .OnTap(menu, &Reinforcement_Menu::ActivateArtilleryBarrage),
                 SecondaryButton("Back", "icons/back").OnTap(menu, &Reinforcement_Menu::ShowDetails))
-      .Into(menu.artillerySection).Hidden();
+      .Into(menu.artillerySection)
+      .Hidden();
 }
 
 Defend_Menu& InstallDefendMenu(GameObject& scene) {
   auto& menu = AddObjectWith<Defend_Menu>(scene);
-  Panel("Raiders!", Row(Icon("icons/raid", 160),
-            Label("If we do not meet them in time, the province is theirs. The capital's whole army will march.").Grow()),
-        Card(Heading("The Raiders"), EvenRow(Stat("Time Left", "icons/clock", menu.RaidTimeLeft), Stat("Health (HP)", "icons/heart", menu.EnemyHP))),
-        Card(Heading("Our Army"), TroopCountRow(menu.troopCounts), Strength(menu.TotalAP, menu.TotalHP)),
-        SecondaryButton("Info", "icons/info").OnTap(menu, &Defend_Menu::ViewInfoDetails),
-        PrimaryButton("Defend!", "icons/shield").OnTap(menu, &Defend_Menu::StartDefending))
-      .OnClose(menu, &Defend_Menu::DisableMenu).Into(menu.panel).Hidden().Build(menu);
+  Panel(
+      "Raiders!",
+      Row(Icon("icons/raid", 160),
+          Label("If we do not meet them in time, the province is theirs. The capital's whole army will march.").Grow()),
+      Card(Heading("The Raiders"), EvenRow(Stat("Time Left", "icons/clock", menu.RaidTimeLeft),
+                                           Stat("Health (HP)", "icons/heart", menu.EnemyHP))),
+      Card(Heading("Our Army"), TroopCountRow(menu.troopCounts), Strength(menu.TotalAP, menu.TotalHP)),
+      SecondaryButton("Info", "icons/info").OnTap(menu, &Defend_Menu::ViewInfoDetails),
+      PrimaryButton("Defend!", "icons/shield").OnTap(menu, &Defend_Menu::StartDefending))
+      .OnClose(menu, &Defend_Menu::DisableMenu)
+      .Into(menu.panel)
+      .Hidden()
+      .Build(menu);
   ProvinceInfoPanel().Into(menu.MoreInfoMenu).Build(menu);
   return menu;
 }
@@ -122,12 +160,14 @@ std::string TroopIcon(TroopType type) { return "icons/" + ToLower(EnumName(type)
 void InstallWarMenus(GameObject& scene) {
   RingMenus& ring = RingMenus::OfScene();
   Seize_Menu& seize = InstallSeizeMenu(scene);
-  seize.attackMenu = InstallAssault(scene, "Attack Menu", {}, SecondaryButton("Seize", "icons/seize").OnTap(seize, &Seize_Menu::EnableMenu),
+  seize.attackMenu = InstallAssault(scene, "Attack Menu", {},
+                                    SecondaryButton("Seize", "icons/seize").OnTap(seize, &Seize_Menu::EnableMenu),
                                     PrimaryButton("Attack!", "icons/attack"));
   ring.attackMenu = seize.attackMenu;
-  ring.siegeMenu = InstallAssault(scene, "Siege Menu",
-                                  Caption("A city falls after three to seven waves, a minute apart. Each wave costs happiness."),
-                                  {}, PrimaryButton("Lay Siege!", "icons/siege"));
+  ring.siegeMenu =
+      InstallAssault(scene, "Siege Menu",
+                     Caption("A city falls after three to seven waves, a minute apart. Each wave costs happiness."), {},
+                     PrimaryButton("Lay Siege!", "icons/siege"));
   auto& reinforce = AddObjectWith<Reinforcement_Menu>(scene);
   BuildAttackPanel(reinforce, Column(SiegeDetails(reinforce), ArtilleryBarrage(reinforce)));
   ring.reinforceMenu = reinforce;

@@ -20,9 +20,12 @@ constexpr Color kHighlight{1, 1, 1, 0.078f};
 
 std::string NameOf(WeaponryTypes type) {
   switch (type) {
-    case PotomicBomb: return "Potomic Bomb";
-    case AntimatterMissile: return "Antimatter Missile";
-    case BlightBioweapon: return "Blight Bioweapon";
+    case PotomicBomb:
+      return "Potomic Bomb";
+    case AntimatterMissile:
+      return "Antimatter Missile";
+    case BlightBioweapon:
+      return "Blight Bioweapon";
   }
   return "MISSING WEAPON TYPE. EDIT IN AdvancedArmsUIComponent";
 }
@@ -38,8 +41,11 @@ void AddQueueRow(NuclearWeaponry_Menu& menu, Shared<AdvancedWeaponryQueueData> o
     row.menu = menu;
     withdraw->onClick.Connect(row, [&row] { row.RemoveFromQueue(); });
   };
-  ListRow(Icon(PictureOf(order->WeaponType), 80), Label().Left().Grow().Into(time), IconButton("icons/trash").Name("Withdraw").Into(withdraw))
-      .Padding(20, 8).With<AdvancedArmsUIComponent>(wire).Build(menu.ArmsConstructionQueue);
+  ListRow(Icon(PictureOf(order->WeaponType), 80), Label().Left().Grow().Into(time),
+          IconButton("icons/trash").Name("Withdraw").Into(withdraw))
+      .Padding(20, 8)
+      .With<AdvancedArmsUIComponent>(wire)
+      .Build(menu.ArmsConstructionQueue);
 }
 
 class MenuManager_Weaponry final : public IMenuManageNuclearWeaponry {
@@ -106,7 +112,9 @@ class MenuManager_Weaponry final : public IMenuManageNuclearWeaponry {
  private:
   // Every order has a row, also one that came from a save.
   void UpdateQueue(const std::vector<Shared<AdvancedWeaponryQueueData>>& orders) {
-    const auto rows = [this] { return weaponMenu_.ArmsConstructionQueue->GetComponentsInChildren<AdvancedArmsUIComponent>(); };
+    const auto rows = [this] {
+      return weaponMenu_.ArmsConstructionQueue->GetComponentsInChildren<AdvancedArmsUIComponent>();
+    };
     for (const Shared<AdvancedWeaponryQueueData>& order : orders) {
       const auto shown = rows();
       if (std::none_of(shown.begin(), shown.end(), [&](const auto& row) { return row->QueueReference == order; })) {
@@ -120,8 +128,9 @@ class MenuManager_Weaponry final : public IMenuManageNuclearWeaponry {
   void UpdateCard(WeaponryTypes type, int stock) {
     const IManageNuclearWeaponry& production = GetSystem<IManageNuclearWeaponry>();
     weaponMenu_.AmountOfWeaponryOwned.at(type)->SetText(Format("x{0}", stock));
-    weaponMenu_.priceTexts.at(type)->SetText(Format("<color=red>-{0} Development Cap</color>, takes {1}", production.WeaponDevelopCosts().at(type),
-                                                    Extension_Methods::timeDescription(production.WeaponDevelopTime().at(type))));
+    weaponMenu_.priceTexts.at(type)->SetText(
+        Format("<color=red>-{0} Development Cap</color>, takes {1}", production.WeaponDevelopCosts().at(type),
+               Extension_Methods::timeDescription(production.WeaponDevelopTime().at(type))));
     weaponMenu_.strikeCards.at(type)->SetActive(stock > 0 || weaponMenu_.MissileCards.at(type)->activeSelf());
   }
 
@@ -131,14 +140,19 @@ class MenuManager_Weaponry final : public IMenuManageNuclearWeaponry {
 
 Node WeaponCard(NuclearWeaponry_Menu& menu, WeaponryTypes type, std::string effect) {
   return ListRow(Column(Icon(PictureOf(type), 140), Heading().Into(menu.AmountOfWeaponryOwned[type])).Gap(0),
-                 Column(Heading(NameOf(type)).Left(), Caption(std::move(effect)).Left(), Label().FontSize(30).Left().Into(menu.priceTexts[type])).Gap(6).Grow(),
+                 Column(Heading(NameOf(type)).Left(), Caption(std::move(effect)).Left(),
+                        Label().FontSize(30).Left().Into(menu.priceTexts[type]))
+                     .Gap(6)
+                     .Grow(),
                  GoldButton("Order").Name("Order " + NameOf(type)).OnTap(menu, &NuclearWeaponry_Menu::AddToQueue, type))
       .Into(menu.MissileCards[type]);
 }
 
 }  // namespace
 
-Shared<IMenuManageNuclearWeaponry> NuclearWeaponry_Menu::CreateManager() { return MakeShared<MenuManager_Weaponry>(*this); }
+Shared<IMenuManageNuclearWeaponry> NuclearWeaponry_Menu::CreateManager() {
+  return MakeShared<MenuManager_Weaponry>(*this);
+}
 
 std::string AdvancedArmsUIComponent::ArmName() const { return NameOf(QueueReference->WeaponType); }
 
@@ -155,25 +169,41 @@ void AdvancedArmsUIComponent::RemoveFromQueue() {
 
 Node WeaponryPage(NuclearWeaponry_Menu& menu) {
   return Column(StatRow("icons/development", "Free Development").Into(menu.AvailableDevelopment),
-                Scroll(WeaponCard(menu, PotomicBomb, "Turns a province and its neighbours into irradiated wasteland: no buildings, a tenth of the troops."),
-                       WeaponCard(menu, AntimatterMissile, "Erases the buildings and nine tenths of the troops of a province and its neighbours, and slows rebuilding."),
+                Scroll(WeaponCard(menu, PotomicBomb,
+                                  "Turns a province and its neighbours into irradiated wasteland: no buildings, a "
+                                  "tenth of the troops."),
+                       WeaponCard(menu, AntimatterMissile,
+                                  "Erases the buildings and nine tenths of the troops of a province and its "
+                                  "neighbours, and slows rebuilding."),
                        WeaponCard(menu, BlightBioweapon, "Gives a province and its neighbours the blight."),
                        Inset(Heading("In Production"), Caption("The workshops are idle.").Into(menu.emptyQueueText),
-                             Column().Gap(10).Into(menu.ArmsConstructionQueue))).Grow(),
-                DangerButton("Launch a Strike", "icons/target").Into(menu.FireMissileButton).OnTap([&menu] { menu.strikePanel->SetActive(true); }))
-      .Into(menu.NuclearWeaponrySection).Hidden();
+                             Column().Gap(10).Into(menu.ArmsConstructionQueue)))
+                    .Grow(),
+                DangerButton("Launch a Strike", "icons/target").Into(menu.FireMissileButton).OnTap([&menu] {
+                  menu.strikePanel->SetActive(true);
+                }))
+      .Into(menu.NuclearWeaponrySection)
+      .Hidden();
 }
 
 Node StrikePanel(NuclearWeaponry_Menu& menu) {
   std::vector<Node> cards;
   for (WeaponryTypes type : EnumValues<WeaponryTypes>()) {
-    const Node highlight = Box(kClear, 24).Border(Palette::kGold, 8).Fill().Into(menu.ChosenMissileForStrikeImage[type]);
+    const Node highlight =
+        Box(kClear, 24).Border(Palette::kGold, 8).Fill().Into(menu.ChosenMissileForStrikeImage[type]);
     cards.push_back(Well(Icon(PictureOf(type), 200).AlignSelf(Alignment::Center), Label(NameOf(type)), highlight)
-                        .Name("Choose " + NameOf(type)).Into(menu.strikeCards[type]).OnTap(menu, &NuclearWeaponry_Menu::ChooseMissileToStrike, type));
+                        .Name("Choose " + NameOf(type))
+                        .Into(menu.strikeCards[type])
+                        .OnTap(menu, &NuclearWeaponry_Menu::ChooseMissileToStrike, type));
   }
-  return Panel("Choose a Weapon", EvenRow(cards), Label("The blast also reaches the neighbouring provinces, ours included."),
-               DangerButton("Pick a Target", "icons/target").Into(menu.SecondaryFireMissileButton).OnTap(menu, &NuclearWeaponry_Menu::ActivateAirStrikeMode))
-      .OnClose([&menu] { menu.strikePanel->SetActive(false); }).Into(menu.strikePanel).Hidden();
+  return Panel("Choose a Weapon", EvenRow(cards),
+               Label("The blast also reaches the neighbouring provinces, ours included."),
+               DangerButton("Pick a Target", "icons/target")
+                   .Into(menu.SecondaryFireMissileButton)
+                   .OnTap(menu, &NuclearWeaponry_Menu::ActivateAirStrikeMode))
+      .OnClose([&menu] { menu.strikePanel->SetActive(false); })
+      .Into(menu.strikePanel)
+      .Hidden();
 }
 
 }  // namespace Kolvane

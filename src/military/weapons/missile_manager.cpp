@@ -38,12 +38,14 @@ void Irradiate(Hex_Info& province) {
   province.DestroyImagery();
   province.ChangeGround(Biomes::Wasteland);
   province.SetChopped(false);
-  province.AddModifier(Modifier_Class("Irradiated", ModifierImages::Radiation, {FarmGain, DefendHP, AttackHP}, {-20, -0.2, -0.2}));
+  province.AddModifier(
+      Modifier_Class("Irradiated", ModifierImages::Radiation, {FarmGain, DefendHP, AttackHP}, {-20, -0.2, -0.2}));
 }
 
 void Annihilate(Hex_Info& province) {
   Flatten(province);
-  province.AddModifier(Modifier_Class("Unstable Matter", ModifierImages::Hourglass, {HexModifierEffects::BuildTime}, {120}, 12));
+  province.AddModifier(
+      Modifier_Class("Unstable Matter", ModifierImages::Hourglass, {HexModifierEffects::BuildTime}, {120}, 12));
 }
 
 void Infect(Hex_Info& province) {
@@ -64,11 +66,16 @@ void StartleLeader() {
 }
 
 Node TargetingBar(MissileSystemContainer& container) {
-  return Stack(Bar(Title("Pick a Target"), Label("Tap a province that is not ours.")).Padding(40).BlocksTaps().DockTop(),
-               Bar(EvenRow(SecondaryButton("Cancel").OnTap(container.MilitaryMenu, &MenuBase::DisableMenu),
-                           DangerButton("Fire!", "icons/missile").OnTap(container, &MissileSystemContainer::FireMissileAtSelectedTarget)))
-                   .Padding(40).BlocksTaps().DockBottom())
-      .Layer(UiLayer::Menus).Hidden();
+  return Stack(
+             Bar(Title("Pick a Target"), Label("Tap a province that is not ours.")).Padding(40).BlocksTaps().DockTop(),
+             Bar(EvenRow(SecondaryButton("Cancel").OnTap(container.MilitaryMenu, &MenuBase::DisableMenu),
+                         DangerButton("Fire!", "icons/missile")
+                             .OnTap(container, &MissileSystemContainer::FireMissileAtSelectedTarget)))
+                 .Padding(40)
+                 .BlocksTaps()
+                 .DockBottom())
+      .Layer(UiLayer::Menus)
+      .Hidden();
 }
 
 }  // namespace
@@ -106,7 +113,8 @@ void Missile_Manager::FireMissile(Hex_Info& target) {
   camera.GlideTo(target.object());
   camera.speed = 3;
   StartleLeader();
-  Instantiate(MissileTemplate(weaponryType_, kSecondsToImpact), *container_.MissileMoverObject, target.object().position());
+  Instantiate(MissileTemplate(weaponryType_, kSecondsToImpact), *container_.MissileMoverObject,
+              target.object().position());
   host().StartRoutine(Strike(target, weaponryType_));
   UnlockAchievement(target.IsPlayers() ? "I Am Become Death" : "Going Nuclear");
 }

@@ -24,8 +24,10 @@ Template MissileTemplate(WeaponryTypes type, float flightSeconds) {
     missile.bigBoom = BlastTemplate(type);
     const auto fall = [&body](float t) { body.object().SetLocalPosition({0, 0.8f + 9 * (1 - t)}); };
     fall(0);
-    object.AddComponent<Animator>().AddState(
-        {.name = "Fall", .seconds = flightSeconds, .pose = fall, .events = {{1, [&missile] { missile.destroyMissile(); }}}});
+    object.AddComponent<Animator>().AddState({.name = "Fall",
+                                              .seconds = flightSeconds,
+                                              .pose = fall,
+                                              .events = {{1, [&missile] { missile.destroyMissile(); }}}});
   };
 }
 

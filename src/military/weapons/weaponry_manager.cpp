@@ -3,8 +3,8 @@
 #include "core/api/checks.h"
 #include "core/api/data_handler.h"
 #include "military/api/military_data.h"
-#include "platform/scene/ref.h"
 #include "platform/base/containers.h"
+#include "platform/scene/ref.h"
 
 namespace Kolvane {
 namespace {
@@ -28,12 +28,14 @@ void Nuclear_Weaponry_Manager::InitializeService() {
 }
 
 const Dictionary<WeaponryTypes, float>& Nuclear_Weaponry_Manager::WeaponDevelopCosts() const {
-  static const Dictionary<WeaponryTypes, float> costs = {{PotomicBomb, 5.0f}, {AntimatterMissile, 7.0f}, {BlightBioweapon, 1.0f}};
+  static const Dictionary<WeaponryTypes, float> costs = {
+      {PotomicBomb, 5.0f}, {AntimatterMissile, 7.0f}, {BlightBioweapon, 1.0f}};
   return costs;
 }
 
 const Dictionary<WeaponryTypes, int>& Nuclear_Weaponry_Manager::WeaponDevelopTime() const {
-  static const Dictionary<WeaponryTypes, int> times = {{PotomicBomb, 300}, {AntimatterMissile, 300}, {BlightBioweapon, 120}};
+  static const Dictionary<WeaponryTypes, int> times = {
+      {PotomicBomb, 300}, {AntimatterMissile, 300}, {BlightBioweapon, 120}};
   return times;
 }
 
