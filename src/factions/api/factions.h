@@ -14,7 +14,7 @@ KOLVANE_ENUM(Factions, Red, White, Yellow, Purple, Green, Fingerling, Russet, No
              AlignmentModifiers, Blighted);
 
 // The six computer factions that are there from the start.
-inline constexpr std::array kComputerFactions = {Factions::Red,    Factions::White, Factions::Yellow,
+inline constexpr std::array kOriginalComputerFactions = {Factions::Red,    Factions::White, Factions::Yellow,
                                                  Factions::Purple, Factions::Green, Factions::Fingerling};
 
 // "No Faction", or the enumerator's name.
