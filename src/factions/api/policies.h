@@ -34,6 +34,9 @@ class IPolicySystem : public ISystemService {
   virtual void FindNewPolicies(std::vector<PolicyNames>& listToAddTo, int amountOfPoliciesToFind) = 0;
 };
 
+// Whether the player has a free slot and enough stability points.
+bool CanAdoptPolicy();
+
 // The computer factions' policies.
 class IFactionPolicySystem : public ISystemService {
  public:

@@ -23,6 +23,9 @@ struct PolicyDataClass : IDataReturnable {
   int availablePolicySlots = 1;
   int policyChoices = 3;
 
+  // In stability points.
+  int NextPolicyCost() const { return 4 * static_cast<int>(UnlockedPolicies.size()) + 4; }
+
   void ListFields(FieldList& fields);
 };
 
