@@ -3,8 +3,15 @@
 namespace Kolvane {
 
 class GameObject;
+class ServiceHandler;
+
+// The policy catalogue.
+void InstallFactionServices(ServiceHandler& app);
 
 // Puts the factions and the player's domestic rule into the game scene.
 void InstallFactions(GameObject& scene);
+
+// The small daily rules and the automatic save. They come last, so that the save holds all that the day has done.
+void InstallMiscChecks(GameObject& scene);
 
 }  // namespace Kolvane

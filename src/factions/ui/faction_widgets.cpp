@@ -1,0 +1,60 @@
+#include "factions/ui/faction_widgets.h"
+
+#include "core/api/extension_methods.h"
+#include "core/api/modifier.h"
+#include "platform/animation/animator.h"
+#include "theme/modifier_row.h"
+#include "theme/swipe_menu.h"
+#include "theme/theme.h"
+
+namespace Kolvane {
+
+PotatoFigure AddMenuPotato(GameObject& stage, std::string_view character) {
+  const PotatoFigure potato = AddPotato(stage, character);
+  potato.animator.unscaledTime = true;
+  return potato;
+}
+
+Node LeaderFigures(FactionSceneObjectDictionary& figures, float height, PotatoMood mood) {
+  return Figure(height, 2.6f).Name("Leaders").Set<FigureView>([&figures, mood](FigureView& view) {
+    for (Factions faction : kOriginalComputerFactions) {
+      const PotatoFigure leader = AddMenuPotato(view.stage(), "leader_" + EnumName(faction));
+      leader.rig.SetMood(mood);
+      leader.object.SetActive(false);
+      figures.Add(faction, leader.object);
+    }
+  });
+}
+
+Node LeaderInHall(FactionSceneObjectDictionary& figures, Ref<Image>& banner, PotatoMood mood) {
+  return Stack(FramedPicture("menu/stage", 1.9f), LeaderFigures(figures, 440, mood).At(Place::Bottom, 0, -14),
+               Picture().Size(160, 240).At(Place::TopLeft, 50, 16).Into(banner));
+}
+
+Node FactionSelector(Component& reactable) {
+  std::vector<Node> panels;
+  for (Factions faction : kOriginalComputerFactions) {
+    panels.push_back(Card(Icon("factions/" + EnumName(faction), 150).AlignSelf(Alignment::Center)));
+  }
+  return SwipeSelector(reactable, panels);
+}
+
+Node Meter(Color color, int least, int most) {
+  return ProgressBar(color).Height(64).FontSize(38).Set<Slider>([least, most](Slider& bar) {
+    bar.SetRange(static_cast<float>(least), static_cast<float>(most));
+  });
+}
+
+void ShowInFactionColor(Text& text, std::string words, Factions faction) {
+  text.SetText(std::move(words));
+  text.SetColor(ColorOfFaction(faction));
+}
+
+void ShowModifierRows(Widget& list, const std::vector<Shared<Modifier_Class>>& modifiers) {
+  for (const Ref<GameObject>& row : Extension_Methods::GetChildrenWithTag(list.object(), "UI Effect")) Destroy(row);
+  for (const Shared<Modifier_Class>& mod : modifiers) {
+    ModifierRow(mod->Picture(), mod->name, mod->FactionModifierDescription()).Build(list);
+  }
+}
+
+}  // namespace Kolvane

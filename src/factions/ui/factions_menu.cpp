@@ -1,0 +1,157 @@
+#include "factions/ui/factions_menu.h"
+
+#include "ai/api/diplomacy.h"
+#include "core/api/data_handler.h"
+#include "core/api/faction_descriptions.h"
+#include "core/api/hud.h"
+#include "core/api/menu_cover.h"
+#include "core/api/service_container.h"
+#include "core/api/tutorial_helper.h"
+#include "factions/api/faction_data.h"
+#include "factions/api/faction_menus.h"
+#include "factions/ui/alignment_menu.h"
+#include "factions/ui/faction_sections.h"
+#include "factions/ui/faction_widgets.h"
+#include "factions/ui/rivalry_menu.h"
+#include "notifications/api/reminders.h"
+#include "platform/base/containers.h"
+#include "platform/base/log.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/preferences.h"
+#include "theme/theme.h"
+
+namespace Kolvane {
+namespace {
+
+class MenuManager_Factions final : public IMenuManageFactions {
+ public:
+  explicit MenuManager_Factions(Factions_Menu& menu) : menu_(menu) {}
+
+  void MenuEnable() override {
+    cover_.Open(menu_.PrimaryPanel);
+    Log::Info("faction menu setactive");
+    UpdateObject(currentFaction_);
+    menu_.RebelMenuSection->EnableMenu();
+    menu_.FactionModifiersSection->EnableMenu();
+    CloseRelationPages();
+  }
+
+  void MenuDisable() override {
+    menu_.RebelMenuSection->DisableMenu();
+    menu_.FactionModifiersSection->DisableMenu();
+    CloseRelationPages();
+    cover_.Close();
+  }
+
+  Factions CurrentFaction() const override { return currentFaction_; }
+
+  void UpdateObject(Factions faction) override {
+    currentFaction_ = faction;
+    const IStoreFactionDescriptions& descriptions = FactionDescriptions();
+    ShowOnly(menu_.factionLeaderObjects, faction);
+    ShowInFactionColor(*menu_.leaderName, descriptions.LeaderName(faction), faction);
+    menu_.rivalImage->SetPicture(descriptions.Banner(FactionOf(faction).Rival));
+    menu_.alignmentImage->SetPicture(descriptions.Banner(FactionOf(faction).Alignment));
+    menu_.ChooseRelationsButtons->SetActive(GetData<FactionOverarchingData>().RivalriesChosen());
+  }
+
+  void switchFactions(Factions faction) override {
+    if (!cover_.IsOpen()) return;
+    UpdateObject(faction);
+    menu_.RebelMenuSection->Manager().UpdateObject(faction);
+    menu_.FactionModifiersSection->Manager().UpdateObject(faction);
+    for (int tab = 0; tab < Count(menu_.buttonImages); ++tab) {
+      menu_.buttonImages[tab]->SetColor(tab == ToInt(faction) ? Palette::kTabOn : Palette::kTabOff);
+    }
+  }
+
+  void switchPanel(int panel) override {
+    CloseRelationPages();
+    UpdateObject(currentFaction_);
+    if (panel == kAlignmentPanel) menu_.PlayerAlignmentMenu->EnableMenu();
+    if (panel == kRivalryPanel) menu_.PlayerRivalryMenu->EnableMenu();
+    Preferences::SetInt("rivalTutorialDone", 1);
+  }
+
+  void EnableDiplomacyMenu() override { OpenDiplomacyMenu(currentFaction_); }
+
+ private:
+  void CloseRelationPages() {
+    menu_.PlayerAlignmentMenu->DisableMenu();
+    menu_.PlayerRivalryMenu->DisableMenu();
+  }
+
+  Factions_Menu& menu_;
+  FullScreenCover cover_;
+  Factions currentFaction_ = Factions::Red;
+};
+
+Node FactionTabs(Factions_Menu& menu) {
+  Node tabs = Grid(3).Gap(12);
+  for (Factions faction : kOriginalComputerFactions) {
+    tabs.Add(TabButton(NameOfFaction(faction))
+                 .Tint(faction == Factions::Red ? Palette::kTabOn : Palette::kTabOff)
+                 .Into(menu.buttonImages)
+                 .OnTap(menu, &Factions_Menu::switchFactions, faction));
+  }
+  return tabs;
+}
+
+Node RelationBanner(std::string caption, Ref<Image>& banner) {
+  return Column(Picture().Size(140, 210).Into(banner), Caption(std::move(caption))).Align(Alignment::Center).Gap(4).Width(220);
+}
+
+Node LeaderCard(Factions_Menu& menu) {
+  return Card(Row(RelationBanner("Their ally", menu.alignmentImage), LeaderFigures(menu.factionLeaderObjects, 320).Grow(),
+                  RelationBanner("Their rival", menu.rivalImage)),
+              OutlinedLabel("", 52).Lines(1).Into(menu.leaderName))
+      .Gap(0);
+}
+
+Node RelationButton(Factions_Menu& menu, std::string label, std::string icon, Reminders reminder, int panel) {
+  return SecondaryButton(std::move(label), std::move(icon)).Add(ReminderBadge(reminder)).OnTap(menu, &Factions_Menu::switchPanel, panel);
+}
+
+Node FactionsPage(Factions_Menu& menu) {
+  const Node relations =
+      EvenRow(RelationButton(menu, "Our Alignment", "icons/alignment", Reminders::ViewAlignment, IMenuManageFactions::kAlignmentPanel),
+              RelationButton(menu, "Our Rivalry", "icons/rivalry", Reminders::ViewRival, IMenuManageFactions::kRivalryPanel))
+          .Into(menu.ChooseRelationsButtons);
+  return Page("Factions", FactionTabs(menu), LeaderCard(menu), menu.RebelMenuSection->Describe(),
+              menu.FactionModifiersSection->Describe(),
+              PrimaryButton("Diplomacy", "icons/diplomacy").OnTap(menu, &Factions_Menu::enableDiplomacyMenu), relations)
+      .OnClose(menu, &Factions_Menu::DisableMenu)
+      .Into(menu.PrimaryPanel)
+      .Hidden();
+}
+
+}  // namespace
+
+Factions_Menu& Factions_Menu::AddTo(GameObject& scene) {
+  auto& menu = AddObjectWith<Factions_Menu>(scene);
+  menu.RebelMenuSection = AddObjectWith<Menu_Rebel>(menu.object());
+  menu.FactionModifiersSection = AddObjectWith<Menu_FactionModifier>(menu.object());
+  FactionsPage(menu).Build(menu);
+  menu.PlayerAlignmentMenu = Menu_PlayerAlignment::AddTo(scene);
+  menu.PlayerRivalryMenu = Menu_PlayerRivalry::AddTo(scene);
+  AddToHud(HudSlot::Factions, TileButton("icons/factions", "Factions").Add(ReminderBadge(Reminders::Factions)).OnTap(OpenFactionsMenu));
+  return menu;
+}
+
+// Refused here, so that a refusal leaves nothing on the stack of open menus.
+void Factions_Menu::EnableMenu() {
+  if (!RefusedByTutorial(&ITutorialHelper::MenuFactionAccess)) Menu::EnableMenu();
+}
+
+// What was done on a page above this one, such as a gift or a reform, shows as soon as that page closes.
+void Factions_Menu::OnFrame() {
+  if (!PrimaryPanel->activeSelf()) return;
+  const int before = std::exchange(openMenus_, GetController<IMenuController>().OpenMenuCount());
+  if (openMenus_ < before) switchFactions(Manager().CurrentFaction());
+}
+
+Shared<IMenuManageFactions> Factions_Menu::CreateManager() { return MakeShared<MenuManager_Factions>(*this); }
+
+void OpenFactionsMenu() { Scenes::FindComponent<Factions_Menu>()->EnableMenu(); }
+
+}  // namespace Kolvane
