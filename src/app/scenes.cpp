@@ -23,6 +23,7 @@ namespace {
 void InstallApplicationServices(GameObject& scene) {
   ServiceHandler& app = InstallServiceFrame(scene);
   InstallCoreServices(app);
+  InstallFactionServices(app);
   InstallMilitaryServices(app);
   InstallMenuServices(app);
   InstallOnlineServices(app);
@@ -54,6 +55,7 @@ void BuildCampaign(GameObject& scene) {
   InstallOnlineInCampaign(scene);
   InstallDebugPanel(scene);
   InstallStandIns(scene);
+  InstallMiscChecks(scene);
 }
 
 // It is loaded on top of another scene, so it must not have a service frame: every system would start again.

@@ -25,7 +25,8 @@ void NobodyWantsToWork() {
   const int loss = 5 * DailySacrifice();
   Notify({"Nobody Wants to Work!",
           "The amount of happiness in our empire is a little euphoric. Now no one wants to work!",
-          NotificationImages::GreatSetback, {"Make them!.", "Oh well..."},
+          NotificationImages::GreatSetback,
+          {"Make them!.", "Oh well..."},
           {"<color=red>-5 Happiness</color>", PotatoLoss(loss)},
           [loss](int option) { option == 0 ? AddHappiness(-5) : AddSafePlayerPotatoes(-loss); }});
 }
@@ -35,7 +36,8 @@ void PleasedNobles() {
   Notify({"Pleased Nobles",
           "While the rest of the nation may disapprove of you, some nobles present you with a gift out of happiness! "
           "What should we do with it?",
-          NotificationImages::Merchant, {"Relief Package!", "It's... mine."},
+          NotificationImages::Merchant,
+          {"Relief Package!", "It's... mine."},
           {"<color=green>+2 Happiness</color>", PotatoGain(gift)},
           [gift](int option) { option == 0 ? AddHappiness(2) : AddPlayerPotatoes(gift); }});
 }
@@ -57,24 +59,29 @@ void RiskPenalty(int excess, const std::string& title, const std::string& text, 
 void CheckBuildingBalance() {
   if (Sec() % 15 != 8) return;
   const BuildingCountClass& count = FactionOf(Factions::Russet).BuildingCount;
-  const int administered = count.Farms + count.Forts + count.RegimentCamps + count.Manufactories + count.ResearchTowers +
-                           count.CourtHouses + count.CIABuidings + count.Hospitals + count.CompostCenters;
+  const int administered = count.Farms + count.Forts + count.RegimentCamps + count.Manufactories +
+                           count.ResearchTowers + count.CourtHouses + count.CIABuidings + count.Hospitals +
+                           count.CompostCenters;
   RiskPenalty(count.AdministrationCenters - administered / 3, "Corruption!",
               "There are too many administration centers in comparison to our other buildings! "
-              "Corruption is growing within our administration. ", NotificationImages::Betrayal);
+              "Corruption is growing within our administration. ",
+              NotificationImages::Betrayal);
   RiskPenalty(count.Manufactories - 3 * count.Farms, "Poor Manufactory Outputs",
               "There are too many manufactories in comparison to our farms! "
-              "The potatoes that we process are too poor quality. ", NotificationImages::Famine);
+              "The potatoes that we process are too poor quality. ",
+              NotificationImages::Famine);
   Log::Info("building inbalance being checked");
 }
 
 void LocalTribe() {
-  Notify("An uncultured tribe of potatoes assimilates into your empire! +40 Potatoes.", "Local Tribe", NotificationImages::Tribe);
+  Notify("An uncultured tribe of potatoes assimilates into your empire! +40 Potatoes.", "Local Tribe",
+         NotificationImages::Tribe);
   AddPlayerPotatoes(40);
 }
 
 void Famine() {
-  Notify(Format("The very soil we lie upon is our enemy. Families will weep. -{0} Potatoes", ToInt(PlayerPotatoCount() * 0.25)),
+  Notify(Format("The very soil we lie upon is our enemy. Families will weep. -{0} Potatoes",
+                ToInt(PlayerPotatoCount() * 0.25)),
          "Famine", NotificationImages::Famine);
   ScalePlayerPotatoes(0.75);
 }
@@ -94,7 +101,8 @@ void ImprovedProductivity() {
   const int profit = Day() * 12;
   Notify({"Improved Productivity",
           "The productivity of our manufactories have increased since our last routine checkup. What should we do?",
-          NotificationImages::Development, {"Put in Treasury.", "Distribute profits!"},
+          NotificationImages::Development,
+          {"Put in Treasury.", "Distribute profits!"},
           {PotatoGain(profit), "<color=green>All Factions: -5 Salt</color>"},
           [profit](int option) { option == 0 ? AddPlayerPotatoes(profit) : AddSaltToAll(-5); }});
 }
@@ -103,7 +111,8 @@ void PlightOfTheMashes() {
   const int aid = ToInt(2.5 * DailySacrifice());
   Notify({"Plight of the Mashes",
           "As the modernization of our nation continues, there are always those that are left behind.",
-          NotificationImages::Famine, {"Help them.", "Whatever."},
+          NotificationImages::Famine,
+          {"Help them.", "Whatever."},
           {PotatoLoss(aid), "<color=red>All Factions: +5 Salt</color>"},
           [aid](int option) { option == 0 ? AddSafePlayerPotatoes(-aid) : AddSaltToAll(5); }});
 }
@@ -127,11 +136,13 @@ Shared<GenericSecondCheck> MiscBuildingInbalanceCheck::CreateCheck() {
 }
 
 Shared<GenericMinuteCheck> RepeatableEventsOne::CreateCheck() {
-  return StartCheck<GenericMinuteCheck>("Repeat Events 1", DrawDailyEvent, [] { return "NO LOGABLE INFORMATION FOR REPEAT EVENTS 1"; });
+  return StartCheck<GenericMinuteCheck>("Repeat Events 1", DrawDailyEvent,
+                                        [] { return "NO LOGABLE INFORMATION FOR REPEAT EVENTS 1"; });
 }
 
 Shared<GenericSecondCheck> RepeatableEventsTwo::CreateCheck() {
-  return StartCheck<GenericSecondCheck>("Repeat Events 2", DrawLateEvent, [] { return "NO LOGABLE INFORMATION FOR REPEAT EVENTS 2"; });
+  return StartCheck<GenericSecondCheck>("Repeat Events 2", DrawLateEvent,
+                                        [] { return "NO LOGABLE INFORMATION FOR REPEAT EVENTS 2"; });
 }
 
 }  // namespace Kolvane

@@ -7,6 +7,7 @@
 #include "factions/misc_checks.h"
 #include "map/api/hex_info.h"
 #include "map/api/map_list.h"
+#include "military/api/military_data.h"
 #include "military/api/missiles.h"
 #include "notifications/api/dialogue.h"
 #include "notifications/api/event_effects.h"
@@ -28,7 +29,11 @@ void DropBomb(Factions faction) {
   AnswerWith("Then perish.");
   FactionOf(faction).Potatoes -= kBombCost;
   const ProvinceList land = LandOf(Factions::Russet);
-  GetSystem<IManageMissiles>().FireForeignMissile(*Random::Pick(land), WeaponryTypes::PotomicBomb);
+  IManageMissiles& missiles = GetSystem<IManageMissiles>();
+  missiles.SetMissileTargetMode(false, WeaponryTypes::PotomicBomb);
+  missiles.FireMissile(*Random::Pick(land));
+  // Every strike is taken from the player's stock, and this bomb was not theirs.
+  ++GetData<MilitaryData>().Stock(WeaponryTypes::PotomicBomb);
 }
 
 void PayRansom(Factions faction) {
@@ -45,10 +50,11 @@ void Threaten(Factions faction) {
                   .mood = "ANGRY",
                   .replies = canPay ? Replies{"Fine! Take them!", "The Russets will never submit to you!"}
                                     : Replies{"But I don't have 10000 potatoes!"},
-                  .onReply = [faction, canPay](int reply) {
-                    canPay && reply == 0 ? PayRansom(faction) : DropBomb(faction);
-                    FactionOf(faction).SetSaltiness(canPay ? 60 : 90);
-                  },
+                  .onReply =
+                      [faction, canPay](int reply) {
+                        canPay&& reply == 0 ? PayRansom(faction) : DropBomb(faction);
+                        FactionOf(faction).SetSaltiness(canPay ? 60 : 90);
+                      },
                   .mustReply = true});
 }
 
@@ -59,15 +65,17 @@ void CheckNuclearThreat() {
 }
 
 void WarnOfWeakness() {
-  Notify("Our nation is new. We have yet to solidfy our place as a true power. We haven't attacked any of our enemies "
-         "recently, and  they may start plotting against us.",
-         "Enemies Sense Weakness", NotificationImages::Rivalries);
+  Notify(
+      "Our nation is new. We have yet to solidfy our place as a true power. We haven't attacked any of our enemies "
+      "recently, and  they may start plotting against us.",
+      "Enemies Sense Weakness", NotificationImages::Rivalries);
 }
 
 void ApplyForeignPressure() {
-  Notify("Our inability to launch an offensive has evidently rubbed off on the other nations. <color=red>Each Faction: "
-         "+15 Attack Russet Desire, +20% Rebellion Size</color>",
-         "Foreign Pressure", NotificationImages::Rivalries);
+  Notify(
+      "Our inability to launch an offensive has evidently rubbed off on the other nations. <color=red>Each Faction: "
+      "+15 Attack Russet Desire, +20% Rebellion Size</color>",
+      "Foreign Pressure", NotificationImages::Rivalries);
   FactionTable().ForEachOriginalFaction([](Factions, FactionData& record) {
     record.attackRussetBonusProbability += 15;
     record.extraRebellionModifier += 0.2;
@@ -75,9 +83,10 @@ void ApplyForeignPressure() {
 }
 
 void AidRebels() {
-  Notify("Our poor offense has caused other nations to think they can get away with interfering with our internal "
-         "affairs. <color=red>Each Faction: +15 Attack Russet Desire, +1 Daily Rebellion Progress Gain</color>",
-         "Foreign Aid of Rebels", NotificationImages::Rivalries);
+  Notify(
+      "Our poor offense has caused other nations to think they can get away with interfering with our internal "
+      "affairs. <color=red>Each Faction: +15 Attack Russet Desire, +1 Daily Rebellion Progress Gain</color>",
+      "Foreign Aid of Rebels", NotificationImages::Rivalries);
   FactionTable().ForEachOriginalFaction([](Factions, FactionData& record) {
     record.attackRussetBonusProbability += 15;
     ++record.RevoltProgressGain;
@@ -86,9 +95,11 @@ void AidRebels() {
 
 void ProvokeRebels() {
   FactionData& record = FactionOf(Random::Pick(kOriginalComputerFactions));
-  Notify("Because we haven't attacked, foreign nations have amplified their attempts at provoking rebellions in our "
-         "nation. <color=red>" + record.FactionName() + " Faction: +10 Rebellion Progress</color>",
-         "Rebels Provoked", NotificationImages::Revolt);
+  Notify(
+      "Because we haven't attacked, foreign nations have amplified their attempts at provoking rebellions in our "
+      "nation. <color=red>" +
+          record.FactionName() + " Faction: +10 Rebellion Progress</color>",
+      "Rebels Provoked", NotificationImages::Revolt);
   record.RevoltProgress += 10;
 }
 
@@ -104,11 +115,13 @@ void SenseWeakness() {
 }  // namespace
 
 Shared<GenericMinuteCheck> AIPotomicBombCheck::CreateCheck() {
-  return StartCheck<GenericMinuteCheck>("AI Potomic Bomb Check", CheckNuclearThreat, [] { return "NO DEBUG AVAILABLE"; });
+  return StartCheck<GenericMinuteCheck>("AI Potomic Bomb Check", CheckNuclearThreat,
+                                        [] { return "NO DEBUG AVAILABLE"; });
 }
 
 Shared<GenericMinuteCheck> MiscSenseWeaknessEventCheck::CreateCheck() {
-  return StartCheck<GenericMinuteCheck>("Sense Weakness Check", SenseWeakness, [] { return "NO DEBUG DATA AVAILABLE"; });
+  return StartCheck<GenericMinuteCheck>("Sense Weakness Check", SenseWeakness,
+                                        [] { return "NO DEBUG DATA AVAILABLE"; });
 }
 
 }  // namespace Kolvane

@@ -66,11 +66,15 @@ class TheEmpireHappinessCheck final : public Second20Check {
   }
 };
 
-class HappinessEffectService final : public IHappinessEffects, public ISaveable, public DependsOn<IGameSaver, IDayPassSystem> {
+class HappinessEffectService final : public IHappinessEffects,
+                                     public ISaveable,
+                                     public DependsOn<IGameSaver, IDayPassSystem> {
  public:
   static constexpr int AGGRESSIVE_EXPANSION_CAP = 7;
 
-  explicit HappinessEffectService(Signal<>& updateEvent) { updateEvent.Connect(*this, [this] { ReactToChange(); }); }
+  explicit HappinessEffectService(Signal<>& updateEvent) {
+    updateEvent.Connect(*this, [this] { ReactToChange(); });
+  }
 
   void InitializeService() override {
     previousHappiness_ = DataReference::Happiness();

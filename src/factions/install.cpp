@@ -38,16 +38,11 @@ void InstallFactions(GameObject& scene) {
 
 void InstallMiscChecks(GameObject& scene) {
   AddSystem<MiscCheckSystemContainer>(scene).MiscellaneousChecks = {
-      MakeShared<MiscAchievementCheck>(),
-      MakeShared<RevoltCheck>(),
-      MakeShared<DailyFactionModifierCheck>(),
-      MakeShared<SaltinessTotalCheck>(),
-      MakeShared<AIPotomicBombCheck>(),
-      MakeShared<MiscSenseWeaknessEventCheck>(),
-      MakeShared<RepeatableEventsOne>(),
-      MakeShared<HappinessBalanceEventChecks>(),
-      MakeShared<MiscBuildingInbalanceCheck>(),
-      MakeShared<RepeatableEventsTwo>(),
+      MakeShared<MiscAchievementCheck>(),       MakeShared<RevoltCheck>(),
+      MakeShared<DailyFactionModifierCheck>(),  MakeShared<SaltinessTotalCheck>(),
+      MakeShared<AIPotomicBombCheck>(),         MakeShared<MiscSenseWeaknessEventCheck>(),
+      MakeShared<RepeatableEventsOne>(),        MakeShared<HappinessBalanceEventChecks>(),
+      MakeShared<MiscBuildingInbalanceCheck>(), MakeShared<RepeatableEventsTwo>(),
       MakeShared<MiscAutoSaveCheck>(),
   };
 }

@@ -22,7 +22,7 @@ using DataReference::Day;
 constexpr int kDaysBetweenAutoSaves = 5;
 
 class MiscCheckInitialization final : public IMiscCheckInitializationSystem,
-                                      public DependsOn<IGameSaver, IDayPassSystem, IHexGeneration, IManageConstruction> {
+                                      public DependsOn<IGameSaver, IDayPassSystem, IHexGeneration> {
  public:
   explicit MiscCheckInitialization(const MiscCheckList& checks) : miscChecks_(checks) {}
 
@@ -52,7 +52,8 @@ void CheckLifetimeCount(const std::string& achievement, const char* key, int goa
 }
 
 void CheckSocialStart() {
-  const auto met = std::ranges::count_if(kOriginalComputerFactions, [](Factions other) { return FactionOf(other).discovered; });
+  const auto met =
+      std::ranges::count_if(kOriginalComputerFactions, [](Factions other) { return FactionOf(other).discovered; });
   Log::Info("Social Start discovered: {0}", met);
   if (met >= 4) UnlockAchievement("Social Start");
 }
@@ -109,8 +110,9 @@ Shared<GenericMinuteCheck> MiscAutoSaveCheck::CreateCheck() {
 
 Shared<GenericMinuteCheck> MiscAchievementCheck::CreateCheck() {
   const auto phase = MakeShared<std::string>();
-  return StartCheck<GenericMinuteCheck>("Misc Achievement Check", [phase] { CheckAchievements(*phase); },
-                                        [phase] { return "Issue encountered on phase: " + *phase; });
+  return StartCheck<GenericMinuteCheck>(
+      "Misc Achievement Check", [phase] { CheckAchievements(*phase); },
+      [phase] { return "Issue encountered on phase: " + *phase; });
 }
 
 Shared<GenericMinuteCheck> RevoltCheck::CreateCheck() {
@@ -123,7 +125,8 @@ Shared<GenericMinuteCheck> DailyFactionModifierCheck::CreateCheck() {
 }
 
 Shared<GenericMinuteCheck> SaltinessTotalCheck::CreateCheck() {
-  return StartCheck<GenericMinuteCheck>("Saltiness Total Calculation", [] {}, [] { return "NO ERROR LOG AVAILABLE FOR SALTINESSTOTALCHECK"; });
+  return StartCheck<GenericMinuteCheck>(
+      "Saltiness Total Calculation", [] {}, [] { return "NO ERROR LOG AVAILABLE FOR SALTINESSTOTALCHECK"; });
 }
 
 }  // namespace Kolvane

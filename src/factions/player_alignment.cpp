@@ -109,7 +109,8 @@ void UpdateAllyGift(Factions ally, int value) {
 
 void Betray(Factions ally) {
   if (FactionOf(ally).HasModifier(kGrandBetrayal)) return;
-  AddListed(ally, kGrandBetrayal, ModifierImages::GrandBetrayal, {{Effect::AllSaltValueGain, 150}, {Effect::SaltinessGain, 1}});
+  AddListed(ally, kGrandBetrayal, ModifierImages::GrandBetrayal,
+            {{Effect::AllSaltValueGain, 150}, {Effect::SaltinessGain, 1}});
   if (ally == Factions::NoFaction) return;  // no leader to take offence
   Speak(ally, {.message = "You rotten potato! Never has potato history has seen anyone so taterous as you. All of "
                           "tater kind is disgusted at you, regardless of how you look.",
@@ -117,7 +118,8 @@ void Betray(Factions ally) {
                .replies = {"I didn't do anything wrong, did I?"}});
 }
 
-class PlayerAlignment_Manager final : public IManagePlayerAlignment, public DependsOn<IGameSaver, IManageFactionModifiers> {
+class PlayerAlignment_Manager final : public IManagePlayerAlignment,
+                                      public DependsOn<IGameSaver, IManageFactionModifiers> {
  public:
   explicit PlayerAlignment_Manager(IMenuManagePlayerAlignment& menu) : playerAlignmentMenu_(menu) {}
 
@@ -137,7 +139,8 @@ class PlayerAlignment_Manager final : public IManagePlayerAlignment, public Depe
     for (Factions faction : FactionTable().Keys()) {
       GetSystem<IManageFactionModifiers>().RemoveModifier(faction, "Russet Alienation", true);
     }
-    Speak(FactionToAlignTo, {.message = FactionDescriptions().ChosenAlignmentDescription(FactionToAlignTo), .mood = "happy"});
+    Speak(FactionToAlignTo,
+          {.message = FactionDescriptions().ChosenAlignmentDescription(FactionToAlignTo), .mood = "happy"});
   }
 
   void Reform() override {

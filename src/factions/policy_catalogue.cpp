@@ -14,7 +14,8 @@ Policy ReadPolicy(const DataValue& entry) {
   entry.AllowOnly({"name", "faction", "effects"});
   const Factions owner = entry["faction"].Enum<Factions>();
   if (!Extension_Methods::OriginalNonPlayerFactions(owner)) entry["faction"].Fail("expected Red to Fingerling");
-  return {entry["name"].Text(), entry.KeyAsEnum<PolicyNames>(), owner, entry["effects"].Text(), "policies/" + entry.key()};
+  return {entry["name"].Text(), entry.KeyAsEnum<PolicyNames>(), owner, entry["effects"].Text(),
+          "policies/" + entry.key()};
 }
 
 }  // namespace

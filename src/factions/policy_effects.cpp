@@ -37,7 +37,8 @@ bool ApplySocialPolicy(PolicyNames policy) {
       AddPlayerModifier("Feudal Society", ModifierImages::RedIcon, {{Effect::Sacrifice, -0.2}, {Effect::DieBonus, -1}});
       return true;
     case WitchcraftHunts:
-      AddPlayerModifier("Witch Hunts", ModifierImages::Chains, {{Effect::Sacrifice, -0.05}, {Effect::InfantryAP, 0.08}});
+      AddPlayerModifier("Witch Hunts", ModifierImages::Chains,
+                        {{Effect::Sacrifice, -0.05}, {Effect::InfantryAP, 0.08}});
       return true;
     case ChurchState:
       --happiness.happinessRegenValue;
@@ -162,7 +163,8 @@ bool ApplyForeignPolicy(PolicyNames policy) {
       spies.timeModifier[SpyMission::kExploration] -= 0.4;
       return true;
     case BigStick:
-      AddFactionModifier(PlayerHasRival() ? PlayerRival() : Factions::Purple, "Big Stick Diplomacy", ModifierImages::Chains, {{Effect::SaltinessGain, -1}});
+      AddFactionModifier(PlayerHasRival() ? PlayerRival() : Factions::Purple, "Big Stick Diplomacy",
+                         ModifierImages::Chains, {{Effect::SaltinessGain, -1}});
       return true;
     case ForeignAid:
       AddFactionModifier(PlayerAlignment(), "Foreign Aid", ModifierImages::Empathy, {{Effect::SaltinessGain, -1}});

@@ -38,7 +38,8 @@ const Policy* DrawOffer(Factions wanted, const std::vector<PolicyNames>& offered
   const auto available = [&offered](const Policy& policy) {
     return !Contains(offered, policy.ID) && !Contains(GetData<PolicyDataClass>().UnlockedPolicies, policy.ID);
   };
-  const Policy* offer = DrawPolicy([&](const Policy& policy) { return policy.PolicyFaction == wanted && available(policy); });
+  const Policy* offer =
+      DrawPolicy([&](const Policy& policy) { return policy.PolicyFaction == wanted && available(policy); });
   return offer ? offer : DrawPolicy(available);
 }
 
@@ -50,7 +51,7 @@ bool HasFourOfOneFaction(const std::vector<PolicyNames>& adopted) {
   return false;
 }
 
-class PolicyHandler final : public IPolicySystem, public DependsOn<IGameSaver, IResearchMaster, IManagePlayerAlignment, IHexGeneration> {
+class PolicyHandler final : public IPolicySystem, public DependsOn<IGameSaver, IManagePlayerAlignment, IHexGeneration> {
  public:
   void InitializeService() override {
     if (!IsContinuedCampaign()) RedrawOffers();
@@ -58,7 +59,8 @@ class PolicyHandler final : public IPolicySystem, public DependsOn<IGameSaver, I
 
   void ChoosePolicy(PolicyNames policyType) override {
     if (CanAdoptPolicy()) Adopt(PolicyOf(policyType));
-    if (HasFourOfOneFaction(GetData<PolicyDataClass>().UnlockedPolicies)) UnlockAchievement("Perfectly Placed Policies");
+    if (HasFourOfOneFaction(GetData<PolicyDataClass>().UnlockedPolicies))
+      UnlockAchievement("Perfectly Placed Policies");
   }
 
   void FindNewPolicies(std::vector<PolicyNames>& listToAddTo, int amountOfPoliciesToFind) override {
@@ -127,6 +129,8 @@ PolicyBonus BonusForAdopting(const Policy& policy) {
 
 Shared<IPolicySystem> PolicySystemContainer::CreateNewSystem() { return MakeShared<PolicyHandler>(); }
 
-Shared<IFactionPolicySystem> FactionPolicySystemContainer::CreateNewSystem() { return MakeShared<FactionPolicyChoice>(); }
+Shared<IFactionPolicySystem> FactionPolicySystemContainer::CreateNewSystem() {
+  return MakeShared<FactionPolicyChoice>();
+}
 
 }  // namespace Kolvane

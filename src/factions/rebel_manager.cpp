@@ -35,7 +35,8 @@ bool IsOpenCountry(const Ref<Hex_Info>& province) { return CanRebel(province) &&
 // The rebels' own people if possible, else the player's newest province, else anywhere. Empty when nowhere will do.
 Ref<Hex_Info> FindRebelProvince(Factions rebels) {
   const ProvinceList land = LandOf(Factions::Russet);
-  const auto loyal = std::ranges::find_if(land, [rebels](const auto& at) { return at->loyalty() == rebels && IsOpenCountry(at); });
+  const auto loyal =
+      std::ranges::find_if(land, [rebels](const auto& at) { return at->loyalty() == rebels && IsOpenCountry(at); });
   Log::Info("Tried to find a rebellion object.");
   if (loyal != land.end()) return *loyal;
 
@@ -125,7 +126,8 @@ class Rebel_Manager final : public IManageRebels, public DependsOn<IGameSaver, I
     Log::Info("Setting revolt progress to 0.");
     record.RevoltProgress = 0;
     Log::Info("Starting rebellion attack.");
-    GetSystem<IRaidHandler>().StartNewRaid(GetSystem<IBattleSetup>().ConstructBattleClass(CapitalProvince(), *province, army));
+    GetSystem<IRaidHandler>().StartNewRaid(
+        GetSystem<IBattleSetup>().ConstructBattleClass(CapitalProvince(), *province, army));
     ShowRebel(*province, rebelNum);
   }
 

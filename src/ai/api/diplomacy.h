@@ -16,4 +16,7 @@ class IDiplomacySystem : public ISystemService {
   virtual void DoAction(DiplomacyActions action, Factions faction) = 0;
 };
 
+// Over the factions menu.
+void OpenDiplomacyMenu(Factions faction);
+
 }  // namespace Kolvane

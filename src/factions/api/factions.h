@@ -15,7 +15,7 @@ KOLVANE_ENUM(Factions, Red, White, Yellow, Purple, Green, Fingerling, Russet, No
 
 // The six computer factions that are there from the start.
 inline constexpr std::array kOriginalComputerFactions = {Factions::Red,    Factions::White, Factions::Yellow,
-                                                 Factions::Purple, Factions::Green, Factions::Fingerling};
+                                                         Factions::Purple, Factions::Green, Factions::Fingerling};
 
 // "No Faction", or the enumerator's name.
 std::string NameOfFaction(Factions faction);

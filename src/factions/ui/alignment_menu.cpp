@@ -16,7 +16,8 @@ using DataReference::PlayerAlignment;
 
 // Empty for no line, and nothing to leave the line as it is.
 std::optional<std::string> EffectLine(int value, int original) {
-  if (value == 100 && original != 100) return "You will no longer be attacked by the " + NameOfFaction(PlayerAlignment());
+  if (value == 100 && original != 100)
+    return "You will no longer be attacked by the " + NameOfFaction(PlayerAlignment());
   if (value >= 25) return "";
   if (value > -25) {
     if (original >= 25) return "All trust you've gained has been lost; you're a stranger again.";
@@ -107,7 +108,9 @@ Node ChoosingPage(Menu_PlayerAlignment& menu) {
                 Label().Into(menu.alignEffectDescription), Spacer(),
                 Caption("An ally is chosen once, for the whole campaign."),
                 Heading("We cannot align with our rival.").Tint(Palette::kLoss).MinHeight(124).Into(menu.rivalNote),
-                PrimaryButton("Align", "icons/alignment").Into(menu.alignButton).OnTap(menu, &Menu_PlayerAlignment::FinalizeAlignment))
+                PrimaryButton("Align", "icons/alignment")
+                    .Into(menu.alignButton)
+                    .OnTap(menu, &Menu_PlayerAlignment::FinalizeAlignment))
       .Grow()
       .Into(menu.chooseAlignmentPage);
 }
@@ -117,7 +120,9 @@ Node ViewingPage(Menu_PlayerAlignment& menu) {
                 Meter(Palette::kGo, -100, 100).Into(menu.valueSliderAlign).Into(menu.sliderTextAlign),
                 Row(Caption("-100: Betrayal"), Spacer(), Caption("100: Friendship")),
                 Label().Into(menu.justEffectTextDescription), Scroll().Into(menu.alignModifierTransform),
-                GoldButton("Reform", "icons/scales").Into(menu.reformButton).OnTap(menu, &Menu_PlayerAlignment::ReformWarning))
+                GoldButton("Reform", "icons/scales")
+                    .Into(menu.reformButton)
+                    .OnTap(menu, &Menu_PlayerAlignment::ReformWarning))
       .Grow()
       .Into(menu.viewAlignmentPage);
 }
@@ -135,7 +140,8 @@ Node ReformPopup(Menu_PlayerAlignment& menu) {
 
 Menu_PlayerAlignment& Menu_PlayerAlignment::AddTo(GameObject& scene) {
   auto& menu = AddObjectWith<Menu_PlayerAlignment>(scene);
-  Page("Alignment", LeaderInHall(menu.factionLeaderObjects, menu.alignBanner, PotatoMood::Happy), ChoosingPage(menu), ViewingPage(menu))
+  Page("Alignment", LeaderInHall(menu.factionLeaderObjects, menu.alignBanner, PotatoMood::Happy), ChoosingPage(menu),
+       ViewingPage(menu))
       .OnClose(menu, &Menu_PlayerAlignment::DisableMenu)
       .Into(menu.alignmentPage)
       .Hidden()

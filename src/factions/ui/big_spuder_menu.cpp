@@ -5,6 +5,7 @@
 #include "factions/ui/faction_widgets.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/curves.h"
+#include "platform/base/format.h"
 #include "platform/render/sprite_renderer.h"
 #include "theme/theme.h"
 
@@ -80,8 +81,9 @@ Animator& StagePurge(GameObject& stage) {
 
 Big_Spuder_Menu& Big_Spuder_Menu::AddTo(GameObject& scene) {
   auto& menu = AddObjectWith<Big_Spuder_Menu>(scene);
-  Panel("Big Spuder",
-        Inset(Figure(440, 3.4f).Set<FigureView>([&menu](FigureView& view) { menu.BigSpuderAnimator = StagePurge(view.stage()); })),
+  Panel("Big Spuder", Inset(Figure(440, 3.4f).Set<FigureView>([&menu](FigureView& view) {
+          menu.BigSpuderAnimator = StagePurge(view.stage());
+        })),
         Label("Big Spuder knows who is not smiling. Remove them, and the average improves."),
         Heading("<color=green>+1 Happiness</color>"), Cost("icons/potato").Into(menu.BigSpuderPotatoCost),
         Heading("We cannot spare that many potatoes.").Tint(Palette::kLoss).MinHeight(124).Into(menu.tooDearNote),

@@ -5,6 +5,7 @@
 #include "factions/api/faction_data.h"
 #include "factions/rebel_manager.h"
 #include "factions/ui/faction_widgets.h"
+#include "platform/base/format.h"
 #include "theme/modifier_row.h"
 #include "theme/theme.h"
 
@@ -69,8 +70,10 @@ Node Figures(std::string icon, std::string name, Ref<Text>& value) {
 
 // It looks like a modifier's row, but stays when those are replaced.
 Node AttitudeRow(std::string name, Ref<GameObject>& row, Ref<Text>& effect) {
-  return ModifierRow("modifiers/" + name, name).Tag("").Into(row).Set<ModifierEffectComponent>(
-      [&effect](ModifierEffectComponent& parts) { effect = parts.Description; });
+  return ModifierRow("modifiers/" + name, name)
+      .Tag("")
+      .Into(row)
+      .Set<ModifierEffectComponent>([&effect](ModifierEffectComponent& parts) { effect = parts.Description; });
 }
 
 }  // namespace
@@ -86,12 +89,15 @@ Shared<IMenuManageRebel> Menu_Rebel::CreateManager() { return MakeShared<MenuMan
 
 Node Menu_FactionModifier::Describe() {
   return Scroll(Caption("The factions have not taken sides yet.").Into(noEffectText),
-                AttitudeRow("Empathy", attackAlignmentEffect, empathyEffect), AttitudeRow("Hate", attackRivalryEffect, hateEffect))
+                AttitudeRow("Empathy", attackAlignmentEffect, empathyEffect),
+                AttitudeRow("Hate", attackRivalryEffect, hateEffect))
       .Name("Modifiers")
       .Gap(12)
       .Into(effectListTransform);
 }
 
-Shared<IMenuManageFactionModifier> Menu_FactionModifier::CreateManager() { return MakeShared<MenuManager_FactionModifier>(*this); }
+Shared<IMenuManageFactionModifier> Menu_FactionModifier::CreateManager() {
+  return MakeShared<MenuManager_FactionModifier>(*this);
+}
 
 }  // namespace Kolvane

@@ -40,9 +40,8 @@ Node FactionSelector(Component& reactable) {
 }
 
 Node Meter(Color color, int least, int most) {
-  return ProgressBar(color).Height(64).FontSize(38).Set<Slider>([least, most](Slider& bar) {
-    bar.SetRange(static_cast<float>(least), static_cast<float>(most));
-  });
+  return ProgressBar(color).Height(64).FontSize(38).Set<Slider>(
+      [least, most](Slider& bar) { bar.SetRange(static_cast<float>(least), static_cast<float>(most)); });
 }
 
 void ShowInFactionColor(Text& text, std::string words, Factions faction) {

@@ -98,25 +98,31 @@ Node FactionTabs(Factions_Menu& menu) {
 }
 
 Node RelationBanner(std::string caption, Ref<Image>& banner) {
-  return Column(Picture().Size(140, 210).Into(banner), Caption(std::move(caption))).Align(Alignment::Center).Gap(4).Width(220);
+  return Column(Picture().Size(140, 210).Into(banner), Caption(std::move(caption)))
+      .Align(Alignment::Center)
+      .Gap(4)
+      .Width(220);
 }
 
 Node LeaderCard(Factions_Menu& menu) {
-  return Card(Row(RelationBanner("Their ally", menu.alignmentImage), LeaderFigures(menu.factionLeaderObjects, 320).Grow(),
-                  RelationBanner("Their rival", menu.rivalImage)),
+  return Card(Row(RelationBanner("Their ally", menu.alignmentImage),
+                  LeaderFigures(menu.factionLeaderObjects, 320).Grow(), RelationBanner("Their rival", menu.rivalImage)),
               OutlinedLabel("", 52).Lines(1).Into(menu.leaderName))
       .Gap(0);
 }
 
 Node RelationButton(Factions_Menu& menu, std::string label, std::string icon, Reminders reminder, int panel) {
-  return SecondaryButton(std::move(label), std::move(icon)).Add(ReminderBadge(reminder)).OnTap(menu, &Factions_Menu::switchPanel, panel);
+  return SecondaryButton(std::move(label), std::move(icon))
+      .Add(ReminderBadge(reminder))
+      .OnTap(menu, &Factions_Menu::switchPanel, panel);
 }
 
 Node FactionsPage(Factions_Menu& menu) {
-  const Node relations =
-      EvenRow(RelationButton(menu, "Our Alignment", "icons/alignment", Reminders::ViewAlignment, IMenuManageFactions::kAlignmentPanel),
-              RelationButton(menu, "Our Rivalry", "icons/rivalry", Reminders::ViewRival, IMenuManageFactions::kRivalryPanel))
-          .Into(menu.ChooseRelationsButtons);
+  const Node relations = EvenRow(RelationButton(menu, "Our Alignment", "icons/alignment", Reminders::ViewAlignment,
+                                                IMenuManageFactions::kAlignmentPanel),
+                                 RelationButton(menu, "Our Rivalry", "icons/rivalry", Reminders::ViewRival,
+                                                IMenuManageFactions::kRivalryPanel))
+                             .Into(menu.ChooseRelationsButtons);
   return Page("Factions", FactionTabs(menu), LeaderCard(menu), menu.RebelMenuSection->Describe(),
               menu.FactionModifiersSection->Describe(),
               PrimaryButton("Diplomacy", "icons/diplomacy").OnTap(menu, &Factions_Menu::enableDiplomacyMenu), relations)
@@ -134,7 +140,8 @@ Factions_Menu& Factions_Menu::AddTo(GameObject& scene) {
   FactionsPage(menu).Build(menu);
   menu.PlayerAlignmentMenu = Menu_PlayerAlignment::AddTo(scene);
   menu.PlayerRivalryMenu = Menu_PlayerRivalry::AddTo(scene);
-  AddToHud(HudSlot::Factions, TileButton("icons/factions", "Factions").Add(ReminderBadge(Reminders::Factions)).OnTap(OpenFactionsMenu));
+  AddToHud(HudSlot::Factions,
+           TileButton("icons/factions", "Factions").Add(ReminderBadge(Reminders::Factions)).OnTap(OpenFactionsMenu));
   return menu;
 }
 

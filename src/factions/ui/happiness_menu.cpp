@@ -10,6 +10,7 @@
 #include "factions/happiness_effects.h"
 #include "factions/ui/faction_widgets.h"
 #include "platform/animation/animator.h"
+#include "platform/base/format.h"
 #include "platform/scene/scenes.h"
 #include "theme/modifier_row.h"
 #include "theme/theme.h"
@@ -41,7 +42,8 @@ class HappinessMenuManager final : public IMenuManageHappiness {
     menu_.rebelPotato->SetBool("Happy", data.happiness >= kNeutralHappiness);
     const bool mayAttack = GetSystem<IHappinessEffects>().HappinessAllowsAttacking();
     ShowVerdict(*menu_.attackableText,
-                mayAttack ? "You Have Enough Happiness To Attack!" : "You Don't Have Enough Happiness To Attack!", mayAttack);
+                mayAttack ? "You Have Enough Happiness To Attack!" : "You Don't Have Enough Happiness To Attack!",
+                mayAttack);
     ShowScaling(data.happiness - kNeutralHappiness);
     ShowUnrest(data.happiness);
     menu_.EnterBigSpuderMenuButton->SetActive(GetData<IntatergenceData>().BigSpuder);
@@ -70,7 +72,9 @@ class HappinessMenuManager final : public IMenuManageHappiness {
 // A subject who dances or sulks.
 Node Subject(Happiness_Menu& menu) {
   return Figure(380, 2.5f).Width(360).Set<FigureView>([&menu](FigureView& view) {
-    menu.rebelPotato = AddMenuPotato(view.stage(), "farmer").animator.WhenBool("Happy", true, "Dance").WhenBool("Happy", false, "Sulk");
+    menu.rebelPotato = AddMenuPotato(view.stage(), "farmer")
+                           .animator.WhenBool("Happy", true, "Dance")
+                           .WhenBool("Happy", false, "Sulk");
   });
 }
 
@@ -82,24 +86,31 @@ Node Mood(Happiness_Menu& menu) {
 }
 
 Node Effects(Happiness_Menu& menu) {
-  return Inset(StatRow("icons/sword", "Troop attack").Into(menu.APChange), StatRow("icons/shield", "Troop health").Into(menu.HPChange),
+  return Inset(StatRow("icons/sword", "Troop attack").Into(menu.APChange),
+               StatRow("icons/shield", "Troop health").Into(menu.HPChange),
                StatRow("icons/sacrifice", "Daily sacrifice").Into(menu.SacrificeChange),
                StatRow("icons/rebellion", "Rebellion size").Into(menu.rebellionAdd));
 }
 
 Node Unrest(Happiness_Menu& menu) {
-  return ModifierRow("icons/salt", "Unrest in the provinces").Into(menu.saltEffect).Set<ModifierEffectComponent>(
-      [&menu](ModifierEffectComponent& row) { menu.saltText = row.Description; });
+  return ModifierRow("icons/salt", "Unrest in the provinces")
+      .Into(menu.saltEffect)
+      .Set<ModifierEffectComponent>([&menu](ModifierEffectComponent& row) { menu.saltText = row.Description; });
 }
 
 }  // namespace
 
 Happiness_Menu& Happiness_Menu::AddTo(GameObject& scene, MenuBase& purgeMenu) {
   auto& menu = AddObjectWith<Happiness_Menu>(scene);
-  Sheet("Happiness", Mood(menu), Heading().FontSize(38).Into(menu.attackableText), Effects(menu), Unrest(menu),
-        Caption(Format("Every point above {0} makes our troops stronger and our deity cheaper. Every point below does the opposite.", kNeutralHappiness)),
-        Spacer(),
-        DangerButton("Big Spuder", "icons/spy").Into(menu.EnterBigSpuderMenuButton).OnTap(purgeMenu, &MenuBase::EnableMenu))
+  Sheet(
+      "Happiness", Mood(menu), Heading().FontSize(38).Into(menu.attackableText), Effects(menu), Unrest(menu),
+      Caption(Format(
+          "Every point above {0} makes our troops stronger and our deity cheaper. Every point below does the opposite.",
+          kNeutralHappiness)),
+      Spacer(),
+      DangerButton("Big Spuder", "icons/spy")
+          .Into(menu.EnterBigSpuderMenuButton)
+          .OnTap(purgeMenu, &MenuBase::EnableMenu))
       .Then([](Widget& sheet) { Node::Part(sheet, "Frame").EditLayout().growY = 1; })  // over all of the blanked map
       .OnClose(menu, &Happiness_Menu::DisableMenu)
       .Into(menu.panel)

@@ -8,6 +8,7 @@
 #include "factions/policy_handler.h"
 #include "platform/audio/audio.h"
 #include "platform/base/containers.h"
+#include "platform/base/format.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/scene/scenes.h"
 #include "research/api/research.h"
@@ -61,7 +62,7 @@ class PolicyMenuManagement final : public IMenuManagePolicies {
 
   void MenuDisable() override {
     menu_.page->SetActive(false);
-    Audio::StopLoopingEffects();
+    Audio::StopGroup(AudioGroup::Interface);
     if (const auto research = Scenes::FindComponent<Menu<IMenuManageResearch>>()) research->Manager().updatePoints();
   }
 
@@ -89,7 +90,8 @@ class PolicyMenuManagement final : public IMenuManagePolicies {
     if (!ReasonNotToAdopt().empty()) return Sounds().PlayDenySound();
     const Policy& policy = PolicyOf(Offers().at(localPolicySelected_));
     GetSystem<IPolicySystem>().ChoosePolicy(policy.ID);
-    GetSystem<IResearchMaster>().UnlockingObject().DoUnlockingEffectGeneric(policy.PolicyName, EffectText(policy), policy.Icon);
+    GetSystem<IResearchMaster>().UnlockingObject().DoUnlockingEffectGeneric(policy.PolicyName, EffectText(policy),
+                                                                            policy.Icon);
     UpdateObject();
     Sounds().PlayUISound("research_unlock");
   }
@@ -120,7 +122,8 @@ class PolicyMenuManagement final : public IMenuManagePolicies {
     for (int place = 0; place < Count(menu_.pastPolicyButtons); ++place) {
       Button& button = *menu_.pastPolicyButtons[place];
       button.SetVisible(place < Count(Adopted()));
-      if (button.visible()) button.object().GetComponentInChildren<Image>()->SetPicture(PolicyOf(Adopted()[place]).Icon);
+      if (button.visible())
+        button.object().GetComponentInChildren<Image>()->SetPicture(PolicyOf(Adopted()[place]).Icon);
     }
     if (!Adopted().empty()) ViewPreviouslyImplementedPolicy(Count(Adopted()) - 1);
   }
@@ -132,7 +135,12 @@ class PolicyMenuManagement final : public IMenuManagePolicies {
 // Rings out from behind the selected card's icon.
 ParticleEmitter& AddSparkle(FigureView& view) {
   view.origin = {0.5f, 0.5f};
-  const ParticleStyle style{.picture = "effects/dot", .perSecond = 30, .seconds = {0.8f, 1}, .speed = {0.9f, 1}, .width = {0.2f, 0.35f}, .realTime = true};
+  const ParticleStyle style{.picture = "effects/dot",
+                            .perSecond = 30,
+                            .seconds = {0.8f, 1},
+                            .speed = {0.9f, 1},
+                            .width = {0.2f, 0.35f},
+                            .realTime = true};
   return view.stage().AddChild("Selection").AddChild("Particles").AddComponent<ParticleEmitter>(style);
 }
 
@@ -152,7 +160,8 @@ Node OfferCard(Policy_Menu& menu, int place) {
   const Node icon = Stack(Figure(170).Fill(), Icon("", 120).Name("Policy Icon").At(Place::Center)).Size(170);
   const Node words = Column(Heading().Name("Policy Name").Left(), Label().FontSize(32).Name("Policy Effects").Left(),
                             Label().FontSize(30).Heavy().Tint(Palette::kRusset).Name("Policy Bonus").Left());
-  return Column(ListRow(icon, Node(words).Gap(4).Grow(), Picture().Name("Policy Banner").Size(80, 120)).Padding(10, 12, 24, 12))
+  return Column(ListRow(icon, Node(words).Gap(4).Grow(), Picture().Name("Policy Banner").Size(80, 120))
+                    .Padding(10, 12, 24, 12))
       .Name(Format("Offer {0}", place + 1))
       .Background(Palette::kSand, 36)
       .Border(Palette::kInk)
@@ -171,7 +180,10 @@ Node OfferCards(Policy_Menu& menu) {
 Node AdoptedPolicies(Policy_Menu& menu) {
   Node icons = ScrollRow().Gap(12);
   for (int place = 0; place < Count(EnumValues<PolicyNames>()); ++place) {
-    icons.Add(IconButton("", 104).Name(Format("Adopted {0}", place + 1)).Into(menu.pastPolicyButtons).OnTap(menu, &Policy_Menu::SelectPastPolicy, place));
+    icons.Add(IconButton("", 104)
+                  .Name(Format("Adopted {0}", place + 1))
+                  .Into(menu.pastPolicyButtons)
+                  .OnTap(menu, &Policy_Menu::SelectPastPolicy, place));
   }
   return Inset(Row(Heading("In force").FontSize(34), icons.Grow()), Heading().Into(menu.pastPolicyTitle),
                Label().FontSize(32).Into(menu.pastPolicyEffects))
@@ -180,8 +192,9 @@ Node AdoptedPolicies(Policy_Menu& menu) {
 }
 
 Node Holdings(Policy_Menu& menu) {
-  return EvenRow(Column(StatPill("icons/policy").Into(menu.freePolicyCount), Caption("Free slots")).Gap(4),
-                 Column(StatPill("icons/research_stability").Into(menu.stabilityPointsCount), Caption("Stability points")).Gap(4));
+  return EvenRow(
+      Column(StatPill("icons/policy").Into(menu.freePolicyCount), Caption("Free slots")).Gap(4),
+      Column(StatPill("icons/research_stability").Into(menu.stabilityPointsCount), Caption("Stability points")).Gap(4));
 }
 
 Node Purchase(Policy_Menu& menu) {

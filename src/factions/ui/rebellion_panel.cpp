@@ -9,6 +9,7 @@
 #include "factions/ui/faction_widgets.h"
 #include "map/api/scene_components.h"
 #include "platform/animation/animator.h"
+#include "platform/base/format.h"
 #include "platform/render/sprite_renderer.h"
 #include "theme/theme.h"
 
@@ -47,13 +48,15 @@ RebellionPanel& RebellionPanel::AddTo(GameObject& scene) {
   auto& panel = AddObjectWith<RebellionPanel>(scene);
   const std::vector<Node> rows(kOriginalComputerFactions.size(), RebelRow().Into(panel.rebelProgressObjects));
   Panel("Rebellion Brewing",
-        Label("At 100% a province breaks away and its rebels march on the capital. A truce halts a revolt, and it fades once its faction has no salt left."),
+        Label("At 100% a province breaks away and its rebels march on the capital. A truce halts a revolt, and it "
+              "fades once its faction has no salt left."),
         Column(rows).Gap(12), SecondaryButton("Don't Show Again").OnTap(panel, &RebellionPanel::DontShowAgain))
       .OnClose(panel, &RebellionPanel::DisableMenu)
       .Into(panel.actualPanel)
       .Hidden()
       .Build(panel);
-  panel.rebellionInfoButton = AddToHud(HudSlot::Alerts, RoundButton("icons/rebellion", "Unrest").OnTap(panel, &RebellionPanel::EnableMenu).Hidden());
+  panel.rebellionInfoButton = AddToHud(
+      HudSlot::Alerts, RoundButton("icons/rebellion", "Unrest").OnTap(panel, &RebellionPanel::EnableMenu).Hidden());
   return panel;
 }
 
@@ -90,7 +93,8 @@ void BuildRebellionFigure(GameObject& figure) {
   SpriteSwitcher& flag = figure.AddComponent<SpriteSwitcher>();
   flag.Renderer = AddSprite(figure, "Rebel Flag", "", 0, {-0.85f, 0.05f, 0});
   flag.Renderer->object().SetLocalScale(1.8f);
-  for (Factions faction : kOriginalComputerFactions) flag.ImageSwitches.push_back("map/flags/" + EnumName(faction) + "_0");
+  for (Factions faction : kOriginalComputerFactions)
+    flag.ImageSwitches.push_back("map/flags/" + EnumName(faction) + "_0");
 }
 
 }  // namespace Kolvane

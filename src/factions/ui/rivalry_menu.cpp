@@ -5,6 +5,7 @@
 #include "core/api/service_container.h"
 #include "factions/api/relations.h"
 #include "factions/ui/faction_widgets.h"
+#include "platform/base/format.h"
 #include "theme/theme.h"
 
 namespace Kolvane {
@@ -14,13 +15,20 @@ IManagePlayerRivalry& Rivalry() { return GetSystem<IManagePlayerRivalry>(); }
 
 const char* GreetingTextString(Factions rival) {
   switch (rival) {
-    case Factions::Red: return "You will kneel to us in time! If you had knees, that is.";
-    case Factions::White: return "We will construct great statues depicting our triumph over your follies.";
-    case Factions::Yellow: return "The time to repent is over!";
-    case Factions::Purple: return "In a few weeks you will go back to our cities, doing manual labor. Just wait.";
-    case Factions::Green: return "Peace is out of the question, low-born.";
-    case Factions::Fingerling: return "We shall penetrate your bodies with our might!";
-    default: return "You will regret this!";
+    case Factions::Red:
+      return "You will kneel to us in time! If you had knees, that is.";
+    case Factions::White:
+      return "We will construct great statues depicting our triumph over your follies.";
+    case Factions::Yellow:
+      return "The time to repent is over!";
+    case Factions::Purple:
+      return "In a few weeks you will go back to our cities, doing manual labor. Just wait.";
+    case Factions::Green:
+      return "Peace is out of the question, low-born.";
+    case Factions::Fingerling:
+      return "We shall penetrate your bodies with our might!";
+    default:
+      return "You will regret this!";
   }
 }
 
@@ -79,10 +87,13 @@ class MenuManager_PlayerRivalry final : public IMenuManagePlayerRivalry {
 };
 
 Node ChoosingPage(Menu_PlayerRivalry& menu) {
-  return Column(FactionSelector(menu), OutlinedLabel("", 64).Into(menu.factionTitle), Label().Into(menu.rivalDescription), Spacer(),
+  return Column(FactionSelector(menu), OutlinedLabel("", 64).Into(menu.factionTitle),
+                Label().Into(menu.rivalDescription), Spacer(),
                 Caption("A rival is named once. The hotter the feud, the harder our troops fight."),
                 Heading("We cannot make a rival of our ally.").Tint(Palette::kLoss).MinHeight(124).Into(menu.allyNote),
-                DangerButton("Declare Rival", "icons/rivalry").Into(menu.rivalButton).OnTap(menu, &Menu_PlayerRivalry::ButtonFinalizeRivalry))
+                DangerButton("Declare Rival", "icons/rivalry")
+                    .Into(menu.rivalButton)
+                    .OnTap(menu, &Menu_PlayerRivalry::ButtonFinalizeRivalry))
       .Grow()
       .Into(menu.chooseRivalPage);
 }
@@ -102,7 +113,8 @@ Node ViewingPage(Menu_PlayerRivalry& menu) {
 
 Menu_PlayerRivalry& Menu_PlayerRivalry::AddTo(GameObject& scene) {
   auto& menu = AddObjectWith<Menu_PlayerRivalry>(scene);
-  Page("Rivalry", LeaderInHall(menu.factionLeaderObjects, menu.rivalPageBanner, PotatoMood::Angry), ChoosingPage(menu), ViewingPage(menu))
+  Page("Rivalry", LeaderInHall(menu.factionLeaderObjects, menu.rivalPageBanner, PotatoMood::Angry), ChoosingPage(menu),
+       ViewingPage(menu))
       .OnClose(menu, &Menu_PlayerRivalry::DisableMenu)
       .Into(menu.rivalPage)
       .Hidden()
@@ -110,6 +122,8 @@ Menu_PlayerRivalry& Menu_PlayerRivalry::AddTo(GameObject& scene) {
   return menu;
 }
 
-Shared<IMenuManagePlayerRivalry> Menu_PlayerRivalry::CreateManager() { return MakeShared<MenuManager_PlayerRivalry>(*this); }
+Shared<IMenuManagePlayerRivalry> Menu_PlayerRivalry::CreateManager() {
+  return MakeShared<MenuManager_PlayerRivalry>(*this);
+}
 
 }  // namespace Kolvane

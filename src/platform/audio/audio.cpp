@@ -64,6 +64,12 @@ void Stop(SoundId id) {
   if (device) device->Stop(sound);
 }
 
+void StopGroup(AudioGroup group) {
+  for (const Sound& sound : sounds) {
+    if (sound.group == group) Stop(sound.id);
+  }
+}
+
 void PauseAllMusic() {
   for (Sound& sound : sounds) {
     if (sound.isMusic()) sound.playing = false;

@@ -32,6 +32,7 @@ void Play(SoundId sound);
 // Prepares and plays.
 SoundId Play(const std::string& clip, AudioGroup group, SoundOptions options = {});
 void Stop(SoundId sound);
+void StopGroup(AudioGroup group);
 void PauseAllMusic();
 void StopLoopingEffects();
 
