@@ -1,0 +1,157 @@
+#include <filesystem>
+
+#include "core/api/all_save_classes.h"
+#include "core/api/game_saver.h"
+#include "core/api/game_state.h"
+#include "core/api/world_data.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/scenes.h"
+#include "platform/serialization/serializer.h"
+#include "platform/storage/files.h"
+#include "support/campaign_test.h"
+#include "support/log_capture.h"
+
+namespace Kolvane {
+namespace {
+
+constexpr const char* kMain = "po.tato";
+constexpr const char* kBackup = "po_backup.tato";
+constexpr const char* kAuto = "autobackup.tato";
+
+// Each save is told from the others by a field that no rule touches.
+int& Mark() { return GetData<WorldData>().completeAttackCountdown; }
+
+int MarkIn(const char* file) {
+  return Files::Exists(file) ? Deserialize<AllSaveClasses>(Files::Read(file))->World_Data->completeAttackCountdown : -1;
+}
+
+void SaveMarked(int mark, bool autoSave = false) {
+  Mark() = mark;
+  GetSystem<IGameSaver>().Save(autoSave);
+}
+
+std::array<int, 3> Marks() { return {MarkIn(kMain), MarkIn(kBackup), MarkIn(kAuto)}; }
+
+using SaveTest = CampaignTest;
+
+TEST_F(SaveTest, KeepsThePreviousSaveAndTheAutomaticOneApart) {
+  SaveMarked(1);
+  EXPECT_EQ(Marks(), (std::array{1, 1, -1}));
+  SaveMarked(2);
+  SaveMarked(3);
+  EXPECT_EQ(Marks(), (std::array{3, 2, -1}));
+  SaveMarked(4, true);
+  EXPECT_EQ(Marks(), (std::array{3, 2, 4}));
+  Files::Delete(kMain);
+  SaveMarked(5);
+  EXPECT_EQ(Marks(), (std::array{5, 2, 4}));
+}
+
+TEST_F(SaveTest, QuittingSavesAndContinuingBringsTheClockBack) {
+  PassSeconds(75);
+  ReportQuit();
+  StartCampaign(game);
+  ASSERT_EQ(DataReference::Day(), 0);
+  Files::Move(kBackup, kMain);
+  ContinueCampaign(game);
+  EXPECT_EQ(DataReference::Day(), 1);
+  EXPECT_EQ(DataReference::Sec(), 45);
+}
+
+TEST_F(SaveTest, SavesOnFocusLossAndResumeForAsLongAsTheCampaignRuns) {
+  Mark() = 1;
+  ReportPause(true);
+  EXPECT_EQ(MarkIn(kMain), -1);
+  ReportPause(false);
+  EXPECT_EQ(MarkIn(kMain), 1);
+
+  Scenes::Load(kGuideScene, LoadMode::OnTop);
+  game.RunFrames(2);
+  Mark() = 2;
+  ReportFocus(false);
+  EXPECT_EQ(MarkIn(kMain), 2);
+
+  game.Launch(kMainMenuScene);
+  Mark() = 3;
+  ReportFocus(false);
+  EXPECT_EQ(MarkIn(kMain), 2);
+}
+
+TEST_F(SaveTest, FallsBackOnTheNextReadableFile) {
+  ExpectError("ackup");
+  SaveMarked(1);
+  SaveMarked(2);
+  SaveMarked(3, true);
+  const std::string main = Files::Read(kMain);
+  const std::string automatic = Files::Read(kAuto);
+  const std::optional<std::string> missing;
+  const struct {
+    std::optional<std::string> main, automatic;
+    int loaded;
+  } cases[] = {
+      {main + "trailing bytes", automatic, 2},
+      {missing, automatic, 3},
+      {"", automatic, 3},
+      {main.substr(0, main.size() / 2), automatic, 3},
+      {Serialize(MakeShared<WorldData>()), automatic, 3},
+      {"junk", missing, 1},
+      {"junk", "", 1},
+      {"junk", automatic.substr(0, 900), 1},
+  };
+  for (const auto& files : cases) {
+    files.main ? Files::Write(kMain, *files.main) : Files::Delete(kMain);
+    files.automatic ? Files::Write(kAuto, *files.automatic) : Files::Delete(kAuto);
+    ContinueCampaign(game);
+    EXPECT_EQ(Mark(), files.loaded) << "case " << &files - cases;
+  }
+
+  SaveMarked(4);
+  EXPECT_EQ(MarkIn(kMain), 4);
+  EXPECT_EQ(MarkIn(kBackup), 1) << "the damaged file must not replace the good backup";
+}
+
+TEST_F(SaveTest, WithoutAReadableFileItSaysSoAndChangesNothing) {
+  ExpectError("SerializationException detected");
+  ExpectError("Reading ");
+  ExpectError("No save file could be read.");
+  for (const char* file : {kMain, kBackup, kAuto}) Files::Write(file, "junk");
+  const LogCapture log;
+  ContinueCampaign(game);
+  Play("expect could not be read\nfocus-lost\nfocus-gained\ntap Main Menu");
+  EXPECT_EQ(Scenes::Active().name, kMainMenuScene);
+  EXPECT_FALSE(log.Has("Data has been loaded."));
+  for (const char* file : {kMain, kBackup, kAuto}) EXPECT_EQ(Files::Read(file), "junk");
+}
+
+TEST_F(SaveTest, AFailedSaveCostsNoFile) {
+  SaveMarked(1);
+  Mark() = 2;
+  Play("tap Save\nexpect Game saved.");
+  // Nothing can be written where a folder stands, whoever runs the test.
+  std::filesystem::create_directory(Files::PathOf("po.tato.new"));
+  const LogCapture log;
+  EXPECT_THROW(SaveMarked(3), FileError);
+  Play("expect-error Saving failed\ntap Save\nexpect could not be saved");
+  EXPECT_EQ(Marks(), (std::array{2, 1, -1}));
+  EXPECT_FALSE(log.Has("Data has been saved."));
+}
+
+TEST_F(SaveTest, ATournamentIsNeverSaved) {
+  StartCampaign(game, GameModes::Tournament);
+  SaveMarked(1);
+  SaveMarked(2, true);
+  EXPECT_EQ(Marks(), (std::array{-1, -1, -1}));
+}
+
+TEST_F(SaveTest, ARecordThatAFileLacksIsMadeAndSavedFromThenOn) {
+  SaveMarked(1);
+  const Shared<AllSaveClasses> old = Deserialize<AllSaveClasses>(Files::Read(kMain));
+  old->Diplomacy_Data = nullptr;
+  Files::Write(kMain, Serialize(old));
+  ContinueCampaign(game);
+  SaveMarked(2);
+  EXPECT_TRUE(Deserialize<AllSaveClasses>(Files::Read(kMain))->Diplomacy_Data);
+}
+
+}  // namespace
+}  // namespace Kolvane
