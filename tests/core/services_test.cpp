@@ -55,7 +55,8 @@ class ServicesTest : public GameTest {
   // Loads a scene of its own, with a handler.
   void Load(const std::function<void(GameObject&, ServiceHandler&)>& build) {
     const std::string name = "Scene " + ToText(++scenes_);
-    Scenes::Register(name, 10 + scenes_, [build](GameObject& scene) { build(scene, AddObjectWith<ServiceHandler>(scene)); });
+    Scenes::Register(name, 10 + scenes_,
+                     [build](GameObject& scene) { build(scene, AddObjectWith<ServiceHandler>(scene)); });
     game.Launch(name);
   }
 
@@ -143,7 +144,8 @@ class Lone final : public Singleton<Lone> {
 
 TEST_F(ServicesTest, ASingletonIsFoundAgainInEachScene) {
   EXPECT_FALSE(Lone::Instance());
-  for (int i = 0; i < 2; ++i) Load([](GameObject& scene, ServiceHandler&) { StartUpObject(scene).AddComponent<Lone>(); });
+  for (int i = 0; i < 2; ++i)
+    Load([](GameObject& scene, ServiceHandler&) { StartUpObject(scene).AddComponent<Lone>(); });
   EXPECT_EQ(started, "11");
 }
 

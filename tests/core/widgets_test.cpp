@@ -16,7 +16,8 @@ using WidgetsTest = CampaignTest;
 TEST_F(WidgetsTest, ANumberRowKeepsWithinItsBoundsAndRefusesJunk) {
   std::vector<int> told;
   Ref<RowInputInt> row;
-  Panel("Options", NumberRow("Salt", {.value = 95, .step = 10, .isPercentage = true}, [&](int n) { told.push_back(n); }))
+  Panel("Options",
+        NumberRow("Salt", {.value = 95, .step = 10, .isPercentage = true}, [&](int n) { told.push_back(n); }))
       .Into(row)
       .Build();
   Play("tap Salt More\ntap Salt Less\ntap Salt Value\ntype -3%\nenter\ntap Salt Value\ntype 99999999999\nenter");

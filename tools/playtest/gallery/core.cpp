@@ -24,7 +24,8 @@ void ShowNumberRowsOverTheMap(Driver&) {
 const Register<GalleryEntry> kScreen({"core-game-screen", InLivedInCampaign, [](Driver& game) { game.Tap("Save"); }});
 const Register<GalleryEntry> kPanel({"core-panel-over-map", InCampaign, ShowNumberRowsOverTheMap});
 const Register<GalleryEntry> kDebug({"core-debug", InDebugCampaign, [](Driver& game) { game.Tap("Debug"); }});
-const Register<GalleryEntry> kSpoiled({"core-unreadable-save", EmptyStage, [](Driver&) { ShowUnreadableSaveNotice(); }});
+const Register<GalleryEntry> kSpoiled({"core-unreadable-save", EmptyStage,
+                                       [](Driver&) { ShowUnreadableSaveNotice(); }});
 
 }  // namespace
 }  // namespace Kolvane
