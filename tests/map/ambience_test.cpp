@@ -13,7 +13,8 @@ namespace {
 // The weather needs nothing but time, so it runs here without the clock and its events.
 class AmbienceTest : public MapTest {
  protected:
-  AmbienceTest() {
+  void SetUp() override {
+    MapTest::SetUp();
     game.RunFrames(2);
     GetSystem<IDayPassSystem>().host().StopAllRoutines();
   }

@@ -11,15 +11,12 @@
 #include "platform/render/sprite_renderer.h"
 #include "playtest/campaign.h"
 #include "playtest/map_driving.h"
-#include "support/game_test.h"
+#include "support/campaign_test.h"
 
 namespace Kolvane {
 
-// A new standard campaign.
-class MapTest : public GameTest {
+class MapTest : public CampaignTest {
  protected:
-  MapTest() { StartCampaign(game); }
-
   template <class Predicate>
   static Hex_Info& FirstLand(Predicate matches) {
     for (const Ref<Hex_Info>& province : AllLand()) {

@@ -143,7 +143,8 @@ TEST_F(MapTest, TheLargeTimerFillsAsTimePasses) {
 class LandmarkTest : public MapTest {
  protected:
   // So that a test may raise any of them.
-  LandmarkTest() {
+  void SetUp() override {
+    MapTest::SetUp();
     for (const Ref<Hex_Info>& province : AllLand()) {
       if (province->monument()) Monument_Component::On(*province)->RemoveMonument();
     }

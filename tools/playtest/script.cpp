@@ -17,7 +17,8 @@ void RunStep(Driver& game, std::string_view line) {
   const Step* step = Register<Step>::Find(word);
   if (!step) throw PlayError("There is no such step; see --help.");
   const std::string rest(Unquoted(Trim(line.substr(word.size()))));
-  if (rest.empty() != step->usage.empty()) throw PlayError(Format("It is written: {0} {1}", word, step->usage));
+  const bool optional = step->usage.starts_with('[');
+  if (!optional && rest.empty() != step->usage.empty()) throw PlayError(Format("It is written: {0} {1}", word, step->usage));
   step->run(game, rest);
 }
 

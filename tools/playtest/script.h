@@ -12,7 +12,7 @@ namespace Kolvane {
 // A word that a line of a script can begin with; each folder's are in steps/. It is given the rest of the line.
 struct Step {
   std::string name;
-  std::string usage;  // its arguments
+  std::string usage;  // its arguments; in square brackets when they may be left out
   void (*run)(Driver& game, const std::string& rest);
 };
 
