@@ -6,8 +6,14 @@
 #include "factions/api/faction_data.h"
 #include "factions/api/faction_modifier_effects.h"
 #include "map/api/map_views.h"
+#include "map/api/ring_menus.h"
 #include "map/api/touch_camera.h"
 #include "map_test.h"
+#include "military/api/battles.h"
+#include "military/api/defend_menu.h"
+#include "military/api/missiles.h"
+#include "military/api/raids.h"
+#include "military/api/sieges.h"
 #include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
 
@@ -153,6 +159,46 @@ TEST_F(TappingTest, AnAttackFlagWithoutRaidOrBattleIsRepaired) {
   TapCapital(game);
   EXPECT_FALSE(CapitalProvince().beingAttacked());
   EXPECT_EQ(GetData<WorldData>().tapCount, 0);
+}
+
+TEST_F(TappingTest, ARaidedProvinceOpensItsDefenceAndABattleKeepsItsFlag) {
+  auto attackOn = [this](Hex_Info& place) {
+    return GetSystem<IBattleSetup>().ConstructBattleClass(place, Wilderness(), ArmyClass(Factions::Red, {500, 0, 0}));
+  };
+  ASSERT_TRUE(GetSystem<IHandleBattles>().AttemptToStartBattle(attackOn(CapitalProvince())));
+  GetSystem<ITapSystem>().TapTarget(CapitalProvince().object());
+  EXPECT_TRUE(CapitalProvince().beingAttacked());
+
+  Hex_Info& raided = NearestLand("own");
+  GetSystem<IRaidHandler>().StartNewRaid(attackOn(raided));
+  GetSystem<ITapSystem>().TapTarget(raided.object());
+  EXPECT_TRUE(RingMenus::OfScene().defendMenu->IsOpen());
+}
+
+TEST_F(TappingTest, TheAttackButtonOpensTheMenuThatFitsTheProvince) {
+  const RingMenus& menus = RingMenus::OfScene();
+  Hex_Info& border = BorderLand();
+  auto expectOpens = [&](const char* button, const Ref<MenuBase>& menu) {
+    GetSystem<ITapSystem>().TapTarget(border.object());
+    game.Tap(button);
+    EXPECT_TRUE(menu->IsOpen()) << button;
+    menu->DisableMenu();
+  };
+  TouchCamera::Main().JumpTo(HexGrid::Centre(border));
+  expectOpens("Attack", menus.attackMenu);
+  border.FactionChange(Factions::Red);
+  FactionOf(Factions::Red).attacked = true;
+  border.SetCity(true);
+  expectOpens("Siege", menus.siegeMenu);
+  GetSystem<ISiegeHandler>().CreateNewSiege(border, ArmyClass(Factions::Russet, {50, 0, 0}));
+  expectOpens("Reinforce", menus.reinforceMenu);
+}
+
+TEST_F(TappingTest, AMissileTapOnlyAimsEvenUnderTheFog) {
+  GetSystem<IManageMissiles>().SetMissileTargetMode(true, WeaponryTypes::PotomicBomb);
+  TapCell(game, Wilderness());
+  EXPECT_EQ(GetSystem<ITapSystem>().Target().Get(), &Wilderness());
+  EXPECT_FALSE(game.CanTap("Info"));
 }
 
 TEST_F(TappingTest, DraggingMovesTheMapWithinBoundsAndIsNoTap) {

@@ -18,7 +18,8 @@ void RunStep(Driver& game, std::string_view line) {
   if (!step) throw PlayError("There is no such step; see --help.");
   const std::string rest(Unquoted(Trim(line.substr(word.size()))));
   const bool optional = step->usage.starts_with('[');
-  if (!optional && rest.empty() != step->usage.empty()) throw PlayError(Format("It is written: {0} {1}", word, step->usage));
+  if (!optional && rest.empty() != step->usage.empty())
+    throw PlayError(Format("It is written: {0} {1}", word, step->usage));
   step->run(game, rest);
 }
 

@@ -2,6 +2,7 @@
 
 #include "map/api/hex_info.h"
 #include "map/api/map_views.h"
+#include "military/api/brawler.h"
 #include "platform/base/log.h"
 #include "platform/render/renderer.h"
 
@@ -9,6 +10,7 @@ namespace Kolvane {
 
 void Renderer_Reference_Component::OnCreate() {
   if (const Ref<Hex_Info> province = object().GetComponentInParent<Hex_Info>()) {
+    if (object().GetComponent<Battle_Potato_Script>()) Log::Info("mm yeah it's a battle potato");
     province->AddGraphics(*this);
     province->IsShown() ? province->ShowGraphics() : province->HideGraphics();
   } else if (!object().parent() || !object().parent()->parent()) {
