@@ -187,10 +187,10 @@ TEST_F(TappingTest, TheAttackButtonOpensTheMenuThatFitsTheProvince) {
   TouchCamera::Main().JumpTo(HexGrid::Centre(border));
   expectOpens("Attack", menus.attackMenu);
   border.FactionChange(Factions::Red);
-  FactionOf(Factions::Red).attacked = true;
   border.SetCity(true);
   expectOpens("Siege", menus.siegeMenu);
   GetSystem<ISiegeHandler>().CreateNewSiege(border, ArmyClass(Factions::Russet, {50, 0, 0}));
+  game.Tap("Leave");
   expectOpens("Reinforce", menus.reinforceMenu);
 }
 
