@@ -26,4 +26,7 @@ class IMenuManageBuildUpgrade : public IMenuManager {
   virtual void BuildingInfo() = 0;
 };
 
+void OpenBuildMenu();
+void OpenUpgradeMenu();
+
 }  // namespace Kolvane

@@ -5,13 +5,23 @@
 
 namespace Kolvane {
 
-void GiveBuilding(Hex_Info& province, int type, int seconds) {
-  const auto gift = MakeShared<BuildingTimerClass>(seconds, province, type);
+bool IsBeingBuiltOn(const Hex_Info& province) {
+  const Ref<Building> building = province.TryGetBuilding();
+  return building && building->IsBeingBuilt();
+}
+
+bool GiveBuilding(Hex_Info& province, int type, int seconds) {
+  if (IsBeingBuiltOn(province)) return false;
+  const bool upgrades = IsBuildingOf(FamilyOfBuilding(type), province.building()) && province.building() < type;
+  if (!upgrades) province.TryRemoveBuilding();
+
+  const auto gift = MakeShared<BuildingTimerClass>(std::max(seconds, 0), province, type);
   gift->ApplyDevelopment = false;
   gift->NoReturnBuilder = true;
   GetSystem<IManageConstruction>().InitiateTimer(gift);
   const int newLevels = LevelOfBuilding(type) - LevelOfBuilding(province.building());
-  province.buildSlot->GetComponent<Building>()->ChangeBuildingCount(province.occupation(), newLevels);
+  province.TryGetBuilding()->ChangeBuildingCount(province.occupation(), newLevels);
+  return true;
 }
 
 }  // namespace Kolvane

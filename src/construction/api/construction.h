@@ -15,6 +15,7 @@ class IManageConstruction : public ISystemService {
  public:
   // The player's order, at the player's build time. The menus have checked that it is allowed.
   virtual void BuildConfirmation(int BuildNum, Hex_Info& BuildTarget, bool ApplyDevelopment = true) = 0;
+  // Does nothing while a construction runs on the province.
   virtual void InitiateTimer(Shared<BuildingTimerClass> TimerData) = 0;
 };
 
@@ -43,7 +44,11 @@ class IUpgradeCapital : public ISystemService {
   virtual void UpgradeCapital() = 0;
 };
 
-// Gives a province a building, or its next level, for no builder and no development. The level is counted all the same.
-void GiveBuilding(Hex_Info& province, int type, int seconds = 0);
+// Whether a construction or an upgrade runs on it. The `construction` flag also stands for other work.
+bool IsBeingBuiltOn(const Hex_Info& province);
+
+// Gives a province a building, or a higher level of its own, for no builder and no development; any other building
+// makes way. The levels are counted all the same. False, with nothing done, while the province is being built on.
+bool GiveBuilding(Hex_Info& province, int type, int seconds = 0);
 
 }  // namespace Kolvane

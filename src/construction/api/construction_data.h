@@ -6,6 +6,7 @@
 
 #include "construction/api/building_types.h"
 #include "core/api/service.h"
+#include "platform/scene/game_object.h"
 
 namespace Kolvane {
 
@@ -25,6 +26,30 @@ class IStoreConstructionPrefabs : public IProcessorService {
   virtual const std::vector<std::string>& buildings() const = 0;
   // Pictures by BuildingData::capitalLevel.
   virtual const std::vector<std::string>& capitals() const = 0;
+
+  // By biome: the plain land that comes back when a building goes, and the low cover around a building.
+  virtual const std::vector<Template>& forestNormal() const = 0;
+  virtual const std::vector<Template>& forestCover() const = 0;
+  virtual const std::vector<Template>& desertNormal() const = 0;
+  virtual const std::vector<Template>& desertCover() const = 0;
+  virtual const std::vector<Template>& jungleNormal() const = 0;
+  virtual const std::vector<Template>& jungleCover() const = 0;
+  virtual const std::vector<Template>& grassNormal() const = 0;
+  virtual const std::vector<Template>& grassCover() const = 0;
+
+  virtual const std::string& lockSprite() const = 0;
+  virtual const Template& construction() const = 0;
+  virtual const Template& dust() const = 0;
+  virtual const Template& chopper() const = 0;
+  virtual const Template& colonizer() const = 0;
+  virtual const Template& farmDinglerPrefab() const = 0;
+  virtual const Template& tatoExplosion() const = 0;
+  virtual const Template& researchDinglerPrefab() const = 0;
+  virtual const Template& shieldParticles() const = 0;
+  virtual const Template& adminParticles() const = 0;
+  virtual const Template& courtParticles() const = 0;
+  virtual const Template& compostDingler() const = 0;
+
   // By family.
   virtual const std::vector<BuildingTypeStaticData>& buildingStaticData() const = 0;
 

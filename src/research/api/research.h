@@ -48,4 +48,6 @@ class IMenuManageResearch : public IMenuManager {
   virtual void updatePoints() = 0;
 };
 
+void OpenResearchMenu();
+
 }  // namespace Kolvane
