@@ -25,6 +25,7 @@ void InstallApplicationServices(GameObject& scene) {
   InstallCoreServices(app);
   InstallFactionServices(app);
   InstallMilitaryServices(app);
+  InstallConstructionServices(app);
   InstallMenuServices(app);
   InstallOnlineServices(app);
   InstallStandIns(app);

@@ -6,6 +6,7 @@
 #include "core/api/data_handler.h"
 #include "core/api/day_pass.h"
 #include "core/api/timer_handler_base.h"
+#include "core/api/modifier_descriptions.h"
 #include "factions/api/faction_data.h"
 #include "map/api/hex_info.h"
 #include "notifications/api/notify.h"

@@ -1,6 +1,6 @@
 #include "construction/collection_pop_up.h"
 
-#include "core/api/modifier.h"
+#include "core/api/modifier_descriptions.h"
 #include "map/api/small_time_dingler.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/curves.h"

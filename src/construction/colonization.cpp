@@ -5,6 +5,7 @@
 #include "construction/scenery.h"
 #include "core/api/all_save_classes.h"
 #include "core/api/data_handler.h"
+#include "core/api/modifier_descriptions.h"
 #include "factions/api/faction_data.h"
 #include "map/api/hex_info.h"
 #include "map/api/map_list.h"

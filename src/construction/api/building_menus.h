@@ -26,7 +26,4 @@ class IMenuManageBuildUpgrade : public IMenuManager {
   virtual void BuildingInfo() = 0;
 };
 
-void OpenBuildMenu();
-void OpenUpgradeMenu();
-
 }  // namespace Kolvane

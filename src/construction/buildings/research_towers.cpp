@@ -6,6 +6,7 @@
 #include "core/api/audio_helper.h"
 #include "core/api/data_handler.h"
 #include "core/api/world_data.h"
+#include "core/api/modifier_descriptions.h"
 #include "factions/api/faction_data.h"
 #include "map/api/hex_info.h"
 #include "map/api/reward_dinglers.h"

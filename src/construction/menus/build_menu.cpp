@@ -9,7 +9,6 @@
 #include "map/api/hex_info.h"
 #include "map/api/map_list.h"
 #include "platform/base/log.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "theme/theme.h"
@@ -177,7 +176,5 @@ void Build_Menu::BuildWidgets() {
       .Hidden()
       .Build(*this);
 }
-
-void OpenBuildMenu() { Scenes::FindComponent<Build_Menu>()->EnableMenu(); }
 
 }  // namespace Kolvane

@@ -9,7 +9,6 @@
 #include "map/api/hex_info.h"
 #include "map/api/interface_components.h"
 #include "platform/base/format.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "theme/theme.h"
@@ -33,6 +32,7 @@ class MenuManager_BuildUpgrades final : public IMenuManageBuildUpgrade {
     menu_.buildMenu->DisableMenu();
     cover_.Open(menu_.panel);
     menu_.buildingTitle->SetText(Texts().name);
+    menu_.lockImage->SetPicture(ConstructionPrefabs().lockSprite());
     TapUpgrade();
   }
 
@@ -158,9 +158,8 @@ void Upgrade_Menu::BuildWidgets() {
   const Node confirmOrNotice =
       Column(PrimaryButton("Confirm").Into(details.confirmButton).OnTap(*this, &Upgrade_Menu::ConfirmButton),
              Notice("icons/star", "This is as grand as it gets. The masons have gone home.").Into(alreadyLvl4Notification),
-             Notice(ConstructionPrefabs().lockSprite(),
-                    "Nothing may outshine the capital. Upgrade it first, with stability research.")
-                 .Into(capitalTooLowNotification))
+             Notice("", "Nothing may outshine the capital. Upgrade it first, with stability research.")
+                 .Into(capitalTooLowNotification).Into(lockImage))
           .MinHeight(120);
   Sheet("", Stack(levels, details.SidePictures()).Height(350), Caption().MinHeight(76).Into(details.descriptionText),
         Options(), details.Figures(), confirmOrNotice)
@@ -171,7 +170,5 @@ void Upgrade_Menu::BuildWidgets() {
       .Hidden()
       .Build(*this);
 }
-
-void OpenUpgradeMenu() { Scenes::FindComponent<Upgrade_Menu>()->EnableMenu(); }
 
 }  // namespace Kolvane

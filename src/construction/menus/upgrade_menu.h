@@ -25,7 +25,7 @@ class Upgrade_Menu final : public Menu<IMenuManageBuildUpgrade> {
   Ref<AccessGuideComponent> accessComponent;
   Ref<GameObject> panel, buildingChangeVisualization, alreadyLvl4Notification, capitalTooLowNotification;
   Ref<Text> buildingTitle, currentLevelText, nextLevelText, currentNameText, nextNameText;
-  Ref<Image> currentBuilding, nextBuilding;
+  Ref<Image> currentBuilding, nextBuilding, lockImage;
   OrderDetails details;
   Ref<GameObject> upgradeButton, chopButton, removeBlightButton, exploitDevelopmentButton;
 

@@ -20,4 +20,8 @@ class IStoreModifierDescription : public IProcessorService {
   virtual const ModifierImagesDictionary& ModifierIconDict() const = 0;
 };
 
+inline const std::string& ModifierIcon(ModifierImages image) {
+  return GetProcessor<IStoreModifierDescription>().ModifierIconDict().at(image);
+}
+
 }  // namespace Kolvane

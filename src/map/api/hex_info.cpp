@@ -177,6 +177,8 @@ void Hex_Info::AttemptBuildingChange(Factions faction) {
           Format("The Building at n: {0}, c:{1} doesn't exist, therefore the building cannot be changed.", n(), c()));
     }
     standing->TransferBuilding(faction, occupation());
+  } else if (const Ref<Building> site = TryGetBuilding()) {
+    site->TransferSite(faction, occupation());
   }
   if (!isGen) return;
   Log::Info("Attempting to find surrounding IChangeSurroundingsBuildings so that it can be removed/added.");

@@ -48,6 +48,4 @@ class IMenuManageResearch : public IMenuManager {
   virtual void updatePoints() = 0;
 };
 
-void OpenResearchMenu();
-
 }  // namespace Kolvane
