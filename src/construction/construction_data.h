@@ -35,9 +35,11 @@ class ConstructionData final : public IStoreConstructionPrefabs, public Processo
 
  private:
   std::vector<std::string> Buildings_, Capitals_;
-  std::vector<Template> ForestNormal_, ForestCover_, DesertNormal_, DesertCover_, JungleNormal_, JungleCover_, GrassNormal_, GrassCover_;
+  std::vector<Template> ForestNormal_, ForestCover_, DesertNormal_, DesertCover_, JungleNormal_, JungleCover_,
+      GrassNormal_, GrassCover_;
   std::string LockSprite_;
-  Template Construction_, Dust_, Chopper_, Colonizer_, FarmDinglerPrefab_, TatoExplosion_, ResearchDinglerPrefab_, ShieldParticles_, AdminParticles_, CourthouseParticles_, CompostDinglerPrefab_;
+  Template Construction_, Dust_, Chopper_, Colonizer_, FarmDinglerPrefab_, TatoExplosion_, ResearchDinglerPrefab_,
+      ShieldParticles_, AdminParticles_, CourthouseParticles_, CompostDinglerPrefab_;
   std::vector<BuildingTypeStaticData> BuildingStaticData_;
 };
 

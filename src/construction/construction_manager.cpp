@@ -107,7 +107,8 @@ void ApplyDevelopmentToHexInfoIfNecessary(BuildingTimerClass& TimerData, Hex_Inf
   if (!std::exchange(TimerData.ApplyDevelopment, false)) return;
   auto& data = GetData<BuildingData>();
   if (BuildTarget.IsPlayers()) {
-    const float cost = GetProcessor<IDevelopmentCostCalculator>().developmentCost(BuildTarget, data, TimerData.buildingType);
+    const float cost =
+        GetProcessor<IDevelopmentCostCalculator>().developmentCost(BuildTarget, data, TimerData.buildingType);
     data.development += cost;
     Preferences::SetInt(kLifetimeDevelopmentKey, Preferences::GetInt(kLifetimeDevelopmentKey) + ToInt(cost));
   }
@@ -169,7 +170,8 @@ void FillPlayerBuildTimes(BuildingData& data) {
 }  // namespace
 
 int PlayerBuildSeconds(int type, const Hex_Info& province) {
-  return std::max(GetData<BuildingData>().BuildTime(type) + province.WholeSumOfEffect(HexModifierEffects::BuildTime), 0);
+  return std::max(GetData<BuildingData>().BuildTime(type) + province.WholeSumOfEffect(HexModifierEffects::BuildTime),
+                  0);
 }
 
 void Construction_Manager::InitializeService() {

@@ -13,8 +13,10 @@ namespace Kolvane {
 
 ResearchProgress ResearchProgress::Of(ResearchTree tree) {
   auto& data = GetData<ResearchData>();
-  if (tree == ResearchTree::Military) return {data.mTechs, data.mPoints, data.MilitaryUnlockedIDs, data.mRepeatableTimes};
-  if (tree == ResearchTree::Stability) return {data.sTechs, data.sPoints, data.StabilityUnlockedIDs, data.sRepeatableTimes};
+  if (tree == ResearchTree::Military)
+    return {data.mTechs, data.mPoints, data.MilitaryUnlockedIDs, data.mRepeatableTimes};
+  if (tree == ResearchTree::Stability)
+    return {data.sTechs, data.sPoints, data.StabilityUnlockedIDs, data.sRepeatableTimes};
   return {data.iTechs, data.iPoints, data.IntatergenceUnlockedIDs, data.iRepeatableTimes};
 }
 

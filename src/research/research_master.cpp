@@ -45,7 +45,8 @@ void Research_Master::InitializeService() {
 }
 
 void Research_Master::Save(AllSaveClasses&) {
-  for (const Ref<Research_Manager>& tree : scene_.trees) ResearchProgress::Of(tree->tree()).savedPoints = tree->points();
+  for (const Ref<Research_Manager>& tree : scene_.trees)
+    ResearchProgress::Of(tree->tree()).savedPoints = tree->points();
 }
 
 int Research_Master::Points(ResearchTree tree) const { return TreeOf(tree).points(); }

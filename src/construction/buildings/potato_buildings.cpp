@@ -54,7 +54,8 @@ void Compost_Center::ChangeBuildingCount(Factions fac, int buildCountValue) {
 int Compost_Center::Yield() const {
   std::vector<Ref<Hex_Info>> reach = Extension_Methods::FindSurroundingLand(*target);
   reach.push_back(target);
-  const auto blighted = std::ranges::count_if(reach, [](const auto& land) { return land->IsPlayers() && land->IsBlighted(); });
+  const auto blighted =
+      std::ranges::count_if(reach, [](const auto& land) { return land->IsPlayers() && land->IsBlighted(); });
   return static_cast<int>(blighted) * (GetData<BuildingData>().CompostAddition + BLIGHT_TO_POTATOES_MULTIPLIER) * level;
 }
 

@@ -156,8 +156,9 @@ Node Build_Menu::Choices() {
                           .Into(familyButtons.at(ToInt(family)))
                           .OnTap(*this, &Build_Menu::TapBuildingButton, type));
   }
-  return Grid(4, buttons, TileButton(kChopIcon, "Chop").Into(chopButton).OnTap(*this, &Build_Menu::TapJungle),
-              TileButton(kBlightIcon, "Cure Blight").Into(removeBlightButton).OnTap(*this, &Build_Menu::TapRemoveBlight))
+  return Grid(
+             4, buttons, TileButton(kChopIcon, "Chop").Into(chopButton).OnTap(*this, &Build_Menu::TapJungle),
+             TileButton(kBlightIcon, "Cure Blight").Into(removeBlightButton).OnTap(*this, &Build_Menu::TapRemoveBlight))
       .Gap(12);
 }
 
@@ -166,7 +167,9 @@ void Build_Menu::BuildWidgets() {
                              Icon("", 256).At(Place::Center).Into(demoBuilding), details.SidePictures())
                            .Size(250);
   const Node words =
-      Column(Heading().Left().Lines(1).Into(buildingTitle), Caption().Left().Into(details.descriptionText)).Gap(8).Grow();
+      Column(Heading().Left().Lines(1).Into(buildingTitle), Caption().Left().Into(details.descriptionText))
+          .Gap(8)
+          .Grow();
   // The confirm button's room is kept, so that nothing moves under the finger when it appears.
   const Node confirm =
       Column(PrimaryButton("Confirm").Into(details.confirmButton).OnTap(*this, &Build_Menu::Confirm)).MinHeight(120);

@@ -44,7 +44,8 @@ constexpr std::array<FamilyTexts, kBuildingFamilies> kFamilyTexts = {{
      "Charter an intatergence research tower to develop your knowledge of the world's opportunities..."},
     {"Courthouse", "Courthouse", "Courthouse",
      "Reduce the addition to rebellion size of surrounding provinces by enforcing the law!"},
-    {"Hospital", "Hospital", "Hospital", "Increase the surrounding provinces' resistance to the blight with hospitals."},
+    {"Hospital", "Hospital", "Hospital",
+     "Increase the surrounding provinces' resistance to the blight with hospitals."},
     {"Compost", "Compost Center", "Compost Center",
      "Repurpose the bodies of the dead! Gain potatoes for each tile with blight that surrounds your compost center."},
 }};

@@ -141,12 +141,16 @@ Node Upgrade_Menu::Options() {
   return EvenRow(
              TileButton("icons/upgrade", "Upgrade").Into(upgradeButton).OnTap(*this, &Upgrade_Menu::TapUpgradeButton),
              TileButton(kChopIcon, "Chop").Into(chopButton).OnTap(*this, &Upgrade_Menu::TapChopButton),
-             TileButton(kBlightIcon, "Cure Blight").Into(removeBlightButton).OnTap(*this, &Upgrade_Menu::TapRemoveBlight),
+             TileButton(kBlightIcon, "Cure Blight")
+                 .Into(removeBlightButton)
+                 .OnTap(*this, &Upgrade_Menu::TapRemoveBlight),
              TileButton(kExploitIcon, "Exploit")
                  .Into(exploitDevelopmentButton)
                  .OnTap(*this, &Upgrade_Menu::TapExploitDevelopment),
              TileButton("icons/guide", "Guide").OnTap(*this, &Upgrade_Menu::BuildingInfo),
-             TileButton("icons/demolish", "Demolish").Tint(Palette::kDanger).OnTap(*this, &Upgrade_Menu::RemoveBuilding))
+             TileButton("icons/demolish", "Demolish")
+                 .Tint(Palette::kDanger)
+                 .OnTap(*this, &Upgrade_Menu::RemoveBuilding))
       .Gap(10);
 }
 
@@ -156,10 +160,12 @@ void Upgrade_Menu::BuildWidgets() {
                           LevelCard(nextBuilding, nextLevelText, nextNameText))
                           .Into(buildingChangeVisualization);
   const Node confirmOrNotice =
-      Column(PrimaryButton("Confirm").Into(details.confirmButton).OnTap(*this, &Upgrade_Menu::ConfirmButton),
-             Notice("icons/star", "This is as grand as it gets. The masons have gone home.").Into(alreadyLvl4Notification),
-             Notice("", "Nothing may outshine the capital. Upgrade it first, with stability research.")
-                 .Into(capitalTooLowNotification).Into(lockImage))
+      Column(
+          PrimaryButton("Confirm").Into(details.confirmButton).OnTap(*this, &Upgrade_Menu::ConfirmButton),
+          Notice("icons/star", "This is as grand as it gets. The masons have gone home.").Into(alreadyLvl4Notification),
+          Notice("", "Nothing may outshine the capital. Upgrade it first, with stability research.")
+              .Into(capitalTooLowNotification)
+              .Into(lockImage))
           .MinHeight(120);
   Sheet("", Stack(levels, details.SidePictures()).Height(350), Caption().MinHeight(76).Into(details.descriptionText),
         Options(), details.Figures(), confirmOrNotice)

@@ -99,7 +99,8 @@ void Research_Displayer::ReloadVisuals() {
 
 void Research_Displayer::ReminderDisplayer() {
   if (!FindSystem<INotificationSystem>()) return;
-  const auto forSale = std::ranges::count_if(allButtons, [](const auto& skill) { return skill->MakeResearchButtonEnabled(); });
+  const auto forSale =
+      std::ranges::count_if(allButtons, [](const auto& skill) { return skill->MakeResearchButtonEnabled(); });
   ReminderOf(LooksOf(researchManager->tree()).badge).ChangeReminderText(static_cast<int>(forSale));
 }
 

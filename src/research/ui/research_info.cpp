@@ -31,10 +31,15 @@ std::string WithLineBreaks(std::string_view text) { return Replace(text, "\\n", 
 
 Research_Info& Research_Info::BuildUnder(GameObject& parent, Research_Menu& controller) {
   auto& info = parent.AddChild("Research Info").AddComponent<Research_Info>();
-  const Node words = Column(Heading().Left().Into(info.extraTitle), Caption().Left().Into(info.description)).Gap(6).Grow();
+  const Node words =
+      Column(Heading().Left().Into(info.extraTitle), Caption().Left().Into(info.description)).Gap(6).Grow();
   const Node purchase =
       Row(StatPill("icons/research").Width(220).Into(info.cost).Into(info.costImage), Label().Grow().Into(info.status),
-          PrimaryButton("Research").Name("Buy Research").Grow().Into(info.researchButton).OnTap(controller, &Research_Menu::ResearchSelectedItem))
+          PrimaryButton("Research")
+              .Name("Buy Research")
+              .Grow()
+              .Into(info.researchButton)
+              .OnTap(controller, &Research_Menu::ResearchSelectedItem))
           .MinHeight(120);
   Sheet("", Row(Icon("", 170).Into(info.sprite), words).Gap(30), Inset(Label().Into(info.effect)), purchase)
       .Name("Technology Sheet")

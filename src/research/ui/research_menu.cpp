@@ -96,11 +96,13 @@ Node Research_Menu::TabFor(ResearchTree tree) {
 void Research_Menu::BuildWidgets() {
   infoPanel = Research_Info::BuildUnder(object(), *this);
   Ref<Text> generation;
-  const Node footer = EvenRow(Well(StatRow("icons/helmet", "Generation").Into(generation)).Padding(24, 10).Justify(Alignment::Center),
-                              GoldButton("Policies", "icons/policy").OnTap(OpenPolicyMenu));
+  const Node footer =
+      EvenRow(Well(StatRow("icons/helmet", "Generation").Into(generation)).Padding(24, 10).Justify(Alignment::Center),
+              GoldButton("Policies", "icons/policy").OnTap(OpenPolicyMenu));
   Page("Research",
        EvenRow(TabFor(ResearchTree::Military), TabFor(ResearchTree::Stability), TabFor(ResearchTree::Intatergence)),
-       TreePanel<Military_Tree>(ResearchTree::Military, *this), TreePanel<Stability_Tree>(ResearchTree::Stability, *this),
+       TreePanel<Military_Tree>(ResearchTree::Military, *this),
+       TreePanel<Stability_Tree>(ResearchTree::Stability, *this),
        TreePanel<Intatergence_Tree>(ResearchTree::Intatergence, *this), footer)
       .Background(LooksOf(ResearchTree::Military).tint)
       .OnClose(*this, &Research_Menu::DisableMenu)

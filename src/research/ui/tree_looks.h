@@ -17,8 +17,10 @@ struct TreeLooks {
 inline const TreeLooks& LooksOf(ResearchTree tree) {
   static constexpr std::array<TreeLooks, 3> kLooks = {{
       {"icons/research_military", Color::FromBytes(86, 18, 18), Color::FromRgb(0xd8433a), Reminders::MilitaryResearch},
-      {"icons/research_stability", Color::FromBytes(12, 22, 71), Color::FromRgb(0x3d7fd0), Reminders::StabilityResearch},
-      {"icons/research_intatergence", Color::FromBytes(74, 62, 77), Color::FromRgb(0x968c9c), Reminders::IntatergenceResearch},
+      {"icons/research_stability", Color::FromBytes(12, 22, 71), Color::FromRgb(0x3d7fd0),
+       Reminders::StabilityResearch},
+      {"icons/research_intatergence", Color::FromBytes(74, 62, 77), Color::FromRgb(0x968c9c),
+       Reminders::IntatergenceResearch},
   }};
   return kLooks.at(ToInt(tree));
 }

@@ -36,10 +36,11 @@ void UnlockingResearchUIComponent::BuildWidgets() {
   const Node emblem = Stack(Icon("effects/rays", 460).Tint(Palette::kGold).At(Place::Center).Into(rays_),
                             Icon("", 240).At(Place::Center).Into(IconImage_))
                           .Height(400);
-  const Node banner = Column(OutlinedLabel("", 60).Lines(2).Into(TechnologyName_), Card(Label().Into(TechnologyEffects_)))
-                          .Then(Wear(Skins::Flat(Palette::kRusset, 36)))
-                          .Padding(Palette::kMargin)
-                          .Into(BackgroundBanner_);
+  const Node banner =
+      Column(OutlinedLabel("", 60).Lines(2).Into(TechnologyName_), Card(Label().Into(TechnologyEffects_)))
+          .Then(Wear(Skins::Flat(Palette::kRusset, 36)))
+          .Padding(Palette::kMargin)
+          .Into(BackgroundBanner_);
   const Node sheet = Column(OutlinedLabel("Unlocked!", 84).Into(UnlockedText_), emblem, banner,
                             OutlinedLabel("Tap to continue", 36).Into(hint_))
                          .Justify(Alignment::Center)
