@@ -33,7 +33,7 @@ TEST_F(Badges, AddUpInTheBadgeThatTheyFeed) {
 TEST_F(Badges, ComeBackAfterAReloadWhileThePlayerHasYetToChoose) {
   FactionOf(Factions::Red).Rival = Factions::Green;
   FactionOf(Factions::Russet).Rival = Factions::Red;
-  SaveAndReload();
+  Reload();
   EXPECT_FALSE(ReminderOf(Reminders::ViewRival).object().activeSelf());
   EXPECT_TRUE(ReminderOf(Reminders::ViewAlignment).object().activeSelf());
 }

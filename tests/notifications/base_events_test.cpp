@@ -95,7 +95,7 @@ TEST_F(BaseEvents, OnlyTheFirstFortFalls) {
   GiveBuilding(*land[7], BuildingType(BuildingFamily::Farm, 1));
   GiveBuilding(*land[8], fort);
   GiveBuilding(*land[9], fort);
-  ComesWithin(3, "nothing");
+  PassSeconds(3);
   Choose("Fort Destroyed", 0);
   EXPECT_EQ((std::array{land[7]->building(), land[8]->building(), land[9]->building()}), (std::array{1, 0, fort}));
 }
@@ -209,9 +209,9 @@ TEST_F(Volcano, EruptsAndEndsInTheChosenCrusade) {
 
 TEST_F(Volcano, SurvivesSavesDuringTheEruption) {
   Erupt();
-  SaveAndReload();
+  Reload();
   ExpectOneWholeVolcano();
-  SaveAndReload();
+  Reload();
   ExpectOneWholeVolcano();
   EXPECT_TRUE(ComesWithin(22, "Worried Taters"));
 }

@@ -7,10 +7,8 @@ namespace Kolvane {
 
 void EventTest::NewCampaign(GameModes mode) {
   StartCampaign(game, mode);
-  ComesWithin(2, "nothing");
+  PassSeconds(2);
 }
-
-void EventTest::SaveAndReload() { Kolvane::SaveAndReload(game); }
 
 bool EventTest::ComesWithin(int seconds, std::string_view title) {
   const int end = Now() + seconds;

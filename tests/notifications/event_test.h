@@ -5,17 +5,16 @@
 #include "notifications/api/decision_graph.h"
 #include "notifications/api/event_effects.h"
 #include "notifications/api/notification_system.h"
-#include "support/game_test.h"
+#include "support/campaign_test.h"
 
 namespace Kolvane {
 
 // A new campaign whose opening messages have been dismissed.
-class EventTest : public GameTest {
+class EventTest : public CampaignTest {
  protected:
   void SetUp() override { NewCampaign(); }
 
   void NewCampaign(GameModes mode = GameModes::Standard);
-  void SaveAndReload();
   // Lets this many game seconds pass, dismissing whatever holds them up. Stops early once `title` is shown.
   bool ComesWithin(int seconds, std::string_view title);
 

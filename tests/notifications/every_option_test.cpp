@@ -49,8 +49,8 @@ class EveryOption : public EventTest, public testing::WithParamInterface<std::st
       mostReplies = std::max(mostReplies, AnswerEverything(reply));
     }
     // For what a result has set going, and so that the records that it wrote are saved and read again.
-    ComesWithin(10, "nothing");
-    SaveAndReload();
+    PassSeconds(10);
+    Reload();
     return mostReplies;
   }
 

@@ -75,9 +75,9 @@ TEST_F(Gates, TheTimerCountsFromItsFirstAskingAndThenStartsOver) {
   Gated event;
   for (int round = 0; round < 2; ++round) {
     EXPECT_FALSE(event.CheckForSecondsPassed(3));
-    ComesWithin(2, "nothing");
+    PassSeconds(2);
     EXPECT_FALSE(event.CheckForSecondsPassed(3));
-    ComesWithin(1, "nothing");
+    PassSeconds(1);
     EXPECT_TRUE(event.CheckForSecondsPassed(3));
   }
 }

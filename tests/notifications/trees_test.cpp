@@ -32,7 +32,7 @@ TEST_F(Trees, AreArmedAnsweredSavedHalfwayAndFinishedAfterAReload) {
   EXPECT_EQ(PlayerPotatoCount(), 4000);
   EXPECT_FALSE(ComesWithin(30, "Festive!"));
 
-  SaveAndReload();
+  Reload();
   EXPECT_EQ(RecordsOf("Sprout Day"), 1);
   EXPECT_EQ(RecordsOf("Lottery"), 1) << "a continued campaign arms nothing anew";
   EXPECT_FALSE(ComesWithin(60 - Now(), "Festive!")) << "the wait starts over";
@@ -77,7 +77,7 @@ TEST_F(Trees, TheRevengeIncidentIsArmedOnceAndOnlyWithoutATimeLimit) {
   EXPECT_EQ(RecordsOf(revenge), 0);
   NewCampaign(GameModes::Infinite);
   EXPECT_EQ(RecordsOf(revenge), 1);
-  SaveAndReload();
+  Reload();
   EXPECT_EQ(RecordsOf(revenge), 1);
 }
 

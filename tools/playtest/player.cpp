@@ -83,6 +83,7 @@ bool Player::AnswerEvent() {
   // Another screen may lie over it.
   if (std::ranges::none_of(ControlsInReach(), IsAnswer)) return false;
   Chooser choose;
+  if (kind_ == PlayerKind::steady) choose = ChooseByEffects;
   if (kind_ == PlayerKind::monkey) choose = [this](const std::string&, int count) { return dice_.Range(0, count); };
   if (!AnswerNotification(game_, choose) && !AnswerDialogue(game_, choose)) return false;
   ++events_;

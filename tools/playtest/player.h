@@ -25,8 +25,8 @@ struct Move {
   void (*make)(Driver& game);
 };
 
-// Plays the running campaign. Unless it is a monkey, it takes the last option of a notification or dialogue, which is
-// usually the refusal, and closes any other screen that holds the pause.
+// Plays the running campaign. `idle` takes the last option of a notification or dialogue, which is usually the
+// refusal, and `steady` goes by the effect lines. Both close any other screen that holds the pause.
 class Player {
  public:
   Player(Driver& game, PlayerKind kind, int seed = 1) : game_(game), kind_(kind), dice_(seed) {}

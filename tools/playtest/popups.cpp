@@ -6,6 +6,7 @@
 #include "notifications/ui/dialogue_page.h"
 #include "notifications/ui/notification_component.h"
 #include "platform/base/format.h"
+#include "platform/base/strings.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/text.h"
 
@@ -32,6 +33,19 @@ bool TapOneOf(Driver& game, const std::vector<Ref<GameObject>>& buttons, std::st
 }
 
 }  // namespace
+
+int ChooseByEffects(const std::string&, int count) {
+  const NotificationComponent* panel = TopPanel();
+  const auto appeal = [panel](int option) {
+    const std::string& effect = panel->DecisionEffects.at(option)->text();
+    return ContainsText(effect, "<color=green>") - 2 * ContainsText(effect, "<color=red>");
+  };
+  int best = count - 1;
+  for (int option = count - 2; panel && option >= 0; --option) {
+    if (appeal(option) > appeal(best)) best = option;
+  }
+  return best;
+}
 
 std::string TopNotificationTitle() {
   const NotificationComponent* panel = TopPanel();

@@ -12,6 +12,9 @@ namespace Kolvane {
 // usually the refusal.
 using Chooser = std::function<int(const std::string& title, int count)>;
 
+// A `Chooser` that reads the effect lines: a gain before nothing, nothing before a cost, and of equals the last.
+int ChooseByEffects(const std::string& title, int count);
+
 // The title of the notification on top; empty when none is open.
 std::string TopNotificationTitle();
 
