@@ -4,6 +4,9 @@
 
 namespace Kolvane {
 
+// How many taps a new attempt takes to survive: 5 to 11.
+int DrawAssassinationTaps();
+
 // The attempts on the leader's life, which the player fights off by tapping.
 class IManageAssassinationAttempt : public ISystemService {
  public:

@@ -4,6 +4,8 @@
 
 namespace Kolvane {
 
+std::string NameOfDeity(Deities deity) { return deity == Deities::Lamiiad ? "Lamiid" : EnumName(deity); }
+
 KOLVANE_FIELDS(DeityClass, "Kolvane.Sacrifice.Deities.DeityClass", deitySatisfaction, deitySatisfactionRequirement)
 
 }  // namespace Kolvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/base/enums.h"
 #include "platform/serialization/record.h"
 
@@ -8,6 +10,9 @@ namespace Kolvane {
 // The values of SacrificeData::deityCode.
 KOLVANE_ENUM(Deities, Kennebec, Espirit, Heideniere, Dejima, Amyloplast, Lamiiad, Alata, MacDawnhald, Phytophthora,
              Andean, Warba);
+
+// As the player reads it.
+std::string NameOfDeity(Deities deity);
 
 // The campaign's deity, saved as its own subclass. Its effects are applied once and then live in the other records.
 class DeityClass {

@@ -4,6 +4,9 @@
 
 namespace Kolvane {
 
+// What each day adds to the sacrifice, before its multipliers.
+inline constexpr int kDailySacrificeRise = 5;
+
 // The daily sacrifice to the campaign's deity.
 class ISacrifice : public ISystemService {
  public:

@@ -1,0 +1,126 @@
+#include "capital/ui/final_menus.h"
+
+#include "capital/scoring.h"
+#include "core/api/data_handler.h"
+#include "core/api/game_state.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/curves.h"
+#include "platform/base/containers.h"
+#include "platform/base/format.h"
+#include "platform/data/data_value.h"
+#include "platform/scene/scenes.h"
+#include "theme/theme.h"
+
+namespace Kolvane {
+namespace {
+
+void TellStory(FinalPage& page, Text& title, std::string_view outcome, const std::string& type) {
+  const DataValue story = LoadToml("data/endings.toml")[outcome][type];
+  if (!story) return;
+  title.SetText(story["title"].Text());
+  page.NarrationText->SetText(story["narration"].Text());
+}
+
+void ShowFigures(FinalPage& page, bool win) {
+  page.PrestigeCountText->SetText(Format("+{0} Prestige", GetSystem<IManageVictoryOptions>().ResultingPrestige(win)));
+  page.daysCount->SetText(ToText(DataReference::Day()));
+  page.pointsCount->SetText(ToText(ScoreOf(Factions::Russet)));
+}
+
+void LeaveCampaign() {
+  GetController<IGameStateController>().SetCurrentGameState(GameStates::MainMenu);
+  Scenes::Load(kMainMenuScene);
+}
+
+class DefeatMenuManager final : public IMenuManageDefeatFinalMenu {
+ public:
+  explicit DefeatMenuManager(Final_Defeat_Menu& menu) : menu_(menu) {}
+
+  void MenuEnable() override { menu_.MenuCanvas->SetActive(true); }
+  void MenuDisable() override { LeaveCampaign(); }
+
+  void DefeatSetUp(DefeatTypes Type) override {
+    TellStory(menu_, *menu_.DefeatReasonText, "defeat", EnumName(Type));
+    ShowFigures(menu_, /*win=*/false);
+    MenuEnable();
+  }
+
+ private:
+  Final_Defeat_Menu& menu_;
+};
+
+class VictoryMenuManager final : public IMenuManageVictoryFinalMenu {
+ public:
+  explicit VictoryMenuManager(Final_Victory_Menu& menu) : menu_(menu) {}
+
+  void MenuEnable() override { menu_.MenuCanvas->SetActive(true); }
+  void MenuDisable() override { LeaveCampaign(); }
+
+  void SetUpGameWin(WinTypes Type) override {
+    TellStory(menu_, *menu_.VictoryReasonText, "victory", EnumName(Type));
+    AwardStars();
+    menu_.TitleScreen->SetPicture(menu_.VictoryScreens.at(ToInt(Type)));
+    ShowFigures(menu_, /*win=*/true);
+    MenuEnable();
+  }
+
+ private:
+  // Each star is judged by itself.
+  void AwardStars() {
+    const StarThresholds& thresholds = StarThresholdsOf(CampaignMode());
+    for (int i = 0; i < Count(thresholds); ++i) {
+      Image& star = *menu_.starImages.at(i);
+      star.SetPicture(ScoreOf(Factions::Russet) >= thresholds[i] ? menu_.star : menu_.noStar);
+      star.object().GetComponent<Animator>()->SetTrigger("reset");
+    }
+  }
+
+  Final_Victory_Menu& menu_;
+};
+
+// The stars pop up one after another.
+Node Star(Final_Victory_Menu& menu, int index) {
+  return Icon("", index == 1 ? 190 : 150).Into(menu.starImages).With<Animator>([index](Animator& animator) {
+    const auto pop = [&star = animator.object(), begin = 0.25f * static_cast<float>(index)](float t) {
+      star.SetLocalScale(EaseOutBack(Stretch(t, begin, begin + 0.5f)));
+    };
+    animator.unscaledTime = true;
+    animator.AddState({.name = "Pop", .seconds = 0.9f, .pose = pop}).OnTrigger("reset", "Pop");
+  });
+}
+
+void BuildPage(std::string title, MenuBase& menu, FinalPage& page, const std::vector<Node>& heading) {
+  Page(std::move(title), Spacer(), heading, Label().Into(page.NarrationText), Spacer(),
+       Card(StatRow("icons/calendar", "Days").Into(page.daysCount),
+            StatRow("icons/victory_points", "Victory Points").Into(page.pointsCount), Divider(),
+            Row(Icon("icons/prestige", 80), Title().Tint(Palette::kGain).Into(page.PrestigeCountText))),
+       PrimaryButton("Main Menu").OnTap(menu, &MenuBase::DisableMenu))
+      .Layer(UiLayer::Endgame)
+      .Into(page.MenuCanvas)
+      .Hidden()
+      .Build(menu);
+}
+
+}  // namespace
+
+Shared<IMenuManageDefeatFinalMenu> Final_Defeat_Menu::CreateManager() { return MakeShared<DefeatMenuManager>(*this); }
+
+Shared<IMenuManageVictoryFinalMenu> Final_Victory_Menu::CreateManager() {
+  return MakeShared<VictoryMenuManager>(*this);
+}
+
+void BuildDefeatPage(Final_Defeat_Menu& menu) {
+  BuildPage("Defeat", menu, menu,
+            {Picture("endings/defeat"), Title().FontSize(64).Tint(Palette::kLoss).Into(menu.DefeatReasonText)});
+}
+
+void BuildVictoryPage(Final_Victory_Menu& menu) {
+  for (const WinTypes type : EnumValues<WinTypes>()) menu.VictoryScreens.push_back("endings/" + EnumName(type));
+  menu.star = "icons/star";
+  menu.noStar = "icons/star_empty";
+  BuildPage("Victory", menu, menu,
+            {Picture().Into(menu.TitleScreen), Row(Star(menu, 0), Star(menu, 1), Star(menu, 2)),
+             Title().FontSize(64).Into(menu.VictoryReasonText)});
+}
+
+}  // namespace Kolvane
