@@ -48,7 +48,8 @@ void AnimateLeader(const PotatoFigure& leader, CharacterPotatoController& contro
       .OnTrigger("Assassination Saved", "Saved")
       .OnTrigger("Injured", "Injured")
       .OnTrigger("Died", "Died")
-      .OnTrigger("DeathNotAssassination", "Flatten");
+      .OnTrigger("DeathNotAssassination", "Flatten")
+      .OnTrigger("Missile Explosion", "Wince", "Idle");
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+#include "capital/api/assassination.h"
+#include "capital/api/clay_pot.h"
+#include "capital/api/victory.h"
+#include "capital/api/visitors.h"
+#include "core/api/sacrifice_data.h"
+#include "map/api/hex_info.h"
+#include "map/api/map_list.h"
+#include "notifications/api/event_effects.h"
+#include "playtest/campaign.h"
+#include "playtest/gallery.h"
+#include "playtest/registry.h"
+
+namespace Kolvane {
+namespace {
+
+void StartAttempt(Driver& game, int taps) {
+  GetSystem<IManageAssassinationAttempt>().AssassinationAttempt(5);
+  for (int tap = 0; tap < taps; ++tap) game.Tap("Assassination");
+}
+
+// Everything that can stand under the top bar, at once.
+void ShowBusyCourt(Driver& game) {
+  DataReference::SetPlayerPotatoCount(987654);
+  GetData<SacrificeData>().extraSacrifice = 12000;
+  GetSystem<IClayPotHandler>().EnableClayPot(ClayPotPlants::LamiiadFlower);
+  GetSystem<IClayPotHandler>().SetClayPotLevel(3);
+  GetSystem<IManageVisitors>().SpawnResearchVisitor();
+  CapitalProvince().SetBeingAttacked(true);
+  StartAttempt(game, 3);
+  game.Wait(1);
+}
+
+void ShowLifeLost(Driver& game) {
+  StartAttempt(game, 0);
+  game.Wait(3.3);
+}
+
+void ShowVisitorMessage(Driver& game) {
+  GetSystem<IManageVisitors>().SpawnResearchVisitor();
+  game.Tap("Visitor");
+}
+
+void ChooseTier(Driver& game) {
+  GetData<SacrificeData>().commitTime = 0;
+  GetData<SacrificeData>().deityCode = 6;  // the one with the longest texts
+  game.Tap("Sacrifice");
+  game.Tap("Tier 3 Card");
+}
+
+void CommitToTier(Driver& game) {
+  ChooseTier(game);
+  game.Tap("Commit to Tier");
+}
+
+void ShowModifiers(Driver& game) {
+  AddPlayerModifier("Russet Boon", ModifierImages::AP, {{FactionModifierEffects::AllAP, 0.1}}, 2);
+  game.Tap("Overview");
+  game.Tap("Modifiers");
+}
+
+void ShowVictoryTab(Driver& game) {
+  game.Tap("Overview");
+  game.Tap("Victory");
+}
+
+void Win(Driver&) {
+  DataReference::SetPlayerPotatoCount(600000);
+  GetSystem<IManageVictoryOptions>().WinGame(Factions::Russet, WinTypes::Domination);
+}
+
+void WinWithFlower(Driver& game) {
+  GetSystem<IClayPotHandler>().EnableClayPot(ClayPotPlants::BlightedFlower);
+  Win(game);
+}
+
+void InTournament(Driver& game) { StartCampaign(game, GameModes::Tournament); }
+
+const Register<GalleryEntry> kEntries[] = {
+    GalleryEntry{"capital-counters", InLivedInCampaign, [](Driver&) {}},
+    GalleryEntry{"capital-court", InCampaign, ShowBusyCourt},
+    GalleryEntry{"capital-life-lost", InCampaign, ShowLifeLost},
+    GalleryEntry{"capital-visitor", InCampaign, ShowVisitorMessage},
+    GalleryEntry{"capital-sacrifice-cooldown", InCampaign, [](Driver& game) { game.Tap("Sacrifice"); }},
+    GalleryEntry{"capital-sacrifice-choice", InCampaign, ChooseTier},
+    GalleryEntry{"capital-sacrifice-committed", InCampaign, CommitToTier},
+    GalleryEntry{"capital-overview-realm", InLivedInCampaign, [](Driver& game) { game.Tap("Overview"); }},
+    GalleryEntry{"capital-overview-modifiers", InLivedInCampaign, ShowModifiers},
+    GalleryEntry{"capital-overview-victory", InLivedInCampaign, ShowVictoryTab},
+    GalleryEntry{"capital-victory", InLivedInCampaign, Win},
+    GalleryEntry{"capital-flower-reward", InLivedInCampaign, WinWithFlower},
+    GalleryEntry{"capital-defeat", InLivedInCampaign,
+                 [](Driver&) { GetSystem<IManageVictoryOptions>().PlayerLose(DefeatTypes::Sacrifice); }},
+    GalleryEntry{"capital-tournament-lost", InTournament,
+                 [](Driver&) { GetSystem<IManageVictoryOptions>().WinGame(Factions::Red, WinTypes::Time); }},
+};
+
+}  // namespace
+}  // namespace Kolvane
