@@ -12,6 +12,12 @@ namespace Kolvane {
 using FactionSceneObjectDictionary = Dictionary<Factions, Ref<GameObject>>;
 using StringSceneObjectDictionary = Dictionary<std::string, Ref<GameObject>>;
 
+// A menu that shows the factions' leaders.
+struct LeaderFigureHolder {
+  virtual ~LeaderFigureHolder() = default;
+  FactionSceneObjectDictionary factionLeaderObjects;
+};
+
 // Shows the figure of this key and hides the others.
 template <class Key>
 void ShowOnly(const Dictionary<Key, Ref<GameObject>>& figures, const Key& shown) {

@@ -27,7 +27,7 @@ class IMenuManagePlayerAlignment : public IMenuManager, public IUpdateable<Facti
 };
 
 // The page on which the player chooses an ally, and afterwards sees how the two get along.
-class Menu_PlayerAlignment final : public Menu<IMenuManagePlayerAlignment>, public ISwipeReactable {
+class Menu_PlayerAlignment final : public Menu<IMenuManagePlayerAlignment>, public ISwipeReactable, public LeaderFigureHolder {
  public:
   static Menu_PlayerAlignment& AddTo(GameObject& scene);
 
@@ -42,7 +42,6 @@ class Menu_PlayerAlignment final : public Menu<IMenuManagePlayerAlignment>, publ
   Ref<Slider> valueSliderAlign;
   Ref<Image> alignBanner;
   Ref<Widget> alignModifierTransform;
-  FactionSceneObjectDictionary factionLeaderObjects;
 
  private:
   Shared<IMenuManagePlayerAlignment> CreateManager() override;
