@@ -306,17 +306,28 @@ KOLVANE_SUBCLASS(WarbaClass, TieredDeity, "Kolvane.Sacrifice.Deities.WarbaClass"
 
 Shared<DeityClass> MakeDeity(int deityCode) {
   switch (static_cast<Deities>(deityCode)) {
-    case Deities::Espirit: return MakeShared<EspiritClass>();
-    case Deities::Heideniere: return MakeShared<HeideniereClass>();
-    case Deities::Dejima: return MakeShared<DejimaClass>();
-    case Deities::Amyloplast: return MakeShared<AmyloplastClass>();
-    case Deities::Lamiiad: return MakeShared<LamiiadClass>();
-    case Deities::Alata: return MakeShared<AlataClass>();
-    case Deities::MacDawnhald: return MakeShared<MacDawnhaldClass>();
-    case Deities::Phytophthora: return MakeShared<PhytophthoraClass>();
-    case Deities::Andean: return MakeShared<AndeanClass>();
-    case Deities::Warba: return MakeShared<WarbaClass>();
-    default: return MakeShared<KennebecClass>();
+    case Deities::Espirit:
+      return MakeShared<EspiritClass>();
+    case Deities::Heideniere:
+      return MakeShared<HeideniereClass>();
+    case Deities::Dejima:
+      return MakeShared<DejimaClass>();
+    case Deities::Amyloplast:
+      return MakeShared<AmyloplastClass>();
+    case Deities::Lamiiad:
+      return MakeShared<LamiiadClass>();
+    case Deities::Alata:
+      return MakeShared<AlataClass>();
+    case Deities::MacDawnhald:
+      return MakeShared<MacDawnhaldClass>();
+    case Deities::Phytophthora:
+      return MakeShared<PhytophthoraClass>();
+    case Deities::Andean:
+      return MakeShared<AndeanClass>();
+    case Deities::Warba:
+      return MakeShared<WarbaClass>();
+    default:
+      return MakeShared<KennebecClass>();
   }
 }
 

@@ -72,8 +72,8 @@ class DeitySacrifice final : public ISacrifice,
 
   int PotatoSacrifice() const override {
     const SacrificeData& data = Record();
-    const float base = GetData<BuildingData>().development + kDailySacrificeRise * DataReference::Day() +
-                       DEFAULT_SACRIFICE_AMOUNT;
+    const float base =
+        GetData<BuildingData>().development + kDailySacrificeRise * DataReference::Day() + DEFAULT_SACRIFICE_AMOUNT;
     int amount = ToInt((data.deityMultiplier + data.sacrificePercentageIncrease) * base);
     if (data.AssassinationLeagueDiscount) amount /= 2;
     return std::max(amount + data.extraSacrifice, 0);

@@ -121,19 +121,29 @@ std::string ExchangeTerm::Picture() const {
 // The price is never refused: potatoes stop at 1, and the rest may go below 0.
 void ExchangeTerm::Apply() const {
   switch (resource_) {
-    case Potatoes: return AddSafePlayerPotatoes(change_);
-    case Development_Cap: return AddDevelopmentCap(static_cast<float>(change_));
-    case Military_Research_Points: return AddResearchPoints(ResearchTree::Military, change_);
-    case Stability_Research_Points: return AddResearchPoints(ResearchTree::Stability, change_);
-    case Intatergence_Research_Points: return AddResearchPoints(ResearchTree::Intatergence, change_);
-    case Happiness: return AddHappiness(change_);
-    case Force_Limit: return AddForceLimit(change_);
-    case Rivalry_Points: return AddRivalry(change_);
-    case Alignment_Points: return AddAlignment(change_);
+    case Potatoes:
+      return AddSafePlayerPotatoes(change_);
+    case Development_Cap:
+      return AddDevelopmentCap(static_cast<float>(change_));
+    case Military_Research_Points:
+      return AddResearchPoints(ResearchTree::Military, change_);
+    case Stability_Research_Points:
+      return AddResearchPoints(ResearchTree::Stability, change_);
+    case Intatergence_Research_Points:
+      return AddResearchPoints(ResearchTree::Intatergence, change_);
+    case Happiness:
+      return AddHappiness(change_);
+    case Force_Limit:
+      return AddForceLimit(change_);
+    case Rivalry_Points:
+      return AddRivalry(change_);
+    case Alignment_Points:
+      return AddAlignment(change_);
     case Salt:
       if (race_) return AddSalt(*race_, change_);
       return Log::Error("No salt can be added because no race information was provided");
-    default: return;
+    default:
+      return;
   }
 }
 

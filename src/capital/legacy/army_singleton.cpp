@@ -179,7 +179,8 @@ DefenderBattleValues Army_Singleton::AllPlayersTroops() {
 
 void Army_Singleton::FactionRelationSaltinessAdditions(int SaltAddition, int SaltRemoval) {
   const auto defender = static_cast<Factions>(currentTroops[kDefender][kFaction]);
-  for (const Factions ally : FactionTable().SiftForRelation(defender, false)) FactionOf(ally).AddSaltiness(SaltAddition);
+  for (const Factions ally : FactionTable().SiftForRelation(defender, false))
+    FactionOf(ally).AddSaltiness(SaltAddition);
   for (const Factions foe : FactionTable().SiftForRelation(defender, true)) FactionOf(foe).AddSaltiness(-SaltRemoval);
 }
 

@@ -54,8 +54,8 @@ Node Clock() {
   return Pill(Digits(Label("Day"), 44), Digits(Node::Of<DayTimeUpdateText>("Day"), 44).Left().Grow(),
               Digits(Node::Of<WorldTimeUpdateText>("Seconds"), 44, Palette::kGold))
       .Name("Clock")
-      .Padding(28, 0)
-      .Gap(12);
+      .Padding(24, 0)
+      .Gap(10);
 }
 
 Node HappinessCounter() {
@@ -76,7 +76,7 @@ Node DeitySymbol() {
   });
   return Stack(symbol)
       .Name("Deity")
-      .Then(Wear(Skins::Flat(Palette::kWell, Skins::kRound)))
+      .Then(Wear(Skins::Flat(Palette::kPaper, Skins::kRound)))
       .Size(60)
       .At(Place::BottomLeft, -12, 12);
 }

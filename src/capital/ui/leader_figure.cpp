@@ -40,7 +40,8 @@ void AnimateLeader(const PotatoFigure& leader, CharacterPotatoController& contro
 
   leader.animator.keepStateWhenDisabled = true;
   leader.animator
-      .AddState({.name = "Threatened", .seconds = 0.6f, .pose = [&rig](float t) { rig.Pose(Tremble(t)); }, .loops = true})
+      .AddState(
+          {.name = "Threatened", .seconds = 0.6f, .pose = [&rig](float t) { rig.Pose(Tremble(t)); }, .loops = true})
       .AddState(saved)
       .AddState(injured)
       .AddState(died)
@@ -56,8 +57,8 @@ void AnimateLeader(const PotatoFigure& leader, CharacterPotatoController& contro
 
 Animator& BuildLeaderFigure() {
   Ref<FigureView> portrait;
-  AddToHud(HudSlot::Leader, Figure(176, 2.15f).Name("Leader").Into(portrait));
-  portrait->origin = {0.5f, 0.95f};
+  AddToHud(HudSlot::Leader, Figure(176, 2.3f).Name("Leader").Into(portrait));
+  portrait->origin = {0.5f, 0.91f};
   const PotatoFigure leader = AddPotato(portrait->stage());
   AnimateLeader(leader, leader.object.AddComponent<CharacterPotatoController>());
   return leader.animator;

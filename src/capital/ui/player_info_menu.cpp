@@ -106,18 +106,17 @@ Node TroopColumn(const std::string& name, std::string icon, Player_Info_Menu::Tr
 }
 
 Node MilitaryCard(Player_Info_Menu& menu) {
-  return Card(Heading("Capital Garrison"),
-              EvenRow(TroopColumn("Infantry", "icons/infantry", menu.infantry),
-                      TroopColumn("Ranged", "icons/ranged", menu.ranged),
-                      TroopColumn("Artillery", "icons/artillery", menu.artillery))
-                  .Gap(12),
-              StatRow("icons/helmet", "Generation").Into(menu.gen),
-              StatRow("icons/bandage", "Survivors").Into(menu.survivors),
-              StatRow("icons/die_5", "Die roll bonus").Into(menu.dieRoll),
-              StatRow("icons/loot", "Looting").Into(menu.looting), Divider(),
-              StatRow("icons/fry", "Frying chance").Into(menu.fryProbability),
-              StatRow("icons/potato", "Frying cost").Into(menu.fryCost),
-              StatRow("icons/hourglass", "Frying decay chance").Into(menu.fryDecayChance));
+  return Card(
+      Heading("Capital Garrison"),
+      EvenRow(TroopColumn("Infantry", "icons/infantry", menu.infantry),
+              TroopColumn("Ranged", "icons/ranged", menu.ranged),
+              TroopColumn("Artillery", "icons/artillery", menu.artillery))
+          .Gap(12),
+      StatRow("icons/helmet", "Generation").Into(menu.gen), StatRow("icons/bandage", "Survivors").Into(menu.survivors),
+      StatRow("icons/die_5", "Die roll bonus").Into(menu.dieRoll), StatRow("icons/loot", "Looting").Into(menu.looting),
+      Divider(), StatRow("icons/fry", "Frying chance").Into(menu.fryProbability),
+      StatRow("icons/potato", "Frying cost").Into(menu.fryCost),
+      StatRow("icons/hourglass", "Frying decay chance").Into(menu.fryDecayChance));
 }
 
 Node LoyaltyPie() {
@@ -137,22 +136,23 @@ Node LoyaltyPie() {
 Shared<IMenuManagePlayerInfo> Player_Info_Menu::CreateManager() { return MakeShared<MenuManager_PlayerInfo>(*this); }
 
 Node PlayerInfoTab(Player_Info_Menu& menu) {
-  return Scroll(MilitaryCard(menu), Card(Heading("Provinces by Loyalty"), LoyaltyPie().Into(menu.loyaltyPie)),
-                Card(Heading("Building"), StatRow("icons/city", "Development").Into(menu.dev),
-                     StatRow("icons/development", "Free development").Into(menu.freeDev),
-                     StatRow("icons/builder", "Builders").Into(menu.totalBuilders),
-                     StatRow("icons/gear", "Development efficiency").Into(menu.devEfficiency)),
-                Card(Heading("Intatergence"), StatRow("icons/spy", "Agents").Into(menu.totalAgents),
-                     StatRow("icons/heart", "Lives").Into(menu.playerHealth),
-                     StatRow("icons/dagger", "Our assassins' chance").Into(menu.assassChance),
-                     StatRow("icons/skull", "Our assassins' devastation").Into(menu.assassDevastation)),
-                Card(Heading("Harvest and Prestige"), StatRow("icons/potatoes", "Tapping power").Into(menu.tappingPower),
-                     StatRow("icons/tap", "Taps per harvest").Into(menu.tapRequirements),
-                     StatRow("icons/prestige", "Extra prestige").Into(menu.extraPrestige),
-                     StatRow("icons/chart", "Prestige gain").Into(menu.prestigeGain)),
-                Card(Heading("Happiness"), StatRow("icons/happiness_3", "Now").Into(menu.happiness),
-                     StatRow("icons/scales", "Recovers up to").Into(menu.happyRegenCap),
-                     StatRow("icons/sprout", "Recovery rate").Into(menu.happyRegenRate)))
+  return Scroll(
+             MilitaryCard(menu), Card(Heading("Provinces by Loyalty"), LoyaltyPie().Into(menu.loyaltyPie)),
+             Card(Heading("Building"), StatRow("icons/city", "Development").Into(menu.dev),
+                  StatRow("icons/development", "Free development").Into(menu.freeDev),
+                  StatRow("icons/builder", "Builders").Into(menu.totalBuilders),
+                  StatRow("icons/gear", "Development efficiency").Into(menu.devEfficiency)),
+             Card(Heading("Intatergence"), StatRow("icons/spy", "Agents").Into(menu.totalAgents),
+                  StatRow("icons/heart", "Lives").Into(menu.playerHealth),
+                  StatRow("icons/dagger", "Our assassins' chance").Into(menu.assassChance),
+                  StatRow("icons/skull", "Our assassins' devastation").Into(menu.assassDevastation)),
+             Card(Heading("Harvest and Prestige"), StatRow("icons/potatoes", "Tapping power").Into(menu.tappingPower),
+                  StatRow("icons/tap", "Taps per harvest").Into(menu.tapRequirements),
+                  StatRow("icons/prestige", "Extra prestige").Into(menu.extraPrestige),
+                  StatRow("icons/chart", "Prestige gain").Into(menu.prestigeGain)),
+             Card(Heading("Happiness"), StatRow("icons/happiness_3", "Now").Into(menu.happiness),
+                  StatRow("icons/scales", "Recovers up to").Into(menu.happyRegenCap),
+                  StatRow("icons/sprout", "Recovery rate").Into(menu.happyRegenRate)))
       .Name("Realm Tab")
       .Into(menu.PlayerInfoSection);
 }

@@ -20,7 +20,8 @@ class MenuManager_PlayerModifiers final : public IMenuManagePlayerModifierInfo {
       ModifierRow(modifier->Picture(), modifier->name, modifier->FactionModifierDescription())
           .Build(menu_.modifierRect);
     }
-    if (modifiers.empty()) Inset(Label("Nothing is helping or hindering the Russets just now.")).Build(menu_.modifierRect);
+    if (modifiers.empty())
+      Inset(Label("Nothing is helping or hindering the Russets just now.")).Build(menu_.modifierRect);
   }
 
   void MenuDisable() override { menu_.modifierSection->SetActive(false); }

@@ -10,6 +10,7 @@
 #include "menu/api/deity_descriptions.h"
 #include "platform/animation/animator.h"
 #include "platform/base/format.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/widgets.h"
 

@@ -8,8 +8,8 @@ namespace Kolvane {
 
 class Animator;
 class Button;
-class Image;
 class Slider;
+class SpriteRenderer;
 class Text;
 
 class IMenuManageSacrifice : public IMenuManager, public IUpdateable<> {
@@ -28,7 +28,7 @@ class SacrificeMenu final : public Menu<IMenuManageSacrifice> {
 
   Ref<GameObject> menu;
   Ref<Animator> tierHolder, sacrificedPotato, smashers, background;
-  Ref<Image> deityImage;
+  Ref<SpriteRenderer> deityImage;
   Ref<Text> deityName, deityHappinessText;
   Ref<Slider> deityHappinessSlider;
   std::vector<Ref<Text>> tierText;     // from tier 1

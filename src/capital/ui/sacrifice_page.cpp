@@ -87,28 +87,27 @@ Animator& AddSmashers(GameObject& altar) {
 }
 
 void FurnishAltar(SacrificeMenu& menu, GameObject& stage) {
+  menu.deityImage = AddSprite(stage, "Deity", "", -6, {0, 4.6f});
+  menu.deityImage->object().SetLocalScale(0.7f);
   AddSprite(stage, "Altar", "props/altar", -5, {0, 1.1f});
   menu.sacrificedPotato = AddVolunteer(stage);
   menu.smashers = AddSmashers(stage);
 }
 
 Node Temple(SacrificeMenu& menu) {
-  const Node altar = Figure(480, 4.5f).Grow().Set<FigureView>([&menu](FigureView& view) {
-    view.origin.y = 0.98f;
+  const Node altar = Figure(0, 6.4f).Height(Layout::kAuto).Set<FigureView>([&menu](FigureView& view) {
+    view.origin.y = 0.97f;
     FurnishAltar(menu, view.stage());
   });
-  return Row(Column(Icon("", 340).Into(menu.deityImage), OutlinedLabel("", 46).Lines(1).Into(menu.deityName))
-                 .Width(340)
-                 .Gap(8),
-             altar)
+  return Stack(altar, OutlinedLabel("", 46).At(Place::TopLeft, 32, 20).Into(menu.deityName))
       .Name("Temple")
       .Then(Wear(Skins::Flat(kTierLooks[0].sky, 30)))
-      .Padding(24, 16)
-      .Gap(0)
+      .MinHeight(560)
+      .MaxHeight(1100)
       .Grow()
-      .Then([&menu](Widget& temple) {
-        menu.background = temple.object().AddComponent<Animator>();
-        AnimateSky(*menu.background);
+      .With<Animator>([&menu](Animator& sky) {
+        menu.background = sky;
+        AnimateSky(sky);
       });
 }
 

@@ -36,7 +36,11 @@ Standing StandingWith(int playerScore) {
 }
 
 std::string PlaceText(int place) {
-  return Format("{0}{1}", place, place == 1 ? "st place" : place == 2 ? "nd place" : place == 3 ? "rd place" : "th place");
+  return Format("{0}{1}", place,
+                place == 1   ? "st place"
+                : place == 2 ? "nd place"
+                : place == 3 ? "rd place"
+                             : "th place");
 }
 
 class MenuManager_VictoryInfo final : public IMenuManageVictoryInfo {
@@ -109,17 +113,18 @@ Node DominationCard(VictoryInfo_Menu& menu) {
 
 Node PointsCard(VictoryInfo_Menu& menu) {
   const auto sum = [](const char* icon, const char* name, Ref<Text>& text) { return StatRow(icon, name).Into(text); };
-  return Card(Heading("Time: lead in points when the days run out").FontSize(36),
-              EvenRow(Column(Caption("You").Left(), Heading().Left().Into(menu.PlayerPointsText)).Gap(0),
-                      Title().Into(menu.PlayerPlace),
-                      Column(Caption("Best of the rest").Right(), Heading().Right().Into(menu.NearestContenderPointsText))
-                          .Gap(0)),
-              ProgressBar(Palette::kRusset).Into(menu.VictoryPointsSlider), Divider(),
-              sum("icons/build", "Buildings", menu.BuildingPoints), sum("icons/city", "Cities", menu.CityPoints),
-              sum("icons/temple", "Monuments", menu.MonumentPoints), sum("icons/potato", "Potatoes", menu.PotatoPoints),
-              sum("icons/research", "Technology", menu.TechPoints), sum("icons/flag", "Provinces", menu.TilePoints),
-              sum("icons/skull", "Troops defeated", menu.KilledTroopsPoints),
-              sum("icons/volcano", "Volcano", menu.VolcanoPoints));
+  return Card(
+      Heading("Time: lead in points when the days run out").FontSize(36),
+      EvenRow(
+          Column(Caption("You").Left(), Heading().Left().Into(menu.PlayerPointsText)).Gap(0),
+          Title().Into(menu.PlayerPlace),
+          Column(Caption("Best of the rest").Right(), Heading().Right().Into(menu.NearestContenderPointsText)).Gap(0)),
+      ProgressBar(Palette::kRusset).Into(menu.VictoryPointsSlider), Divider(),
+      sum("icons/build", "Buildings", menu.BuildingPoints), sum("icons/city", "Cities", menu.CityPoints),
+      sum("icons/temple", "Monuments", menu.MonumentPoints), sum("icons/potato", "Potatoes", menu.PotatoPoints),
+      sum("icons/research", "Technology", menu.TechPoints), sum("icons/flag", "Provinces", menu.TilePoints),
+      sum("icons/skull", "Troops defeated", menu.KilledTroopsPoints),
+      sum("icons/volcano", "Volcano", menu.VolcanoPoints));
 }
 
 }  // namespace

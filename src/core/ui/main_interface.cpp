@@ -40,8 +40,10 @@ Node Slot(HudSlot slot, Node holder = EvenRow()) {
 Node TopBar() {
   Node leader =
       Slot(HudSlot::Leader, Stack()).Size(kLeaderSize).Background(kSky, kLeaderSize / 2).Border(Palette::kInk);
-  Node upper = Row(Slot(HudSlot::Potatoes).Width(0).Grow(5), Slot(HudSlot::Clock).Width(0).Grow(4),
-                   Slot(HudSlot::Settings).Size(Palette::kTarget));
+  Node upper =
+      EvenRow(Slot(HudSlot::Potatoes), Row(Slot(HudSlot::Clock).Grow(), Slot(HudSlot::Settings).Size(Palette::kTarget))
+                                           .Align(Alignment::Stretch)
+                                           .Gap(kGap));
   Node lower = EvenRow(Slot(HudSlot::Lives), Slot(HudSlot::Happiness), Slot(HudSlot::Builders),
                        Slot(HudSlot::Development), Slot(HudSlot::Spies));
   return Bar(Row(leader, Column(upper.Gap(kGap), lower.Gap(kGap).MinHeight(68)).Gap(kGap).Grow()).Gap(16))

@@ -27,7 +27,9 @@ class IMenuManagePlayerAlignment : public IMenuManager, public IUpdateable<Facti
 };
 
 // The page on which the player chooses an ally, and afterwards sees how the two get along.
-class Menu_PlayerAlignment final : public Menu<IMenuManagePlayerAlignment>, public ISwipeReactable, public LeaderFigureHolder {
+class Menu_PlayerAlignment final : public Menu<IMenuManagePlayerAlignment>,
+                                   public ISwipeReactable,
+                                   public LeaderFigureHolder {
  public:
   static Menu_PlayerAlignment& AddTo(GameObject& scene);
 

@@ -70,7 +70,8 @@ void InstallTournamentRunSummary(GameObject& scene) {
         Caption(GameServer::IsOffline() ? "The game is offline, so no score is sent."
                                         : "Your best of the week is on its way to the judges."),
         PrimaryButton("Main Menu").OnTap(menu, &TournamentRunFinishedMenu::DisableMenu))
-      .Layer(UiLayer::Rewards)  // above the defeat page, which a loss on time also shows
+      .Background(Palette::kSoil)
+      .Layer(UiLayer::Rewards)  // it hides the defeat page, which a loss on time also shows, unfilled
       .Into(menu.panel)
       .Hidden()
       .Build(menu);

@@ -41,8 +41,8 @@ void CheckPictures(Driver& game) {
   }
   StartCampaign(game);
   const ClayPotSystemContainer& pot = *Scenes::FindComponent<ClayPotSystemContainer>();
-  for (const auto& pictures : {pot.lamiiadGrowthStages, pot.blightedGrowthStages,
-                               std::vector{pot.lamiiadImage, pot.blightedSwordImage}}) {
+  for (const auto& pictures :
+       {pot.lamiiadGrowthStages, pot.blightedGrowthStages, std::vector{pot.lamiiadImage, pot.blightedSwordImage}}) {
     for (const std::string& picture : pictures) CheckPicture(picture, "the clay pot");
   }
 }

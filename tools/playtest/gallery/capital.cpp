@@ -79,18 +79,23 @@ const Register<GalleryEntry> kCounters({"capital-counters", InLivedInCampaign, [
 const Register<GalleryEntry> kCourt({"capital-court", InCampaign, ShowBusyCourt});
 const Register<GalleryEntry> kLifeLost({"capital-life-lost", InCampaign, ShowLifeLost});
 const Register<GalleryEntry> kVisitor({"capital-visitor", InCampaign, ShowVisitorMessage});
-const Register<GalleryEntry> kSacrificeCooldown({"capital-sacrifice-cooldown", InCampaign, [](Driver& game) { game.Tap("Sacrifice"); }});
+const Register<GalleryEntry> kSacrificeCooldown({"capital-sacrifice-cooldown", InCampaign,
+                                                 [](Driver& game) { game.Tap("Sacrifice"); }});
 const Register<GalleryEntry> kSacrificeChoice({"capital-sacrifice-choice", InCampaign, ChooseTier});
 const Register<GalleryEntry> kSacrificeCommitted({"capital-sacrifice-committed", InCampaign, CommitToTier});
-const Register<GalleryEntry> kOverviewRealm({"capital-overview-realm", InLivedInCampaign, [](Driver& game) { game.Tap("Overview"); }});
+const Register<GalleryEntry> kOverviewRealm({"capital-overview-realm", InLivedInCampaign,
+                                             [](Driver& game) { game.Tap("Overview"); }});
 const Register<GalleryEntry> kOverviewModifiers({"capital-overview-modifiers", InLivedInCampaign, ShowModifiers});
 const Register<GalleryEntry> kOverviewVictory({"capital-overview-victory", InLivedInCampaign, ShowVictoryTab});
 const Register<GalleryEntry> kVictory({"capital-victory", InLivedInCampaign, Win});
 const Register<GalleryEntry> kFlowerReward({"capital-flower-reward", InLivedInCampaign, WinWithFlower});
-const Register<GalleryEntry> kDefeat({"capital-defeat", InLivedInCampaign,
-                 [](Driver&) { GetSystem<IManageVictoryOptions>().PlayerLose(DefeatTypes::Sacrifice); }});
-const Register<GalleryEntry> kTournamentLost({"capital-tournament-lost", InTournament,
-                 [](Driver&) { GetSystem<IManageVictoryOptions>().WinGame(Factions::Red, WinTypes::Time); }});
+const Register<GalleryEntry> kDefeat({"capital-defeat", InLivedInCampaign, [](Driver&) {
+                                        GetSystem<IManageVictoryOptions>().PlayerLose(DefeatTypes::Sacrifice);
+                                      }});
+const Register<GalleryEntry> kTournamentLost({"capital-tournament-lost", InTournament, [](Driver&) {
+                                                GetSystem<IManageVictoryOptions>().WinGame(Factions::Red,
+                                                                                           WinTypes::Time);
+                                              }});
 
 }  // namespace
 }  // namespace Kolvane

@@ -1,5 +1,5 @@
-#include "capital/api/sacrifice.h"
 #include "capital/api/assassination.h"
+#include "capital/api/sacrifice.h"
 #include "capital/ui/visitor_views.h"
 #include "capital/visitor_system.h"
 #include "core/api/data_handler.h"
@@ -24,7 +24,8 @@ void FightOffAssassin(Driver&) {
 }
 
 bool PriceIsWorthPaying(const std::string& price) {
-  if (ContainsText(price, "Potato")) return DataReference::PlayerPotatoCount() > 5 * GetSystem<ISacrifice>().PotatoSacrifice();
+  if (ContainsText(price, "Potato"))
+    return DataReference::PlayerPotatoCount() > 5 * GetSystem<ISacrifice>().PotatoSacrifice();
   if (ContainsText(price, "Happiness")) return DataReference::Happiness() > kContentHappiness;
   return ContainsText(price, "Salt");
 }
