@@ -21,8 +21,9 @@ using DataReference::Day;
 
 constexpr int kDaysBetweenAutoSaves = 5;
 
-class MiscCheckInitialization final : public IMiscCheckInitializationSystem,
-                                      public DependsOn<IGameSaver, IDayPassSystem, IHexGeneration> {
+class MiscCheckInitialization final
+    : public IMiscCheckInitializationSystem,
+      public DependsOn<IGameSaver, IDayPassSystem, IHexGeneration, IManageConstruction> {
  public:
   explicit MiscCheckInitialization(const MiscCheckList& checks) : miscChecks_(checks) {}
 

@@ -51,7 +51,8 @@ bool HasFourOfOneFaction(const std::vector<PolicyNames>& adopted) {
   return false;
 }
 
-class PolicyHandler final : public IPolicySystem, public DependsOn<IGameSaver, IManagePlayerAlignment, IHexGeneration> {
+class PolicyHandler final : public IPolicySystem,
+                            public DependsOn<IGameSaver, IResearchMaster, IManagePlayerAlignment, IHexGeneration> {
  public:
   void InitializeService() override {
     if (!IsContinuedCampaign()) RedrawOffers();

@@ -105,7 +105,7 @@ class MenuManager_PlayerAlignment final : public IMenuManagePlayerAlignment {
 
 Node ChoosingPage(Menu_PlayerAlignment& menu) {
   return Column(FactionSelector(menu), OutlinedLabel("", 64).Into(menu.factionTitle),
-                Label().Into(menu.alignEffectDescription), Spacer(),
+                Label().FontSize(40).Into(menu.alignEffectDescription), Spacer(),
                 Caption("An ally is chosen once, for the whole campaign."),
                 Heading("We cannot align with our rival.").Tint(Palette::kLoss).MinHeight(124).Into(menu.rivalNote),
                 PrimaryButton("Align", "icons/alignment")

@@ -27,16 +27,21 @@ Node LeaderFigures(FactionSceneObjectDictionary& figures, float height, PotatoMo
 }
 
 Node LeaderInHall(FactionSceneObjectDictionary& figures, Ref<Image>& banner, PotatoMood mood) {
-  return Stack(FramedPicture("menu/stage", 1.9f), LeaderFigures(figures, 440, mood).At(Place::Bottom, 0, -14),
+  return Stack(FramedPicture("menu/stage", 1.6f), LeaderFigures(figures, 520, mood).At(Place::Bottom, 0, -14),
                Picture().Size(160, 240).At(Place::TopLeft, 50, 16).Into(banner));
 }
 
 Node FactionSelector(Component& reactable) {
   std::vector<Node> panels;
   for (Factions faction : kOriginalComputerFactions) {
-    panels.push_back(Card(Icon("factions/" + EnumName(faction), 150).AlignSelf(Alignment::Center)));
+    panels.push_back(Card(Icon("factions/" + EnumName(faction), 300).AlignSelf(Alignment::Center)));
   }
   return SwipeSelector(reactable, panels);
+}
+
+Node StatTile(std::string icon, std::string name) {
+  return Inset(Icon(std::move(icon), 96).AlignSelf(Alignment::Center), Title().Name("Value"), Caption(std::move(name)))
+      .Gap(2);
 }
 
 Node Meter(Color color, int least, int most) {

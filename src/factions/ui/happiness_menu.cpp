@@ -71,7 +71,7 @@ class HappinessMenuManager final : public IMenuManageHappiness {
 
 // A subject who dances or sulks.
 Node Subject(Happiness_Menu& menu) {
-  return Figure(380, 2.5f).Width(360).Set<FigureView>([&menu](FigureView& view) {
+  return Figure(400, 2.5f).Width(440).Set<FigureView>([&menu](FigureView& view) {
     menu.rebelPotato = AddMenuPotato(view.stage(), "farmer")
                            .animator.WhenBool("Happy", true, "Dance")
                            .WhenBool("Happy", false, "Sulk");
@@ -86,10 +86,10 @@ Node Mood(Happiness_Menu& menu) {
 }
 
 Node Effects(Happiness_Menu& menu) {
-  return Inset(StatRow("icons/sword", "Troop attack").Into(menu.APChange),
-               StatRow("icons/shield", "Troop health").Into(menu.HPChange),
-               StatRow("icons/sacrifice", "Daily sacrifice").Into(menu.SacrificeChange),
-               StatRow("icons/rebellion", "Rebellion size").Into(menu.rebellionAdd));
+  return Grid(2, StatTile("icons/sword", "Troop attack").Into(menu.APChange),
+              StatTile("icons/shield", "Troop health").Into(menu.HPChange),
+              StatTile("icons/sacrifice", "Daily sacrifice").Into(menu.SacrificeChange),
+              StatTile("icons/rebellion", "Rebellion size").Into(menu.rebellionAdd));
 }
 
 Node Unrest(Happiness_Menu& menu) {

@@ -82,6 +82,7 @@ class PolicyMenuManagement final : public IMenuManagePolicies {
     for (int place = 0; place < Count(menu_.policyDisplays); ++place) {
       PolicyItem& card = *menu_.policyDisplays[place];
       card.object().SetLocalScale(place == offer ? kSelectedScale : 1);
+      card.selectedMark->SetActive(place == offer);
       card.circleParticles->object().parent()->SetActive(place == offer);
     }
   }
@@ -151,6 +152,7 @@ void WireCard(PolicyItem& card) {
   card.effectText = Node::Part<Text>(whole, "Policy Effects");
   card.bonusText = Node::Part<Text>(whole, "Policy Bonus");
   card.bonusObject = card.bonusText->object();
+  card.selectedMark = Node::Part(whole, "Selected").object();
   card.iconImage = Node::Part<Image>(whole, "Policy Icon");
   card.bannerImage = Node::Part<Image>(whole, "Policy Banner");
   card.circleParticles = AddSparkle(Node::Part<FigureView>(whole, "Figure"));
@@ -158,10 +160,11 @@ void WireCard(PolicyItem& card) {
 
 Node OfferCard(Policy_Menu& menu, int place) {
   const Node icon = Stack(Figure(170).Fill(), Icon("", 120).Name("Policy Icon").At(Place::Center)).Size(170);
-  const Node words = Column(Heading().Name("Policy Name").Left(), Label().FontSize(32).Name("Policy Effects").Left(),
+  const Node words = Column(Heading().Name("Policy Name").Left(), Label().FontSize(34).Name("Policy Effects").Left(),
                             Label().FontSize(30).Heavy().Tint(Palette::kRusset).Name("Policy Bonus").Left());
   return Column(ListRow(icon, Node(words).Gap(4).Grow(), Picture().Name("Policy Banner").Size(80, 120))
-                    .Padding(10, 12, 24, 12))
+                    .Padding(10, 30, 24, 30))
+      .Add(Icon("icons/check", 76).Name("Selected").At(Place::TopLeft, 8, 8))
       .Name(Format("Offer {0}", place + 1))
       .Background(Palette::kSand, 36)
       .Border(Palette::kInk)
@@ -172,7 +175,7 @@ Node OfferCard(Policy_Menu& menu, int place) {
 }
 
 Node OfferCards(Policy_Menu& menu) {
-  Node cards = Scroll().Padding(44, 18).Gap(28);  // room for the selected card to grow
+  Node cards = Scroll().Padding(52, 18).Gap(32);  // room for the selected card to grow
   for (int place = 0; place < kCards; ++place) cards.Add(OfferCard(menu, place));
   return cards;
 }

@@ -19,7 +19,7 @@ class PolicyItem final : public Component {
   Ref<Image> iconImage, bannerImage;
   Ref<Widget> background;
   Ref<ParticleEmitter> circleParticles;
-  Ref<GameObject> bonusObject;
+  Ref<GameObject> bonusObject, selectedMark;
 };
 
 class IMenuManagePolicies : public IMenuManager, public IUpdateable<> {

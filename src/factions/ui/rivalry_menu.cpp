@@ -88,7 +88,7 @@ class MenuManager_PlayerRivalry final : public IMenuManagePlayerRivalry {
 
 Node ChoosingPage(Menu_PlayerRivalry& menu) {
   return Column(FactionSelector(menu), OutlinedLabel("", 64).Into(menu.factionTitle),
-                Label().Into(menu.rivalDescription), Spacer(),
+                Label().FontSize(40).Into(menu.rivalDescription), Spacer(),
                 Caption("A rival is named once. The hotter the feud, the harder our troops fight."),
                 Heading("We cannot make a rival of our ally.").Tint(Palette::kLoss).MinHeight(124).Into(menu.allyNote),
                 DangerButton("Declare Rival", "icons/rivalry")
@@ -102,10 +102,10 @@ Node ViewingPage(Menu_PlayerRivalry& menu) {
   return Column(Card(Label().Italic().Into(menu.messageText)),
                 Meter(Palette::kDanger, 0, 100).Into(menu.valueSliderRival).Into(menu.sliderTextRival),
                 Caption("The feud cools by 3 every day."),
-                Inset(StatRow("icons/sword", "Troop attack").Into(menu.rivalAP),
-                      StatRow("icons/shield", "Troop health").Into(menu.rivalHP),
-                      StatRow("icons/force_limit", "Force limit").Into(menu.rivalForceLimit),
-                      StatRow("icons/prestige", "Prestige gain").Into(menu.rivalPrestigeGain)))
+                Grid(2, StatTile("icons/sword", "Troop attack").Into(menu.rivalAP),
+                     StatTile("icons/shield", "Troop health").Into(menu.rivalHP),
+                     StatTile("icons/force_limit", "Force limit").Into(menu.rivalForceLimit),
+                     StatTile("icons/prestige", "Prestige gain").Into(menu.rivalPrestigeGain)))
       .Into(menu.viewRivalPage);
 }
 

@@ -16,7 +16,7 @@ constexpr float kSizeStep = 2;
 GlyphStyle GlyphsOf(const TextRun& run, const Font& font, bool outlined, const Paint& paint) {
   const bool onDark = IsLight(paint.ink);
   const Color color = !run.color ? paint.ink : onDark ? run.color->onDark : run.color->onLight;
-  const bool nearBlack = color.Brightness() < 0.25f;
+  const bool nearBlack = color.Brightness() < 0.3f;
   // A tag can give letters the very brightness of the surface.
   const bool lost = run.color && (onDark ? nearBlack : color.Brightness() > 0.62f);
   GlyphStyle glyphs{.font = run.FontFrom(font), .color = paint.Tinted(color)};
