@@ -1,9 +1,13 @@
 #include <filesystem>
 
+#include "construction/api/construction.h"
 #include "core/api/all_save_classes.h"
+#include "core/api/extension_methods.h"
 #include "core/api/game_saver.h"
 #include "core/api/game_state.h"
 #include "core/api/world_data.h"
+#include "map/api/hex_info.h"
+#include "map/api/map_list.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
 #include "platform/serialization/serializer.h"
@@ -56,6 +60,17 @@ TEST_F(SaveTest, QuittingSavesAndContinuingBringsTheClockBack) {
   ContinueCampaign(game);
   EXPECT_EQ(DataReference::Day(), 1);
   EXPECT_EQ(DataReference::Sec(), 45);
+}
+
+TEST_F(SaveTest, ARunningTimerGoesOnWhereItWas) {
+  const Hex_Coordinate site(*Extension_Methods::FindSurroundingLand(CapitalProvince()).at(0));
+  GiveBuilding(ProvinceAt(site), /*type=*/1, /*seconds=*/20);
+  PassSeconds(8);
+  Reload();
+  PassSeconds(12);
+  EXPECT_TRUE(ProvinceAt(site).construction());
+  PassSeconds(1);
+  EXPECT_FALSE(ProvinceAt(site).construction());
 }
 
 TEST_F(SaveTest, SavesOnFocusLossAndResumeForAsLongAsTheCampaignRuns) {

@@ -40,7 +40,7 @@ void RowInputInt::Store(int value) {
 
 Node NumberRow(const std::string& label, const NumberRowOptions& options, std::function<void(int)> onValueChanged) {
   return Row(Label(label).Left().Grow(), IconButton("icons/minus").Name(label + " Less"),
-             TextField("", 8).Name(label + " Value").Width(190), IconButton("icons/plus").Name(label + " More"))
+             TextField("", 8).Name(label + " Value").Width(190).Grow(0), IconButton("icons/plus").Name(label + " More"))
       .Gap(12)
       .With<RowInputInt>([options, onValueChanged](RowInputInt& row) {
         row.currentValue = options.value;

@@ -73,7 +73,7 @@ void BuildMainInterface(Frame& frame) {
   currentFrame = frame;
   Node overMap = Stack(MapButtons().Fill().Into(frame.timerInfo),
                        Slot(HudSlot::Court, Row()).Gap(kGap).At(Place::TopLeft, kEdge, kEdge));
-  Stack(Box(Palette::kDim).Name("Panel Backdrop").Fill().BlocksTaps().Hidden().Into(frame.bottomBackground),
+  Stack(Box(Palette::kWell).Name("Panel Backdrop").Fill().BlocksTaps().Hidden().Into(frame.bottomBackground),
         Column(TopBar(), overMap.Grow(), BottomBar().Into(frame.bannerInfo),
                Bar(Space(kTileHeight)).Hidden().Into(frame.greyBottomBar))
             .Gap(0)
