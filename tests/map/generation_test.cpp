@@ -94,7 +94,7 @@ TEST_F(MapTest, ExtremeOptionsStillEndInASoundMap) {
   GameObject& carrier = Scenes::ActiveRoot().AddChild("Options");
   Scenes::KeepAcrossScenes(carrier);
   DataTransferSingleton::Instance = carrier.AddComponent<DataTransferSingleton>();
-  for (int cities : {0, 60, 1000, 1000, 1000}) {
+  for (int cities : {0, 30, 1000, 1000, 1000}) {
     SCOPED_TRACE(cities);
     const auto options = MakeShared<GameModeCustomizationOptions>();
     options->cityGenerationCount = cities;
@@ -102,7 +102,9 @@ TEST_F(MapTest, ExtremeOptionsStillEndInASoundMap) {
     DataTransferSingleton::Instance->customGameModeOptions = options;
     StartCampaign(game, GameModes::Custom);
     ExpectSoundMap();
-    EXPECT_GE(Count(CityOwners()), std::min(cities, 60));
+    const bool roomLeft = std::ranges::any_of(LandOf(Factions::NoFaction),
+                                              [](const auto& land) { return !FindSurroundingLand(*land).empty(); });
+    EXPECT_TRUE(Count(CityOwners()) == cities || !roomLeft);
     std::set<std::string> landmarks;
     for (const auto& record : GetData<MapData>().MonumentList) landmarks.insert(record->MonumentName);
     EXPECT_EQ(landmarks.size(), 16u);

@@ -9,7 +9,6 @@
 #include "factions/api/faction_data.h"
 #include "factions/api/happiness.h"
 #include "map/api/hex_info.h"
-#include "map/api/map_layers.h"
 #include "map/api/province_info.h"
 #include "map/api/ring_menus.h"
 #include "map/api/scene_components.h"
@@ -70,8 +69,7 @@ RadialInfoComponent& RadialInfoComponent::Build(GameObject& scene) {
   GameObject& object = scene.AddChild("Radial Menu");
   object.SetActive(false);
   auto& ring = object.AddComponent<RadialInfoComponent>();
-  object.AddChild("Selection")
-      .AddComponent<SpriteRenderer>("map/outline", MapOrder::kSelection, SortingLayer::Background);
+  object.AddChild("Selection").AddComponent<SpriteRenderer>("map/outline", 0, SortingLayer::Effects);
   object.AddComponent<HiddenUnderMenus>();
   RingWidgets(ring).Build(object);
   ProvinceInfoPanel().Into(ring.moreInfoMenu).Build(scene);
