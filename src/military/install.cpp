@@ -6,6 +6,9 @@
 #include "military/battles/battle_outcome.h"
 #include "military/battles/battle_setup.h"
 #include "military/deep_fry.h"
+#include "military/champions/champion_spawner.h"
+#include "military/relics/relic_manager.h"
+#include "military/tactics/tactic_script.h"
 #include "military/military_value_store.h"
 #include "military/raids/raid_manager.h"
 #include "military/raids/seize_handler.h"
@@ -56,6 +59,9 @@ void InstallMilitary(GameObject& scene) {
   AddSystem<NuclearWeaponryConstructionContainer>(scene);
   InstallWarMenus(scene);
   InstallMissiles(scene, InstallMilitaryMenu(scene));
+  InstallTactics(scene);
+  InstallRelics(scene);
+  StartUpObject(scene).AddComponent<ChampionSpawner>();
 }
 
 }  // namespace Kolvane

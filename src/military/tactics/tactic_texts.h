@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "military/api/tactic_class.h"
+#include "military/tactics/tactic_class.h"
 
 namespace Kolvane {
 
