@@ -19,10 +19,10 @@ Node HealthBarFace(HealthBar_Component& bar) {
                        .AlignSelf(Alignment::Center)
                        .Into(bar.dieObject);
   return Column(die, OutlinedLabel("", 30).Lines(1).Into(bar.healthText),
-                ProgressBar().Size(140, 26).AlignSelf(Alignment::Center).Into(bar.greenStrip))
+                ProgressBar().Size(150, 34).AlignSelf(Alignment::Center).Into(bar.greenStrip))
       .Gap(2)
       .Justify(Alignment::End)
-      .Size(190, 140)
+      .Size(190, 150)
       .InWorld();
 }
 

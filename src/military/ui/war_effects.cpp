@@ -106,8 +106,8 @@ Template BlastTemplate(WeaponryTypes type) {
 
 void FloatFrom(GameObject& widget, const std::string& text, const std::string& icon) {
   const auto rise = [](Widget& label) {
-    const auto pose = [&label](float t) {
-      label.offset = {0, -110 * EaseOut(t)};
+    const auto pose = [&label, start = label.offset](float t) {
+      label.offset = start + Vec2{0, -110 * EaseOut(t)};
       label.opacity = 1 - Stretch(t, 0.5f, 1);
     };
     PlayOnce(label.object(), 0.8f, pose, {RemoveAtEnd(label.object())}).unscaledTime = true;
@@ -122,8 +122,8 @@ Ref<GameObject> BuildWinBanner(GameObject& parent) {
           .Name("Win Notification")
           .Layer(UiLayer::Hud)
           .Build(parent);
-  const auto slide = [card](float t) {
-    card->offset = {0, -80 * (1 - EaseOutBack(Stretch(t, 0, 0.1f)))};
+  const auto slide = [card, rest = card->offset](float t) {
+    card->offset = rest + Vec2{0, -80 * (1 - EaseOutBack(Stretch(t, 0, 0.1f)))};
     card->opacity = Keys(t, {{0, 0}, {0.06f, 1}, {0.9f, 1}, {1, 0}});
   };
   banner->AddComponent<Animator>()

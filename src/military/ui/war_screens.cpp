@@ -124,7 +124,7 @@ Node ArtilleryBarrage(Reinforcement_Menu& menu) {
                     "Load the gunners in after the shot. <color=green>The next wave comes {0} seconds sooner,</color> "
                     "<color=red>-{1} Artillery</color>",
                     Rules::kBarrageSeconds, Rules::kBarrageArtillery)),
-                Caption(Format("It takes {1} artillery at the siege, and more than {0} seconds still to wait.",
+                Caption(Format("Needs {1} artillery at the siege, and over {0} seconds to go.",
                                Rules::kBarrageSeconds, Rules::kBarrageArtillery)),
                 DangerButton("Open Fire!", "icons/artillery")
                     .Into(menu.artilleryBarrageButton)

@@ -1,0 +1,175 @@
+#include "military/war_test.h"
+#include "capital/api/victory_points.h"
+#include "factions/api/relations.h"
+#include "military/api/battle_script.h"
+#include "military/api/brawler.h"
+#include "military/military_value_store.h"
+#include "menu/api/customization.h"
+#include "notifications/api/notification_save_data.h"
+#include "platform/base/random.h"
+#include "special_events/api/special_event_data.h"
+
+namespace Kolvane {
+namespace {
+
+using BattleTest = WarTest;
+using enum HexModifierEffects;
+
+TEST_F(BattleTest, ValuesFollowGenerationModifiersAndTheSea) {
+  Hex_Info& target = EnemyNextDoor(Factions::Red, {5, 0, 0});
+  ArmyClass army(Factions::Russet, {10, 5, 2}, 8);
+  EXPECT_EQ(StrengthOn(target, army, Factions::Russet, BattleSide::Attacker).attack, 136);
+  EXPECT_EQ(StrengthOn(target, army, Factions::Russet, BattleSide::Attacker).health, 564);
+
+  Military().baseBattleRate = 1.5f;
+  target.AddModifier(Modifier_Class("River", ModifierImages::River, {AttackAP, InfHPDefend, NoColonize, NoBuild}, {0.5, 1, 1, 1}));
+  Shared<Battle_Class> battle = PlanAttack(target, {10, 0, 0});
+  EXPECT_EQ(battle->attackerValues.AP, 15);
+  EXPECT_EQ(battle->aStartHP, 220);
+  EXPECT_EQ(battle->defenderValues.AP, 5);
+  EXPECT_EQ(battle->dStartHP, 220);
+  EXPECT_EQ(battle->battleRate, 5);
+
+  Military().lureOfTheSea = Military().highSeas = true;
+  const bool coastal = Extension_Methods::FindSurroundingLand(target).size() < 6;
+  battle = PlanAttack(target, {10, 0, 0});
+  EXPECT_NEAR(battle->attackerValues.AP, coastal ? 18.5 : 15.5, 1e-9);
+  EXPECT_EQ(battle->defenderValues.AP, 5);
+}
+
+TEST_F(BattleTest, TheDiceScaleEachBlow) {
+  Hex_Info& target = EnemyNextDoor(Factions::Red, {100, 0, 0});
+  Battles().AttemptToStartBattle(PlanAttack(target, {100, 0, 0}));
+  Battle_Script& script = *Battles().ReturnBattle(target);
+  const auto blow = [&](int defenderRoll, int attackerRoll) {
+    const double before = script.BattleInfo->defenderValues.HP;
+    Random::Script({defenderRoll, attackerRoll});
+    script.DieRoll();
+    script.AttackerTurn();
+    return before - script.BattleInfo->defenderValues.HP;
+  };
+  EXPECT_EQ(blow(2, 7), 125);
+  EXPECT_EQ(blow(0, 3), 114);
+  FactionOf(Factions::Red).dieBonus = 25;
+  EXPECT_EQ(blow(5, 0), 0);
+}
+
+TEST_F(BattleTest, AnAttackStirsUpTheFactions) {
+  using enum Factions;
+  Hex_Info& target = EnemyNextDoor(Red, {10, 0, 0});
+  FactionOf(Russet).Rival = FactionOf(White).Rival = FactionOf(Green).Alignment = Red;
+  FactionOf(Russet).Alignment = White;
+  FactionOf(Red).saltiness = FactionOf(White).saltiness = FactionOf(Green).saltiness = 20;
+  GetData<NotificationSaveData>().VolcanoData = MakeShared<VolcanoEventData>();
+  GetData<NotificationSaveData>().VolcanoData->EventStarted = true;
+  const int happiness = DataReference::Happiness();
+
+  ASSERT_TRUE(Battles().AttemptToStartBattle(PlanAttack(target, {60, 0, 0})));
+  EXPECT_EQ(FactionOf(Red).saltiness, 30);
+  EXPECT_EQ(FactionOf(Green).saltiness, 22);
+  EXPECT_EQ(FactionOf(White).saltiness, 16);
+  EXPECT_EQ(GetSystem<IManagePlayerRivalry>().RivalryValue(), 8);
+  EXPECT_EQ(GetSystem<IManagePlayerAlignment>().AlignmentValue(), 8);
+  EXPECT_EQ(FactionOf(Russet).VolcanoEventPoints, 10);
+  EXPECT_LT(DataReference::Happiness(), happiness);
+  EXPECT_EQ(Army().inf, 40);
+  EXPECT_EQ(target.armySize(), 0);
+  EXPECT_EQ(Battles().RussetTroopsInBattles(), 60);
+  EXPECT_FALSE(Battles().AttemptToStartBattle(PlanAttack(target, {40, 0, 0})));
+  EXPECT_EQ(Army().inf, 40);
+}
+
+TEST_F(BattleTest, AWonAttackTakesLandAndLoot) {
+  Hex_Info& target = EnemyNextDoor(Factions::Red, {40, 0, 0});
+  FactionOf(Factions::Red).Potatoes = 30;
+  const auto vote = GetData<NotificationSaveData>().MagnaData = MakeShared<MagnaEventData>();
+  vote->EventStarted = true;
+  vote->PROFactions = {Factions::Red};
+  const int potatoes = DataReference::PlayerPotatoCount();
+  const Shared<Battle_Class> battle = PlanAttack(target, {100, 0, 0});
+  Battles().AttemptToStartBattle(battle);
+  FightOut(target);
+
+  const int dead = ToInt((2200 - battle->attackerValues.HP) / 22);
+  EXPECT_TRUE(target.IsPlayers());
+  EXPECT_FALSE(target.beingAttacked());
+  EXPECT_EQ(Army().inf, 100 - dead);
+  EXPECT_EQ(target.armySize(), 10);
+  EXPECT_EQ(DataReference::PlayerPotatoCount(), potatoes + 30);
+  EXPECT_EQ(FactionOf(Factions::Russet).VictoryPoints->KilledTroopsPoints(), 4);
+  EXPECT_EQ(vote->conPoints, 15);
+  game.Expect(Format("Battle won. {0} troops lost", dead));
+}
+
+TEST_F(BattleTest, ALostAttackIsReportedAndLeavesNoFigures) {
+  Hex_Info& target = EnemyNextDoor(Factions::Red, {400, 0, 0});
+  Battles().AttemptToStartBattle(PlanAttack(target, {40, 0, 0}));
+  FightOut(target);
+  EXPECT_EQ(target.occupation(), Factions::Red);
+  EXPECT_EQ(Army().inf, 70);
+  game.Expect("Your forces were crushed at " + target.provinceName() + ". 30 troops were lost.");
+  PassSeconds(2);
+  EXPECT_FALSE(target.object().GetComponentInChildren<Battle_Potato_Script>());
+}
+
+TEST_F(BattleTest, ADecidedBattleSurvivesAReloadAndStrikesNoMore) {
+  Military().baseBattleRate = 1.5f;
+  const Shared<Battle_Class> battle = PlanAttack(EnemyNextDoor(Factions::Red, {1, 0, 0}), {100, 0, 0});
+  Battles().AttemptToStartBattle(battle);
+  battle->attackerValues.HP = 0;
+  Reload();
+  FightOut(NextDoor());
+  EXPECT_EQ(NextDoor().occupation(), Factions::Red);
+  EXPECT_FALSE(NextDoor().beingAttacked());
+  EXPECT_EQ(NextDoor().armySize(), 1);
+  EXPECT_EQ(Army().inf, 25);
+}
+
+TEST_F(BattleTest, TheMenuSendsWhatTheCapitalStillHasAtItsGeneration) {
+  Military().baseBattleRate = 1.5f;
+  Army().Gen = 4;
+  Hex_Info& target = EnemyNextDoor(Factions::Red, {40, 0, 0});
+  OpenFromRing(target, "Attack");
+  SendAll(game, TroopType::Infantry);
+  game.Expect("3400");
+  Army().SetInfantry(70);
+  game.Tap("Attack!");
+  const ArmyClass& sent = *Battles().ReturnBattle(target)->BattleInfo->attackerTroops;
+  EXPECT_EQ(sent.inf, 70);
+  EXPECT_EQ(sent.Gen, 4);
+}
+
+TEST_F(BattleTest, TheMenuRefusesWhatCannotBeAttacked) {
+  Hex_Info& target = EnemyNextDoor(Factions::Red, {40, 0, 0});
+  OpenFromRing(target, "Attack");
+  game.Tap("Attack!");
+  game.Expect("You haven't selected any troops.");
+  AnswerPopups(game);
+
+  OpenFromRing(target, "Attack");
+  SendAll(game, TroopType::Infantry);
+  target.SetBeingSpied(true);
+  game.Tap("Attack!");
+  game.Expect("has closed. We have an agent there!");
+  AnswerPopups(game);
+  target.SetBeingSpied(false);
+
+  OpenFromRing(target, "Attack");
+  target.FactionChange(Factions::Russet);
+  game.Tap("Attack!");
+  EXPECT_FALSE(Battles().ReturnBattle(target));
+  EXPECT_EQ(Army().inf, 100);
+}
+
+TEST_F(BattleTest, BrawlersFallBackToOlderWeapons) {
+  const auto musket = MakeShared<CustomizationObject>();
+  musket->weaponInfo = MakeShared<Weapon>(Weapon{BattlePotatoWeaponType::SlowGunfire, "figure/weapons/musket", 4});
+  const Battle_Potato_Script& brawler = SpawnBrawler(NextDoor(), BattleSide::Attacker, Factions::Red);
+  Battle_Potato_Script::SortWeaponsIntoGenerations({musket});
+  EXPECT_EQ(brawler.ChooseWeapon(7), musket->weaponInfo);
+  EXPECT_FALSE(brawler.ChooseWeapon(3));
+}
+
+}  // namespace
+
+}  // namespace Kolvane

@@ -1,0 +1,104 @@
+#include "military/war_test.h"
+#include "capital/api/victory.h"
+#include "military/raids/raid_manager.h"
+#include "military/raids/seize_handler.h"
+#include "platform/base/random.h"
+
+namespace Kolvane {
+namespace {
+
+class RaidTest : public WarTest {
+ protected:
+  static IRaidHandler& Raids() { return GetSystem<IRaidHandler>(); }
+  static Hex_Info& Victim() { return NextDoor(1); }
+
+  void Raid(const TroopCounts& raiders, int generation = 0) {
+    EnemyNextDoor(Factions::Green, raiders).setMilitaryGen(generation);
+    RaidFrom(NextDoor(), EnemyNextDoor(Factions::Russet, {}, 1));
+  }
+};
+
+TEST_F(RaidTest, AnIgnoredRaidTakesTheProvinceAlsoAcrossAReload) {
+  Raid({20, 0, 0}, 3);
+  Tick<RaidManager>(50);
+  Reload();
+  Tick<RaidManager>(40);
+  EXPECT_TRUE(Victim().IsPlayers());
+  EXPECT_TRUE(Victim().beingAttacked());
+  Tick<RaidManager>(1);
+  EXPECT_EQ(Victim().occupation(), Factions::Green);
+  EXPECT_EQ(Victim().army()->Gen, 3);
+  EXPECT_FALSE(Victim().beingAttacked());
+  EXPECT_TRUE(Raids().currentRaidPositionList().empty());
+  Tick<RaidManager>(2);
+}
+
+TEST_F(RaidTest, AConfrontedRaidIsSavedAsItsBattleOnly) {
+  Military().baseBattleRate = 0.3f;
+  Raid({20, 0, 0});
+  TapCell(game, Victim());
+  game.Tap("Defend!");
+  EXPECT_EQ(Army().TotalTroopCount(), 0);
+  EXPECT_EQ(NextDoor().armySize(), 0);
+  Reload();
+  EXPECT_FALSE(Raids().GetActiveRaid(Victim()));
+  FightOut(Victim());
+  EXPECT_TRUE(Victim().IsPlayers());
+  EXPECT_GT(Army().inf, 90);
+  EXPECT_EQ(NextDoor().armySize(), 5);
+}
+
+TEST_F(RaidTest, ALostDefenceGoesToTheRaidersWhoeverHoldsTheirHomeNow) {
+  Raid({900, 0, 0});
+  Raids().GetActiveRaid(Victim())->ConfrontRaid();
+  NextDoor().FactionChange(Factions::White);
+  FightOut(Victim());
+  EXPECT_EQ(Victim().occupation(), Factions::Green);
+  EXPECT_EQ(Army().inf, 25);
+  game.Expect("75 troops were lost.");
+}
+
+TEST_F(RaidTest, ARaidThatRanOutUnderTheMenuCannotBeDefended) {
+  Raid({20, 0, 0});
+  TapCell(game, Victim());
+  Tick<RaidManager>(91);
+  game.Tap("Defend!");
+  EXPECT_EQ(Army().inf, 100);
+  EXPECT_FALSE(game.CanTap("Defend!"));
+}
+
+TEST_F(RaidTest, AnEmptyCapitalCannotBeDefendedAndFalls) {
+  Army().SetCounts({});
+  RaidFrom(EnemyNextDoor(Factions::Green, {20, 0, 0}), CapitalProvince());
+  Raids().GetActiveRaid(CapitalProvince())->ConfrontRaid();
+  game.Expect("We shouldn't defend our capital with no troops!");
+  AnswerPopups(game);
+  Tick<RaidManager>(91);
+  EXPECT_TRUE(GetSystem<IManageVictoryOptions>().Ending());
+}
+
+TEST_F(RaidTest, SuppliesAreSeizedOnceAndOneAtATime) {
+  const auto canSeize = [](int neighbour) { return GetSystem<ISeizeSuppliesSystem>().CanSeize(NextDoor(neighbour)); };
+  EnemyNextDoor(Factions::Fingerling, {}, 1);
+  EnemyNextDoor(Factions::NoFaction, {}, 2);
+  EXPECT_FALSE(canSeize(2));
+  OpenFromRing(EnemyNextDoor(Factions::Red, {40, 0, 0}), "Attack");
+  game.Tap("Seize");
+  game.Tap("Seize!");
+  Reload();
+  EXPECT_FALSE(canSeize(1));
+
+  Army().SetCounts({5, 95, 7});
+  FactionOf(Factions::Red).Potatoes = 30;
+  Random::Script({3, 40});
+  Tick<SeizeHandler>(61);
+  game.Expect("seized 30 potatoes from the " + NextDoor().provinceName() + ". Unfortunately, we suffered from 40 casualties.");
+  EXPECT_EQ(Army().Counts(), (TroopCounts{0, 60, 7}));
+  EXPECT_FALSE(NextDoor().beingAttacked());
+  EXPECT_FALSE(canSeize(0));
+  EXPECT_TRUE(canSeize(1));
+}
+
+}  // namespace
+
+}  // namespace Kolvane

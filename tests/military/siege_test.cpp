@@ -1,0 +1,148 @@
+#include "military/war_test.h"
+#include "construction/api/building_data.h"
+#include "core/api/world_data.h"
+#include "military/api/battle_script.h"
+#include "military/api/brawler.h"
+#include "military/api/training.h"
+#include "military/battles/figures.h"
+#include "military/sieges/siege_handler.h"
+#include "platform/base/random.h"
+
+namespace Kolvane {
+namespace {
+
+class SiegeTest : public WarTest {
+ protected:
+  static ISiegeHandler& Sieges() { return GetSystem<ISiegeHandler>(); }
+  static Ref<Siege_Script> Siege() { return Sieges().GetActiveSiege(NextDoor()); }
+  static void TickSieges(int seconds) { Tick<SiegeTimerFunctionality>(seconds); }
+
+  void Besiege(const TroopCounts& army, const TroopCounts& garrison = {50, 0, 0}, Factions owner = Factions::Red) {
+    Army().SetCounts(army);
+    Sieges().CreateNewSiege(EnemyCityNextDoor(owner, garrison), Army().Clone());
+    AnswerPopups(game);
+  }
+
+  void StartWave() {
+    for (int second = 0; second < 61 && !Siege()->BattleGoingOn(); ++second) TickSieges(1);
+    ASSERT_TRUE(Siege()->BattleGoingOn());
+  }
+
+  void FightWave() {
+    StartWave();
+    FightOut(NextDoor());
+  }
+};
+
+TEST_F(SiegeTest, WavesGrowWithTheDayAndTheCamps) {
+  for (const auto [day, camps, waves] : {std::array{0, 0, 3}, {120, 3, 7}, {30, 12, 6}}) {
+    DataReference::SetDay(day);
+    FactionOf(Factions::Red).BuildingCount.RegimentCamps = camps;
+    EXPECT_EQ(SiegeTimerFunctionality::SiegeTotalLevels(Factions::Red), waves);
+  }
+}
+
+TEST_F(SiegeTest, ACityFallsOnceAfterItsWavesWhateverIsReloaded) {
+  const float devCap = GetData<BuildingData>().devCap;
+  Besiege({5000, 5000, 0});
+  EXPECT_EQ(Army().TotalTroopCount(), 0);
+  EXPECT_EQ(GetSystem<IManageTraining>().CurrentTroopCount(), 10000);
+  FightWave();
+  EXPECT_GT(NextDoor().armySize(), 100);
+  Reload();
+  Military().baseBattleRate = 0.5f;
+  StartWave();
+  EXPECT_EQ(Sieges().RussetTroopsInSiegeStandby(), 0);
+  Reload();
+  FightOut(NextDoor());
+  FightWave();
+  ASSERT_EQ(Siege()->TimeLeft()->currentLevel, 3);
+
+  Hex_Info& hinterland = *Extension_Methods::FindSurroundingLand(NextDoor()).at(0);
+  hinterland.FactionChange(Factions::Red);
+  const int survivors = Siege()->TimeLeft()->RussetArmy.TotalTroopCount();
+  TickSieges(60);
+  EXPECT_FALSE(NextDoor().IsPlayers());
+  Random::Script({0});
+  TickSieges(1);
+  EXPECT_TRUE(hinterland.IsPlayers());
+  Reload();
+  TickSieges(2);
+  EXPECT_FALSE(Siege());
+  EXPECT_TRUE(NextDoor().IsPlayers());
+  EXPECT_FALSE(NextDoor().beingAttacked());
+  EXPECT_EQ(Army().TotalTroopCount(), survivors);
+  EXPECT_EQ(GetData<BuildingData>().devCap, devCap + 10);
+}
+
+TEST_F(SiegeTest, ALostWaveEndsTheSiegeAndIsReported) {
+  Besiege({40, 0, 0}, {900, 0, 0});
+  FightWave();
+  EXPECT_FALSE(Siege());
+  EXPECT_FALSE(NextDoor().beingAttacked());
+  EXPECT_EQ(Army().inf, 10);
+  game.Expect("Crushing Defeat");
+}
+
+TEST_F(SiegeTest, ARefusedWaveIsTriedAgain) {
+  Besiege({100, 0, 0});
+  NextDoor().SetBeingSpied(true);
+  TickSieges(63);
+  EXPECT_FALSE(Siege()->BattleGoingOn());
+  EXPECT_TRUE(NextDoor().beingAttacked());
+  NextDoor().SetBeingSpied(false);
+  TickSieges(1);
+  EXPECT_TRUE(Siege()->BattleGoingOn());
+}
+
+TEST_F(SiegeTest, TheBlightedKingDefendsTheLastWave) {
+  FactionTable().Add(MakeShared<FactionData>(Factions::Blighted, false));
+  GetSystem<IMapList>().FactionLandDictionary().Add(Factions::Blighted, {});
+  Besiege({5000, 5000, 0}, {50, 0, 0}, Factions::Blighted);
+  const auto kingFights = [] {
+    return static_cast<bool>(Battles().ReturnBattle(NextDoor())->potatoBrawlerd->object().GetComponent<Blighted_King_Animation_Helper>());
+  };
+  FightWave();
+  StartWave();
+  EXPECT_FALSE(kingFights());
+  FightOut(NextDoor());
+  StartWave();
+  EXPECT_TRUE(kingFights());
+}
+
+TEST_F(SiegeTest, ReinforcementsAndABarrageByTaps) {
+  Army().SetCounts({100, 0, 80});
+  OpenFromRing(EnemyCityNextDoor(Factions::Red, {50, 0, 0}), "Siege");
+  SendAll(game, TroopType::Infantry);
+  game.Tap("Lay Siege!");
+  game.Expect("You're denser than I thought!");
+  AnswerPopups(game);
+
+  OpenFromRing(NextDoor(), "Reinforce");
+  game.Tap("Barrage");
+  EXPECT_FALSE(game.CanTap("Open Fire!"));
+  game.Tap("Back");
+  SendAll(game, TroopType::Artillery);
+  game.Tap("Reinforce!");
+  const Siege_Class& record = *Siege()->TimeLeft();
+  EXPECT_EQ(record.RussetArmy.Counts(), (TroopCounts{100, 0, 80}));
+  EXPECT_EQ(Army().TotalTroopCount(), 0);
+
+  OpenFromRing(NextDoor(), "Reinforce");
+  game.Tap("Barrage");
+  game.Tap("Open Fire!");
+  EXPECT_EQ(record.RussetArmy.art, 5);
+  EXPECT_LT(record.TotalSeconds(), 30);
+}
+
+TEST_F(SiegeTest, ThereIsNoReinforcingSomeoneElsesAttack) {
+  TapCell(game, EnemyCityNextDoor(Factions::Red, {50, 0, 0}));
+  NextDoor().SetBeingAttacked(true);
+  game.Tap("Siege");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Shows("Our Siege Army"));
+}
+
+}  // namespace
+
+}  // namespace Kolvane
