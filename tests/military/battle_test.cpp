@@ -6,6 +6,8 @@
 #include "military/military_value_store.h"
 #include "menu/api/customization.h"
 #include "notifications/api/notification_save_data.h"
+#include "platform/base/format.h"
+#include "platform/base/numbers.h"
 #include "platform/base/random.h"
 #include "special_events/api/special_event_data.h"
 

@@ -81,17 +81,20 @@ TEST_F(MilitaryMenuTest, FryLevelsComeAndGoWithTheirBonuses) {
   Tap({"Military", "Deep Fry"});
   const int happiness = DataReference::Happiness();
   Random::Script({35, 34});
-  Tap({"Fry!", "Fry!"});
+  game.Tap("Fry!");
   EXPECT_EQ(DataReference::Happiness(), happiness - 1);
-  EXPECT_EQ(russets.artHP, 0.015);
-  EXPECT_EQ(russets.artAP, 0.01);
+  game.RunFrames(2);  // happiness has a bonus of its own
+  const double health = russets.artHP, attack = russets.artAP;
+  game.Tap("Fry!");
+  EXPECT_NEAR(russets.artHP, health + 0.015, 1e-12);
+  EXPECT_NEAR(russets.artAP, attack + 0.01, 1e-12);
   game.Expect("+1% AP");
 
   Random::Script({15, 16});
   GetSystem<IDeepFry>().LoseFryLevel();
   EXPECT_EQ(Military().fryLevel, 10);
   GetSystem<IDeepFry>().LoseFryLevel();
-  EXPECT_EQ(russets.artHP + russets.artAP, 0);
+  EXPECT_NEAR(russets.artHP + russets.artAP, health + attack, 1e-12);
 
   Military().fryLevel = 30;
   const int potatoes = DataReference::PlayerPotatoCount();

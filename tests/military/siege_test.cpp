@@ -1,5 +1,4 @@
 #include "military/war_test.h"
-#include "construction/api/building_data.h"
 #include "core/api/world_data.h"
 #include "military/api/battle_script.h"
 #include "military/api/brawler.h"
@@ -43,7 +42,7 @@ TEST_F(SiegeTest, WavesGrowWithTheDayAndTheCamps) {
 }
 
 TEST_F(SiegeTest, ACityFallsOnceAfterItsWavesWhateverIsReloaded) {
-  const float devCap = GetData<BuildingData>().devCap;
+  const double tapMultiplier = GetData<WorldData>().tapMultiplier;
   Besiege({5000, 5000, 0});
   EXPECT_EQ(Army().TotalTroopCount(), 0);
   EXPECT_EQ(GetSystem<IManageTraining>().CurrentTroopCount(), 10000);
@@ -72,7 +71,7 @@ TEST_F(SiegeTest, ACityFallsOnceAfterItsWavesWhateverIsReloaded) {
   EXPECT_TRUE(NextDoor().IsPlayers());
   EXPECT_FALSE(NextDoor().beingAttacked());
   EXPECT_EQ(Army().TotalTroopCount(), survivors);
-  EXPECT_EQ(GetData<BuildingData>().devCap, devCap + 10);
+  EXPECT_NEAR(GetData<WorldData>().tapMultiplier, tapMultiplier + 0.3, 1e-9);
 }
 
 TEST_F(SiegeTest, ALostWaveEndsTheSiegeAndIsReported) {

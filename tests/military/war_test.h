@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/api/extension_methods.h"
+#include "core/api/world_data.h"
 #include "factions/api/faction_data.h"
 #include "map/api/map_list.h"
 #include "military/api/battles.h"
@@ -23,6 +24,7 @@ class WarTest : public CampaignTest {
       data.dieBonus = 0;
       data.discovered = data.attacked = true;
     }
+    GetData<WorldData>().assassinationProbModifier = 0;
     Military().baseBattleRate = 0.02f;
     CapitalProvince().modifierList().clear();
     Army().SetCounts({100, 0, 0});

@@ -58,7 +58,7 @@ Animator& BuildFryer(GameObject& stage) {
   GameObject& basket = stage.AddChild("Basket");
   const PotatoFigure volunteer = AddPotato(basket, "troop_Infantry");
   volunteer.object.SetLocalScale(0.7f);
-  volunteer.object.SetLocalPosition({0, -0.45f});
+  volunteer.object.SetLocalPosition({-0.2f, -0.05f});
   volunteer.animator.unscaledTime = true;
   AddSprite(basket, "Mesh", "props/fryer_basket", 1).object().SetLocalScale(0.7f);
   AddSprite(stage, "Fryer", "props/fryer", 2, {0, 1.2f});
@@ -98,7 +98,7 @@ Node DeepFryPage(DeepFry_Menu& menu) {
   const auto fryer = [&menu](FigureView& view) { menu.FryAnimator = BuildFryer(view.stage()); };
   const auto levels = [](Slider& bar) { bar.SetMaxValue(DeepFryFunctionality::MAX_FRY_LEVEL); };
   return Column(
-             Inset(Figure(560, 4.1f).Set<FigureView>(fryer),
+             Inset(Figure(660, 4.4f).Set<FigureView>(fryer),
                    Label("A crispy army is a sturdy army, and from level 10 a sharper one. On most days it goes a "
                          "level soggier."))
                  .Justify(Alignment::Center)

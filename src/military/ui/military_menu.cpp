@@ -64,7 +64,7 @@ Node NotUnlocked(Military_Menu& menu) {
                 Label("Our thinkers have not got this far. Look for it in the military research tree."))
       .Justify(Alignment::Center)
       .Padding(80)
-      .Background(Palette::kWell.WithAlpha(0.96f), 28)
+      .Background(Palette::kWell, 28)
       .BlocksTaps()
       .Fill()
       .Into(menu.NotUnlockedPanel)
