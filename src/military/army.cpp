@@ -9,6 +9,10 @@
 namespace Kolvane {
 namespace {
 
+constexpr std::array kNegativeCountErrors = {"Infantry count set was detected to be below 0. Corrected. Info: ",
+                                             "Ranged count set was detected to be below 0. Corrected. Info: ",
+                                             "Artillery count set was detected to be below 0. Corrected. Info: "};
+
 void ReportBadIndex() { Log::Error("Calling for an out-of range index in ArmyClass!"); }
 
 }  // namespace
@@ -25,7 +29,7 @@ void ArmyClass::SetArtillery(int count) { Store(art, count, TroopType::Artillery
 
 void ArmyClass::Store(int& field, int count, TroopType type) {
   field = std::max(count, 0);
-  if (count < 0) Log::Error("{0} count set was detected to be below 0. Corrected. Info: {1}", type, ClassLogableInfo());
+  if (count < 0) Log::Error("{0}{1}", kNegativeCountErrors.at(ToInt(type)), ClassLogableInfo());
 }
 
 int ArmyClass::Item(int index) const {

@@ -1,10 +1,10 @@
-#include "military/war_test.h"
 #include "capital/api/victory_points.h"
 #include "factions/api/relations.h"
+#include "menu/api/customization.h"
 #include "military/api/battle_script.h"
 #include "military/api/brawler.h"
 #include "military/military_value_store.h"
-#include "menu/api/customization.h"
+#include "military/war_test.h"
 #include "notifications/api/notification_save_data.h"
 #include "platform/base/format.h"
 #include "platform/base/numbers.h"
@@ -24,7 +24,8 @@ TEST_F(BattleTest, ValuesFollowGenerationModifiersAndTheSea) {
   EXPECT_EQ(StrengthOn(target, army, Factions::Russet, BattleSide::Attacker).health, 564);
 
   Military().baseBattleRate = 1.5f;
-  target.AddModifier(Modifier_Class("River", ModifierImages::River, {AttackAP, InfHPDefend, NoColonize, NoBuild}, {0.5, 1, 1, 1}));
+  target.AddModifier(
+      Modifier_Class("River", ModifierImages::River, {AttackAP, InfHPDefend, NoColonize, NoBuild}, {0.5, 1, 1, 1}));
   Shared<Battle_Class> battle = PlanAttack(target, {10, 0, 0});
   EXPECT_EQ(battle->attackerValues.AP, 15);
   EXPECT_EQ(battle->aStartHP, 220);

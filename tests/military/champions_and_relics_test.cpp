@@ -1,9 +1,9 @@
-#include "military/war_test.h"
+#include "core/api/debug_commands.h"
 #include "military/champions/champion_script.h"
 #include "military/champions/champion_spawner.h"
 #include "military/relics/relic_manager.h"
 #include "military/tactics/tactic_script.h"
-#include "core/api/debug_commands.h"
+#include "military/war_test.h"
 #include "platform/scene/scenes.h"
 
 namespace Kolvane {

@@ -1,7 +1,7 @@
-#include "military/war_test.h"
 #include "capital/api/victory.h"
 #include "military/raids/raid_manager.h"
 #include "military/raids/seize_handler.h"
+#include "military/war_test.h"
 #include "platform/base/random.h"
 
 namespace Kolvane {
@@ -92,7 +92,8 @@ TEST_F(RaidTest, SuppliesAreSeizedOnceAndOneAtATime) {
   FactionOf(Factions::Red).Potatoes = 30;
   Random::Script({3, 40});
   Tick<SeizeHandler>(61);
-  game.Expect("seized 30 potatoes from the " + NextDoor().provinceName() + ". Unfortunately, we suffered from 40 casualties.");
+  game.Expect("seized 30 potatoes from the " + NextDoor().provinceName() +
+              ". Unfortunately, we suffered from 40 casualties.");
   EXPECT_EQ(Army().Counts(), (TroopCounts{0, 60, 7}));
   EXPECT_FALSE(NextDoor().beingAttacked());
   EXPECT_FALSE(canSeize(0));

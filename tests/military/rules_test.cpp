@@ -79,8 +79,13 @@ TEST(PlayerTargetsTest, TheRimFollowsTheLand) {
 
 TEST(TacticTextsTest, CodesReadAsSentences) {
   const Tactic_Parameter aspect({2, 2, 11, 15, 18, 21, 99}, {0.25, -0.25, 0.1, 0, -0.5, 0.4, 1}, {0.5});
-  const std::vector<std::string> expected = {"50% Chance: +25% Attacking RangedAP ", "-25% Attacking RangedAP ",
-      "+10% Defending ArtilleryHP ", "+0% Defending HP ", "-0.5 Battle Rate", "40% Survivors", ""};
+  const std::vector<std::string> expected = {"50% Chance: +25% Attacking RangedAP ",
+                                             "-25% Attacking RangedAP ",
+                                             "+10% Defending ArtilleryHP ",
+                                             "+0% Defending HP ",
+                                             "-0.5 Battle Rate",
+                                             "40% Survivors",
+                                             ""};
   for (int effect = 0; effect < 7; ++effect) EXPECT_EQ(EffectText(aspect, effect), expected[effect]);
   EXPECT_EQ(RequirementText(11), "Must be aligned to the yelows.");
   EXPECT_EQ(BattleRateText(Tactic_Class::kUnstatedBattleRate), "");
@@ -89,7 +94,8 @@ TEST(TacticTextsTest, CodesReadAsSentences) {
 TEST(ChampionScoresTest, MissingTargetsAndEmptyGarrisonsAreSafe) {
   using Scores = std::array<int, 4>;
   EXPECT_EQ(ScoreChampionActions({.capitalTroops = 4}, {}), (Scores{-10000, 24, -10000, -7}));
-  EXPECT_EQ(ScoreChampionActions({.capitalTroops = 14, .ownTroops = 20, .bordersRival = true, .rivalTroops = 45}, {0, 1, 2, 3}),
+  EXPECT_EQ(ScoreChampionActions({.capitalTroops = 14, .ownTroops = 20, .bordersRival = true, .rivalTroops = 45},
+                                 {0, 1, 2, 3}),
             (Scores{-10000, 7, 35, 24}));
   EXPECT_GT(ScoreChampionActions({.morale = 0}, {})[kTrainTroops], 1000);
 }

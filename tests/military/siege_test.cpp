@@ -1,10 +1,10 @@
-#include "military/war_test.h"
 #include "core/api/world_data.h"
 #include "military/api/battle_script.h"
 #include "military/api/brawler.h"
 #include "military/api/training.h"
 #include "military/battles/figures.h"
 #include "military/sieges/siege_handler.h"
+#include "military/war_test.h"
 #include "platform/base/random.h"
 
 namespace Kolvane {
@@ -99,7 +99,8 @@ TEST_F(SiegeTest, TheBlightedKingDefendsTheLastWave) {
   GetSystem<IMapList>().FactionLandDictionary().Add(Factions::Blighted, {});
   Besiege({5000, 5000, 0}, {50, 0, 0}, Factions::Blighted);
   const auto kingFights = [] {
-    return static_cast<bool>(Battles().ReturnBattle(NextDoor())->potatoBrawlerd->object().GetComponent<Blighted_King_Animation_Helper>());
+    return static_cast<bool>(
+        Battles().ReturnBattle(NextDoor())->potatoBrawlerd->object().GetComponent<Blighted_King_Animation_Helper>());
   };
   FightWave();
   StartWave();

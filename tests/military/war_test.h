@@ -35,10 +35,13 @@ class WarTest : public CampaignTest {
   static ArmyClass& Army() { return *CapitalProvince().army(); }
   static IHandleBattles& Battles() { return GetSystem<IHandleBattles>(); }
   // The same province also after a reload.
-  static Hex_Info& NextDoor(int neighbour = 0) { return *Extension_Methods::FindSurroundingLand(CapitalProvince()).at(neighbour); }
+  static Hex_Info& NextDoor(int neighbour = 0) {
+    return *Extension_Methods::FindSurroundingLand(CapitalProvince()).at(neighbour);
+  }
 
   static Shared<Battle_Class> PlanAttack(Hex_Info& target, const TroopCounts& troops) {
-    return GetSystem<IBattleSetup>().ConstructBattleClass(target, CapitalProvince(), ArmyClass(Factions::Russet, troops));
+    return GetSystem<IBattleSetup>().ConstructBattleClass(target, CapitalProvince(),
+                                                          ArmyClass(Factions::Russet, troops));
   }
 
   void FightOut(const Hex_Info& province) {

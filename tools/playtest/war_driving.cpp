@@ -26,13 +26,15 @@ Hex_Info& EnemyCityNextDoor(Factions faction, const TroopCounts& garrison) {
 }
 
 void RaidFrom(Hex_Info& aggressor, Hex_Info& target) {
-  GetSystem<IRaidHandler>().StartNewRaid(GetSystem<IBattleSetup>().ConstructBattleClass(target, aggressor, *aggressor.army()));
+  GetSystem<IRaidHandler>().StartNewRaid(
+      GetSystem<IBattleSetup>().ConstructBattleClass(target, aggressor, *aggressor.army()));
 }
 
 void SendAll(Driver& game, TroopType type) {
   game.Wait(0.5);
   const std::string name = EnumName(type) + " Slider";
-  const GameObject* slider = Scenes::ActiveRoot().Search([&](GameObject& object) { return object.activeInHierarchy() && object.name() == name; });
+  const GameObject* slider = Scenes::ActiveRoot().Search(
+      [&](GameObject& object) { return object.activeInHierarchy() && object.name() == name; });
   if (!slider) throw PlayError("No " + name + " is shown.");
   const Rect track = slider->GetComponent<Slider>()->screenRect();
   game.Drag(track.center(), {track.xMax() + 20, track.center().y});

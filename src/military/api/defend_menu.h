@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "core/api/menu.h"
 #include "platform/base/signal.h"
 #include "platform/scene/ref.h"
@@ -31,7 +29,7 @@ class Defend_Menu final : public Menu<IMenuManageDefendMenu> {
   Ref<Text> TotalAP;
   Ref<Text> TotalHP;
   Ref<Text> EnemyHP;
-  std::array<Ref<Text>, 3> troopCounts;
+  Ref<Text> InfantryCount, RangedCount, ArtilleryCount;
   Ref<Text> RaidTimeLeft;
   Signal<> updateEvent;  // each frame while it is open
 

@@ -19,7 +19,10 @@ namespace {
 
 // By faction, Red to Fingerling.
 constexpr std::array kTapModifierNames = {"Conquered RED CHAMPION", "Vanquished Edward", "Oppressed Finn",
-                                          "Captured Galler", "Hunted Solanine", "Defeated FINGER CHAMPION"};
+                                          "Captured Galler",        "Hunted Solanine",   "Defeated FINGER CHAMPION"};
+
+constexpr std::array kDecisionLogs = {"Champion decided to attack player", "Champion decided to train troops",
+                                      "Champion decided to attack rival", "Champion decided to move elsewhere"};
 
 // The first pictures are the factions' own.
 ModifierImages IconOf(Factions faction) { return static_cast<ModifierImages>(faction); }
@@ -46,14 +49,16 @@ void Champion_Script::OnCreate() {
 void Champion_Script::InitialBuff() {
   currentHex = GetSystem<IMapList>().ReturnCoordObject(attributes.coordinates[0], attributes.coordinates[1]);
   currentHex->SetChampion(true);
-  currentHex->AddModifier(Modifier_Class("Mobilized", IconOf(attributes.faction), {HexModifierEffects::TrainAddition}, {1}));
+  currentHex->AddModifier(
+      Modifier_Class("Mobilized", IconOf(attributes.faction), {HexModifierEffects::TrainAddition}, {1}));
 }
 
 void Champion_Script::MoraleBuff() {
   RemoveMoraleBuff();
-  currentHex->AddModifier(Modifier_Class("Rousing Champion", ModifierImages::TroopComposition,
-                                         {HexModifierEffects::DefendAP, HexModifierEffects::DefendHP},
-                                         {attributes.baseAttackGain * attributes.morale / 1000, attributes.baseHealthGain * attributes.morale / 1000}));
+  currentHex->AddModifier(Modifier_Class(
+      "Rousing Champion", ModifierImages::TroopComposition,
+      {HexModifierEffects::DefendAP, HexModifierEffects::DefendHP},
+      {attributes.baseAttackGain * attributes.morale / 1000, attributes.baseHealthGain * attributes.morale / 1000}));
 }
 
 void Champion_Script::RemoveMoraleBuff() { currentHex->RemoveModifier("Rousing Champion", true); }
@@ -70,7 +75,9 @@ void Champion_Script::barUpdate() {
   Fill(*CurrentChampBar, "Morale", MoralePercentage());
 }
 
-double Champion_Script::MoralePercentage() const { return attributes.MaxMorale > 0 ? attributes.morale / attributes.MaxMorale : 0; }
+double Champion_Script::MoralePercentage() const {
+  return attributes.MaxMorale > 0 ? attributes.morale / attributes.MaxMorale : 0;
+}
 
 Routine Champion_Script::ChampionAI() {
   const Until free([this] { return decisionsAppropriate; });
@@ -86,8 +93,7 @@ Routine Champion_Script::ChampionAI() {
     if (attributes.championHealth <= 0) co_return KillChampion();
     Recover();
     const int action = DecisionValue();
-    constexpr std::array kDeeds = {"attack player", "train troops", "attack rival", "move elsewhere"};
-    Log::Info("Champion decided to {0}", kDeeds.at(action));
+    Log::Info(kDecisionLogs.at(action));
     if (action == kAttackPlayer) AttackPlayer();
     if (action == kTrainTroops) TrainTroops();
     if (action == kMoveAway) MoveToRandomSafe();
@@ -99,7 +105,8 @@ Routine Champion_Script::ChampionAI() {
 }
 
 void Champion_Script::Recover() {
-  if (MoralePercentage() <= 1) attributes.morale = Clamp(attributes.morale + attributes.moraleRegen, 0, attributes.MaxMorale);
+  if (MoralePercentage() <= 1)
+    attributes.morale = Clamp(attributes.morale + attributes.moraleRegen, 0, attributes.MaxMorale);
   barUpdate();
 }
 
@@ -214,8 +221,10 @@ void Champion_Script::KillChampion() {
   AI_.Stop();
   IManageFactionModifiers& modifiers = GetSystem<IManageFactionModifiers>();
   const Factions faction = attributes.faction;
-  modifiers.AddModifier(Factions::Russet, Modifier_Class(kTapModifierNames.at(ToInt(faction)), IconOf(faction), {TapGain}, {3}));
-  modifiers.AddModifier(Factions::Russet, Modifier_Class("Potato Gods Pleased", ModifierImages::Cultured, {Sacrifice}, {0.1}, 20));
+  modifiers.AddModifier(Factions::Russet,
+                        Modifier_Class(kTapModifierNames.at(ToInt(faction)), IconOf(faction), {TapGain}, {3}));
+  modifiers.AddModifier(Factions::Russet,
+                        Modifier_Class("Potato Gods Pleased", ModifierImages::Cultured, {Sacrifice}, {0.1}, 20));
   modifiers.AddModifier(faction, Modifier_Class("Humbled", ModifierImages::Hate, {SaltValue}, {25}, 20));
   object().Destroy();
 }

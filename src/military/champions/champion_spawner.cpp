@@ -28,7 +28,10 @@ class RigidBody2D final : public Component {
 void ChampionBarTemplate(GameObject& object) {
   object.SetName("Champion Bar");
   Column(ProgressBar(Palette::kDanger).Name("Vigor").Height(24), ProgressBar(Palette::kSea).Name("Morale").Height(24))
-      .Gap(4).Width(160).InWorld().Build(object);
+      .Gap(4)
+      .Width(160)
+      .InWorld()
+      .Build(object);
 }
 
 // "Defend" has him spear and throw the EnemyRagDoll; "Retreat" sends him home.
@@ -53,7 +56,8 @@ ChampionSpawner::ChampionSpawner() {
   ChampionSpecificMods = {
       {Factions::Red, Modifier_Class("Imperial Champion", ModifierImages::RedIcon, {SaltinessGain}, {2})},
       {Factions::White, Modifier_Class("Untouchable Champion", ModifierImages::WhiteIcon, {AllHP}, {0.15})},
-      {Factions::Yellow, Modifier_Class("Overthrowing Champion", ModifierImages::YellowIcon, {RebellionSizePercent}, {1.2})},
+      {Factions::Yellow,
+       Modifier_Class("Overthrowing Champion", ModifierImages::YellowIcon, {RebellionSizePercent}, {1.2})},
       {Factions::Purple, Modifier_Class("Overseeing Champion", ModifierImages::PurpleIcon, {AllAP}, {0.15})},
       {Factions::Green, Modifier_Class("Ruthless Champion", ModifierImages::GreenIcon, {DieBonus}, {1})},
       {Factions::Fingerling, Modifier_Class("Moralizing Champion", ModifierImages::FingerlingIcon, {InfantryAP}, {1})}};
@@ -64,8 +68,10 @@ Template ChampionSpawner::ChampionTemplate(const Champion_Class& attributes) {
     object.SetName(EnumName(attributes.faction) + " Champion");
     const PotatoFigure figure = AddMapPotato(object, "general", 0.9f);
     figure.rig.SwitchBody(attributes.faction);
-    figure.animator.WhenBool("Moving", true, "Walk", "Idle").WhenBool("Moving", false, "Idle", "Walk")
-        .WhenBool("Attack Rival", true, "Slash", "Idle").WhenBool("Attack Rival", false, "Idle", "Slash");
+    figure.animator.WhenBool("Moving", true, "Walk", "Idle")
+        .WhenBool("Moving", false, "Idle", "Walk")
+        .WhenBool("Attack Rival", true, "Slash", "Idle")
+        .WhenBool("Attack Rival", false, "Idle", "Slash");
     auto& champion = object.AddComponent<Champion_Script>();
     champion.attributes = attributes;
     champion.champBarPrefab = ChampionBarTemplate;

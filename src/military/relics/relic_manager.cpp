@@ -26,9 +26,9 @@ std::vector<Shared<Relic>> LoadRelics() {
     row.AllowOnly({"name", "picture", "description", "effect", "unique", "attack", "health", "loot"});
     const TroopCounts attack = ReadPercentages(row["attack"]);
     const TroopCounts health = ReadPercentages(row["health"]);
-    relics.push_back(MakeShared<Relic>(Relic{row["picture"].Text(), row["name"].Text(), row["description"].Text(), row["effect"].Text(),
-                                             row["unique"].Bool(false), attack[0], attack[1], attack[2], health[0], health[1], health[2],
-                                             row["loot"].Int(0)}));
+    relics.push_back(MakeShared<Relic>(Relic{row["picture"].Text(), row["name"].Text(), row["description"].Text(),
+                                             row["effect"].Text(), row["unique"].Bool(false), attack[0], attack[1],
+                                             attack[2], health[0], health[1], health[2], row["loot"].Int(0)}));
   }
   return relics;
 }

@@ -42,13 +42,16 @@ void Celebrate(GameObject& parent, const std::string& name, const std::string& i
     unlock.close = close;
     unlock.setEndable();
   };
-  Panel("Tactics", Title("TACTIC UNLOCKED").Name("Top Text"), Icon(icon, 240).Name("Unlocked Image").AlignSelf(Alignment::Center),
-        Heading(name).Name("Bottom Text"), PrimaryButton("Splendid").Into(close))
-      .With<Unlock_Component>(wire).Build(parent);
+  Panel("Tactics", Title("TACTIC UNLOCKED").Name("Top Text"),
+        Icon(icon, 240).Name("Unlocked Image").AlignSelf(Alignment::Center), Heading(name).Name("Bottom Text"),
+        PrimaryButton("Splendid").Into(close))
+      .With<Unlock_Component>(wire)
+      .Build(parent);
 }
 
-const DebugCommand kTacticPoints("getTacticPointsM8", "Tactic points +5",
-                                 [](double points) { Tactic_Script::Instance()->addTacticPointsEffect(ToInt(points)); }, 5);
+const DebugCommand kTacticPoints(
+    "getTacticPointsM8", "Tactic points +5",
+    [](double points) { Tactic_Script::Instance()->addTacticPointsEffect(ToInt(points)); }, 5);
 
 }  // namespace
 
@@ -75,8 +78,9 @@ void Tactic_Script::selecting(int type, int tac) {
   pointsText->SetText(Format("{0}/{1}", tacticPoints_, tactic.unlockPoints));
   effectsDescription(tactic);
   unlockButton->SetVisible(!tacticUnlocked[type][tac]);
-  unlockButton->SetDisabledReason(!CheckIfUnlockable(type, tac) ? "Its requirements are not met"
-                                  : tacticPoints_ < tactic.unlockPoints ? "Not enough tactic points" : "");
+  unlockButton->SetDisabledReason(!CheckIfUnlockable(type, tac)         ? "Its requirements are not met"
+                                  : tacticPoints_ < tactic.unlockPoints ? "Not enough tactic points"
+                                                                        : "");
 }
 
 void Tactic_Script::effectsDescription(const Tactic_Class& tactic) {
@@ -87,7 +91,8 @@ void Tactic_Script::effectsDescription(const Tactic_Class& tactic) {
     if (aspect.parameter == kAlways) {
       rows.push_back(EffectRows(aspect));
     } else if (aspect.parameter >= 0 && aspect.parameter < Count(parameterIcons)) {
-      rows.push_back(ListRow(Icon(parameterIcons[aspect.parameter], 96).Name("Conditional Icon"), Column(EffectRows(aspect)).Name("Effects List").Grow()));
+      rows.push_back(ListRow(Icon(parameterIcons[aspect.parameter], 96).Name("Conditional Icon"),
+                             Column(EffectRows(aspect)).Name("Effects List").Grow()));
     }
   }
   tacticEffectContent->DestroyChildren();
@@ -119,7 +124,8 @@ std::vector<bool> Tactic_Script::previewParameters(const GameObject& province) {
   const Hex_Info& land = *province.GetComponent<Hex_Info>();
   std::vector<bool> holds(NUMBER_OF_TACTIC_PARAMETERS);
   if (land.biome() < kFirstModifierCondition) holds.at(land.biome()) = true;
-  for (int i = 0; i < Count(kConditionModifiers); ++i) holds[kFirstModifierCondition + i] = land.HasModifier(kConditionModifiers[i]);
+  for (int i = 0; i < Count(kConditionModifiers); ++i)
+    holds[kFirstModifierCondition + i] = land.HasModifier(kConditionModifiers[i]);
   holds[kHasBuilding] = land.building() != 0;
   holds[kLoyalToOwner] = land.loyalty() == land.occupation();
   for (int i = 0; i < std::min(land.army()->Gen, 7); ++i) holds[kFirstGeneration + i] = true;
@@ -127,6 +133,8 @@ std::vector<bool> Tactic_Script::previewParameters(const GameObject& province) {
   return holds;
 }
 
-std::string Tactic_Script::descriptionGeneration(const Tactic_Parameter& tP, int effectNum) { return EffectText(tP, effectNum); }
+std::string Tactic_Script::descriptionGeneration(const Tactic_Parameter& tP, int effectNum) {
+  return EffectText(tP, effectNum);
+}
 
 }  // namespace Kolvane

@@ -18,17 +18,23 @@ void ReadTactics(const DataValue& rows, std::vector<Tactic_Class>& tactics, std:
   if (rows.size() == 0) rows.Fail("expected at least one tactic");
   for (const DataValue& row : rows.Items()) {
     row.AllowOnly({"name", "description", "icon", "points", "requirements", "battle_rate", "aspects"});
-    tactics.push_back({row["name"].Text(), row["description"].Text(), row["points"].Int(), row["requirements"].Ints(),
-                       row["battle_rate"].Double(Tactic_Class::kUnstatedBattleRate), {}});
+    tactics.push_back({row["name"].Text(),
+                       row["description"].Text(),
+                       row["points"].Int(),
+                       row["requirements"].Ints(),
+                       row["battle_rate"].Double(Tactic_Class::kUnstatedBattleRate),
+                       {}});
     for (const DataValue& aspect : row["aspects"].Items()) tactics.back().tacticAspects.push_back(ReadAspect(aspect));
     icons.push_back(row["icon"].Text());
   }
 }
 
-Node TacticButtons(Tactic_Script& tactics, int type, const std::vector<Tactic_Class>& list, const std::vector<std::string>& icons) {
+Node TacticButtons(Tactic_Script& tactics, int type, const std::vector<Tactic_Class>& list,
+                   const std::vector<std::string>& icons) {
   std::vector<Node> buttons;
   for (int tac = 0; tac < Count(list); ++tac) {
-    buttons.push_back(TileButton(icons[tac], list[tac].tacticName).OnTap(tactics, &Tactic_Script::selecting, type, tac));
+    buttons.push_back(
+        TileButton(icons[tac], list[tac].tacticName).OnTap(tactics, &Tactic_Script::selecting, type, tac));
   }
   return Grid(3, buttons).Into(tactics.tacticButtonContent[type]);
 }
@@ -48,7 +54,8 @@ void InstallTactics(GameObject& scene) {
   auto& tactics = StartUpObject(scene).AddComponent<Tactic_Script>();
   LoadTactics(tactics);
   Page("Tactics",
-       Row(IconButton("icons/back").OnTap(tactics, &Tactic_Script::changeTacticButton, false), Title().Grow().Into(tactics.titleOfSection),
+       Row(IconButton("icons/back").OnTap(tactics, &Tactic_Script::changeTacticButton, false),
+           Title().Grow().Into(tactics.titleOfSection),
            IconButton("icons/next").OnTap(tactics, &Tactic_Script::changeTacticButton, true)),
        TacticButtons(tactics, 0, tactics.offensiveTacticList, tactics.offensiveIcons),
        TacticButtons(tactics, 1, tactics.defensiveTacticList, tactics.defensiveIcons),
@@ -57,7 +64,10 @@ void InstallTactics(GameObject& scene) {
        Scroll(Inset().Into(tactics.tacticEffectContent)).Grow(),
        StatRow("modifiers/Tactic", "Tactic Points").Into(tactics.pointsText),
        GoldButton("Unlock", "icons/unlock").Into(tactics.unlockButton).OnTap(tactics, &Tactic_Script::unlockTactic))
-      .OnClose([&tactics] { tactics.screen->SetActive(false); }).Into(tactics.screen).Hidden().Build(tactics);
+      .OnClose([&tactics] { tactics.screen->SetActive(false); })
+      .Into(tactics.screen)
+      .Hidden()
+      .Build(tactics);
 }
 
 }  // namespace Kolvane

@@ -58,16 +58,22 @@ void Attack_Menu::DisableMenu() {
   if (!RefusedByTutorial()) Close();
 }
 
+Attack_Menu::TroopRow Attack_Menu::RowOf(TroopType type) {
+  if (type == TroopType::Infantry) return {infSlider, infTotal, infSelected};
+  if (type == TroopType::Ranged) return {rangeSlider, rangeTotal, rangeSelected};
+  return {artSlider, artTotal, artSelected};
+}
+
 void Attack_Menu::GoToInfo() { ShowProvinceInfo(*MoreInfoMenu, *GetSystem<ITapSystem>().Target()); }
 
 Shared<AttackMenuManager> Attack_Menu::CreateManager() { return MakeShared<AttackMenuManagement>(*this); }
 
 void AttackMenuManagement::MenuEnable() {
   attackTarget_ = GetSystem<ITapSystem>().Target();
-  const TroopCounts available = CapitalProvince().army()->Counts();
-  for (int t = 0; t < 3; ++t) {
-    attackMenu_.troops[t].slider->SetMaxValue(static_cast<float>(available[t]));
-    attackMenu_.troops[t].total->SetText(ToText(available[t]));
+  for (TroopType type : kTroopTypes) {
+    const int available = CapitalProvince().army()->Count(type);
+    attackMenu_.RowOf(type).slider->SetMaxValue(static_cast<float>(available));
+    attackMenu_.RowOf(type).total->SetText(ToText(available));
   }
   attackMenu_.nameOfAttackTarget->SetText(attackTarget_->provinceName());
   if (attackMenu_.SplashText) ShowTaunt();
@@ -85,17 +91,19 @@ void AttackMenuManagement::ShowTaunt() const {
 }
 
 ArmyClass AttackMenuManagement::ChosenForce() const {
-  const ArmyClass& garrison = *CapitalProvince().army();
-  TroopCounts counts = garrison.Counts();
-  for (int t = 0; t < 3; ++t) counts[t] = std::min(counts[t], attackMenu_.troops[t].slider->wholeValue());
-  return ArmyClass(Factions::Russet, counts, garrison.Gen);
+  ArmyClass force = CapitalProvince().army()->Clone();
+  force.Faction = Factions::Russet;
+  for (TroopType type : kTroopTypes) {
+    force.SetCount(type, std::min(force.Count(type), attackMenu_.RowOf(type).slider->wholeValue()));
+  }
+  return force;
 }
 
 void AttackMenuManagement::UpdateObject() {
   if (!attackTarget_) return;
   const ArmyClass force = ChosenForce();
   SetActive(attackMenu_.TutorialMask, TutorialOn() && force.TotalTroopCount() < kLeastTutorialTroops);
-  for (int t = 0; t < 3; ++t) attackMenu_.troops[t].selected->SetText(ToText(force.Item(t)));
+  for (TroopType type : kTroopTypes) attackMenu_.RowOf(type).selected->SetText(ToText(force.Count(type)));
   const ArmyStrength strength = StrengthOn(*attackTarget_, force, Factions::Russet, BattleSide::Attacker);
   attackMenu_.totalAttack->SetText(ToText(ToInt(strength.attack)));
   attackMenu_.totalHP->SetText(ToText(ToInt(strength.health)));

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "core/api/menu.h"
 #include "core/api/menu_cover.h"
 #include "military/api/army.h"
@@ -23,10 +21,11 @@ class AttackMenuManager : public IMenuManager, public IUpdateable<> {
 // Picks troops from the capital for the province tapped last. One view of it attacks, and a second lays siege.
 class Attack_Menu : public Menu<AttackMenuManager> {
  public:
+  // The widgets of one troop type.
   struct TroopRow {
-    Ref<Slider> slider;
-    Ref<Text> total;
-    Ref<Text> selected;
+    Ref<Slider>& slider;
+    Ref<Text>& total;
+    Ref<Text>& selected;
   };
 
   // The close button, which the tutorial refuses.
@@ -36,13 +35,16 @@ class Attack_Menu : public Menu<AttackMenuManager> {
   void affirmativeAction() { Manager().AffirmativeAction(); }
   void UpdateObject() { Manager().UpdateObject(); }
   void GoToInfo();
+  TroopRow RowOf(TroopType type);
 
   Ref<GameObject> panel;
   Dictionary<Factions, Ref<GameObject>> FactionImages;
   Ref<Text> SplashText;  // may be absent
   Ref<ProvinceInfo_Script> MoreInfoMenu;
   Ref<GameObject> TutorialMask;  // may be absent
-  std::array<TroopRow, 3> troops;
+  Ref<Slider> infSlider, rangeSlider, artSlider;
+  Ref<Text> infTotal, rangeTotal, artTotal;
+  Ref<Text> infSelected, rangeSelected, artSelected;
   Ref<Text> totalAttack;
   Ref<Text> totalHP;
   Ref<Text> happyLoss;  // may be absent

@@ -23,7 +23,9 @@ class DefendMenuScript final : public IMenuManageDefendMenu {
     if (!raid) return Refuse();
     localRaid_ = raid;
     const ArmyClass& garrison = *CapitalProvince().army();
-    for (int t = 0; t < 3; ++t) defendMenu_.troopCounts[t]->SetText(ToText(garrison.Item(t)));
+    defendMenu_.InfantryCount->SetText(ToText(garrison.Infantry()));
+    defendMenu_.RangedCount->SetText(ToText(garrison.Ranged()));
+    defendMenu_.ArtilleryCount->SetText(ToText(garrison.Artillery()));
     defendMenu_.EnemyHP->SetText(ToText(raid->BattleInfo()->attackerValues.HP));
     const ArmyStrength strength = StrengthOn(*raid->raidTarget, garrison, Factions::Russet, BattleSide::Defender);
     defendMenu_.TotalAP->SetText(ToText(ToInt(strength.attack)));

@@ -1,4 +1,6 @@
 #include "military/ui/military_menu.h"
+#include <array>
+
 #include "core/api/data_handler.h"
 #include "core/api/hud.h"
 #include "core/api/menu_cover.h"
@@ -34,10 +36,11 @@ class MenuManager_Military final : public IMenuManageMilitaryMenu {
 
   void SwitchSection(int Section) override {
     if (Section < 0 || Section > 2) return;
+    const std::array tabs = {militaryMenu_.trainingButtonImage, militaryMenu_.deepFryButtonImage,
+                             militaryMenu_.weaponryButtonImage};
     for (int index = 0; index < 3; ++index) {
       index == Section ? Pages()[index]->EnableMenu() : Pages()[index]->DisableMenu();
-      militaryMenu_.tabButtons[index]->SetColor(index == Section ? militaryMenu_.selectedColor
-                                                                 : militaryMenu_.unselectedColor);
+      tabs[index]->SetColor(index == Section ? militaryMenu_.selectedColor : militaryMenu_.unselectedColor);
     }
     const MilitaryData& military = GetData<MilitaryData>();
     const std::array unlocked = {true, military.fry, military.advancedWeaponry};
@@ -55,7 +58,7 @@ class MenuManager_Military final : public IMenuManageMilitaryMenu {
 
 Node SectionTab(Military_Menu& menu, int section, std::string label, std::string icon) {
   return TabButton(std::move(label), std::move(icon))
-      .Into(menu.tabButtons[section])
+
       .OnTap(menu, &Military_Menu::switchSection, section);
 }
 
@@ -91,8 +94,9 @@ Military_Menu& InstallMilitaryMenu(GameObject& scene) {
   menu.selectedColor = Palette::kTabOn;
   menu.unselectedColor = Palette::kTabOff;
   Page("Military",
-       EvenRow(SectionTab(menu, 0, "Train", "icons/military"), SectionTab(menu, 1, "Deep Fry", "icons/fry"),
-               SectionTab(menu, 2, "Weapons", "icons/missile")),
+       EvenRow(SectionTab(menu, 0, "Train", "icons/military").Into(menu.trainingButtonImage),
+               SectionTab(menu, 1, "Deep Fry", "icons/fry").Into(menu.deepFryButtonImage),
+               SectionTab(menu, 2, "Weapons", "icons/missile").Into(menu.weaponryButtonImage)),
        Column(TrainingPage(training).Grow(), DeepFryPage(frying).Grow(), WeaponryPage(weaponry).Grow(),
               NotUnlocked(menu))
            .Grow())

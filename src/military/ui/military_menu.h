@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "core/api/menu.h"
 #include "platform/base/color.h"
 #include "platform/scene/ref.h"
@@ -35,7 +33,7 @@ class Military_Menu final : public Menu<IMenuManageMilitaryMenu> {
   Ref<MenuBase> trainMenu;
   Ref<MenuBase> fryMenu;
   Ref<MenuBase> missileMenu;
-  std::array<Ref<Widget>, 3> tabButtons;
+  Ref<Widget> trainingButtonImage, deepFryButtonImage, weaponryButtonImage;
   Color selectedColor;
   Color unselectedColor;
 

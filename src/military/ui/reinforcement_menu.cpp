@@ -56,7 +56,9 @@ void ReinforcementMenuManagement::MenuEnable() {
   menu_.ShowDetails();
   Hex_Info& city = *AttackTarget();
   const ArmyClass& besiegers = Siege()->TimeLeft()->RussetArmy;
-  for (int t = 0; t < 3; ++t) menu_.currentTroops[t]->SetText(ToText(besiegers.Item(t)));
+  menu_.currentInfantry->SetText(ToText(besiegers.Infantry()));
+  menu_.currentRanged->SetText(ToText(besiegers.Ranged()));
+  menu_.currentArtillery->SetText(ToText(besiegers.Artillery()));
   const ArmyStrength ours = StrengthOn(city, besiegers, Factions::Russet, BattleSide::Attacker);
   menu_.currentAttack->SetText(ToText(ToInt(ours.attack)));
   menu_.currentHP->SetText(ToText(ToInt(ours.health)));

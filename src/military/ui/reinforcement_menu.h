@@ -16,7 +16,7 @@ class Reinforcement_Menu final : public Attack_Menu {
   void ShowArtillery();
   void ActivateArtilleryBarrage();
 
-  std::array<Ref<Text>, 3> currentTroops;
+  Ref<Text> currentInfantry, currentRanged, currentArtillery;
   Ref<Text> currentHP;
   Ref<Text> currentAttack;
   Ref<Text> enemyAttack;

@@ -26,7 +26,7 @@ Node LeaderAndTaunt(Attack_Menu& menu) {
 Node TroopSliders(Attack_Menu& menu) {
   std::vector<Node> rows;
   for (TroopType type : kTroopTypes) {
-    Attack_Menu::TroopRow& row = menu.troops[ToInt(type)];
+    const Attack_Menu::TroopRow row = menu.RowOf(type);
     const Node counts = Row(Heading(EnumName(type)), Spacer(), Heading("0").Into(row.selected), Caption("of"),
                             Label("0").Into(row.total))
                             .Gap(12);
@@ -46,10 +46,9 @@ Node Strength(Ref<Text>& attack, Ref<Text>& health, const Node& more = {}) {
   return EvenRow(Stat("Attack (AP)", "icons/sword", attack), Stat("Health (HP)", "icons/heart", health), more);
 }
 
-Node TroopCountRow(std::array<Ref<Text>, 3>& counts) {
-  std::vector<Node> cells;
-  for (TroopType type : kTroopTypes) cells.push_back(Stat(EnumName(type), TroopIcon(type), counts[ToInt(type)]));
-  return EvenRow(cells);
+Node TroopCountRow(Ref<Text>& infantry, Ref<Text>& ranged, Ref<Text>& artillery) {
+  return EvenRow(Stat("Infantry", "icons/infantry", infantry), Stat("Ranged", "icons/ranged", ranged),
+                 Stat("Artillery", "icons/artillery", artillery));
 }
 
 Node InfoButton(Attack_Menu& menu) { return SecondaryButton("Info", "icons/info").OnTap(menu, &Attack_Menu::GoToInfo); }
@@ -103,7 +102,8 @@ Seize_Menu& InstallSeizeMenu(GameObject& scene) {
 }
 
 Node SiegeDetails(Reinforcement_Menu& menu) {
-  return Column(Card(Heading("Our Siege Army"), TroopCountRow(menu.currentTroops),
+  return Column(Card(Heading("Our Siege Army"),
+                     TroopCountRow(menu.currentInfantry, menu.currentRanged, menu.currentArtillery),
                      Strength(menu.currentAttack, menu.currentHP))
                     .Gap(8),
                 Card(Heading("Their Garrison, Roughly"), Strength(menu.enemyAttack, menu.enemyHP)).Gap(8),
@@ -124,8 +124,8 @@ Node ArtilleryBarrage(Reinforcement_Menu& menu) {
                     "Load the gunners in after the shot. <color=green>The next wave comes {0} seconds sooner,</color> "
                     "<color=red>-{1} Artillery</color>",
                     Rules::kBarrageSeconds, Rules::kBarrageArtillery)),
-                Caption(Format("Needs {1} artillery at the siege, and over {0} seconds to go.",
-                               Rules::kBarrageSeconds, Rules::kBarrageArtillery)),
+                Caption(Format("Needs {1} artillery at the siege, and over {0} seconds to go.", Rules::kBarrageSeconds,
+                               Rules::kBarrageArtillery)),
                 DangerButton("Open Fire!", "icons/artillery")
                     .Into(menu.artilleryBarrageButton)
                     .OnTap(menu, &Reinforcement_Menu::ActivateArtilleryBarrage),
@@ -142,7 +142,8 @@ Defend_Menu& InstallDefendMenu(GameObject& scene) {
           Label("If we do not meet them in time, the province is theirs. The capital's whole army will march.").Grow()),
       Card(Heading("The Raiders"), EvenRow(Stat("Time Left", "icons/clock", menu.RaidTimeLeft),
                                            Stat("Health (HP)", "icons/heart", menu.EnemyHP))),
-      Card(Heading("Our Army"), TroopCountRow(menu.troopCounts), Strength(menu.TotalAP, menu.TotalHP)),
+      Card(Heading("Our Army"), TroopCountRow(menu.InfantryCount, menu.RangedCount, menu.ArtilleryCount),
+           Strength(menu.TotalAP, menu.TotalHP)),
       SecondaryButton("Info", "icons/info").OnTap(menu, &Defend_Menu::ViewInfoDetails),
       PrimaryButton("Defend!", "icons/shield").OnTap(menu, &Defend_Menu::StartDefending))
       .OnClose(menu, &Defend_Menu::DisableMenu)

@@ -108,7 +108,8 @@ const Register<GalleryEntry> kSeizing(Entry("seizing", OpenAttack, {"Seize", "Se
 const Register<GalleryEntry> kBattle(Entry("battle", Fight));
 const Register<GalleryEntry> kVictory(Entry("victory", [](Driver& game) {
   Fight(game);
-  game.WaitUntil("the battle's end", [&game] { return game.Shows("Battle won."); }, 120);
+  game.WaitUntil(
+      "the battle's end", [&game] { return game.Shows("Battle won."); }, 120);
 }));
 const Register<GalleryEntry> kSiegeMenu(Entry("siege-menu", OpenSiege));
 const Register<GalleryEntry> kSiege(Entry("siege", Besiege));
@@ -121,7 +122,8 @@ const Register<GalleryEntry> kDefend(Entry("defend", [](Driver& game) {
 }));
 const Register<GalleryEntry> kTrain(Entry("train", nullptr, {"Military", "Next", "x1"}));
 const Register<GalleryEntry> kFry(Entry("fry", nullptr, {"Military", "Deep Fry"}));
-const Register<GalleryEntry> kLocked(Entry("locked", [](Driver&) { GetData<MilitaryData>().fry = false; }, {"Military", "Deep Fry"}));
+const Register<GalleryEntry> kLocked(Entry("locked", [](Driver&) { GetData<MilitaryData>().fry = false; },
+                                           {"Military", "Deep Fry"}));
 const Register<GalleryEntry> kWeapons(Entry("weapons", OpenWeapons));
 const Register<GalleryEntry> kChoice(Entry("weapon-choice", OpenWeapons, {"Launch a Strike"}));
 const Register<GalleryEntry> kAim(Entry("aim", Aim));

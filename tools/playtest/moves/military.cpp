@@ -57,9 +57,11 @@ void Defend(Driver&) {
   const Ref<RaidContainer> atTheGates = raids.GetActiveRaid(CapitalProvince());
   for (const Hex_Coordinate& place : raids.currentRaidPositionList()) {
     const Ref<RaidContainer> raid = raids.GetActiveRaid(place);
-    if (army.TotalTroopCount() == 0 || !raid || !raid->raidTarget->IsPlayers() || (atTheGates && raid != atTheGates)) continue;
+    if (army.TotalTroopCount() == 0 || !raid || !raid->raidTarget->IsPlayers() || (atTheGates && raid != atTheGates))
+      continue;
     const Battle_Class::TroopValues& raiders = raid->BattleInfo()->attackerValues;
-    const bool winnable = Might(*raid->raidTarget, army, Factions::Russet, BattleSide::Defender) > 1.2 * raiders.AP * raiders.HP;
+    const bool winnable =
+        Might(*raid->raidTarget, army, Factions::Russet, BattleSide::Defender) > 1.2 * raiders.AP * raiders.HP;
     if (winnable || (atTheGates && raid->TimeLeft()->TotalSeconds() < 15)) raid->ConfrontRaid();
   }
 }
@@ -93,19 +95,23 @@ Ref<Hex_Info> BestTarget(const ArmyClass& army) {
 
 // A siege lasts for days, so a quarter of the army stays at home.
 void Attack(Driver&) {
-  if (IsRaided() || DataReference::Happiness() < kHappinessForWar || !GetSystem<IHappinessEffects>().HappinessAllowsAttacking()) return;
+  if (IsRaided() || DataReference::Happiness() < kHappinessForWar ||
+      !GetSystem<IHappinessEffects>().HappinessAllowsAttacking())
+    return;
   if (GetSystem<IManageTraining>().CurrentTroopCount() > CapitalProvince().armySize()) return;
   ArmyClass force = CapitalProvince().army()->Clone();
   force.Remove({force.inf / 4, force.ranged / 4, force.art / 4});
   const Ref<Hex_Info> target = force.TotalTroopCount() >= 100 ? BestTarget(force) : nullptr;
   if (!target) return;
   if (target->city()) return GetSystem<ISiegeHandler>().CreateNewSiege(*target, force);
-  GetSystem<IHandleBattles>().AttemptToStartBattle(GetSystem<IBattleSetup>().ConstructBattleClass(*target, CapitalProvince(), force));
+  GetSystem<IHandleBattles>().AttemptToStartBattle(
+      GetSystem<IBattleSetup>().ConstructBattleClass(*target, CapitalProvince(), force));
 }
 
 void Fry(Driver&) {
   for (int tries = 0; tries < 3; ++tries) {
-    if (GetData<MilitaryData>().fry && DataReference::Happiness() > 70 && SparePotatoes() > 100) GetSystem<IDeepFry>().DoFry();
+    if (GetData<MilitaryData>().fry && DataReference::Happiness() > 70 && SparePotatoes() > 100)
+      GetSystem<IDeepFry>().DoFry();
   }
 }
 
