@@ -16,6 +16,8 @@
 namespace Kolvane {
 namespace {
 
+// A first level fills only the middle of its picture.
+constexpr float kButtonPictureScale = 2.2f;
 constexpr const char* kBuildersPattern = "{0} / {1} Available";
 
 // The buildings that are always on offer come first, so that they keep their places.
@@ -152,7 +154,7 @@ Node Build_Menu::Choices() {
   for (BuildingFamily family : kButtonOrder) {
     const int type = BuildingType(family, 1);
     buttons.push_back(TileButton(Format("buildings/{0}", type), TextsOf(family).buttonLabel)
-                          .Name(TextsOf(family).name)
+                          .Name(TextsOf(family).name).Set<Image>([](Image& picture) { picture.object().SetLocalScale(kButtonPictureScale); })
                           .Into(familyButtons.at(ToInt(family)))
                           .OnTap(*this, &Build_Menu::TapBuildingButton, type));
   }
@@ -164,7 +166,7 @@ Node Build_Menu::Choices() {
 
 void Build_Menu::BuildWidgets() {
   const Node preview = Stack(Icon("map/ground/Grasslands", 240).At(Place::Center),
-                             Icon("", 256).At(Place::Center).Into(demoBuilding), details.SidePictures())
+                             Icon("", 340).At(Place::Center).Into(demoBuilding), details.SidePictures())
                            .Size(250);
   const Node words =
       Column(Heading().Left().Lines(1).Into(buildingTitle), Caption().Left().Into(details.descriptionText))

@@ -1,0 +1,82 @@
+#include "construction/menus/order_details.h"
+#include "construction_test.h"
+#include "core/api/world_data.h"
+
+namespace Kolvane {
+namespace {
+
+TEST_F(ConstructionTest, EveryFamilyIsBuiltUpgradedAndDemolishedByTaps) {
+  Data().ciaAllowed = Data().adminAllowed = Data().manuAllowed = Data().courtHouseAllowed = true;
+  Data().capitalLevel = 1;
+  for (BuildingFamily family : EnumValues<BuildingFamily>()) {
+    SCOPED_TRACE(EnumName(family));
+    const bool blightFired = std::exchange(GetData<WorldData>().blightFired, true);
+    OpenMenuOn(Plot(0));
+    GetData<WorldData>().blightFired = blightFired;
+    game.Tap(TextsOf(family).name);
+    game.Tap("Confirm");
+    Finish(Plot(0));
+    OpenMenuOn(Plot(0));
+    game.Tap("Confirm");
+    Finish(Plot(0));
+    ASSERT_EQ(Plot(0).building(), BuildingType(family, 2));
+    OpenMenuOn(Plot(0));
+    game.Tap("Demolish");
+    EXPECT_EQ(Plot(0).building(), 0);
+    EXPECT_EQ(Data().development, 0);
+    EXPECT_EQ(Data().builders, 2);
+  }
+}
+
+TEST_F(ConstructionTest, TheBuildMenuShowsWhatIsLacking) {
+  Data().devCap = 6;
+  Data().development = 4.5f;
+  OpenMenuOn(Plot(0));
+  Play("expect -- from 1\ntap Farm\nexpect -1 from 1.5");
+  EXPECT_TRUE(game.CanTap("Confirm"));
+  game.Tap("Fort");
+  EXPECT_FALSE(game.CanTap("Confirm"));
+  Data().builders = 0;
+  Play("tap Farm\nexpect 0 / 2 Available");
+  EXPECT_FALSE(game.CanTap("Confirm"));
+}
+
+TEST_F(ConstructionTest, NoSecondAgencyIsOfferedWhileTheFirstIsBuilt) {
+  Data().ciaAllowed = true;
+  Order(Plot(1), CIA, 1);
+  OpenMenuOn(Plot(0));
+  game.Expect("Choose a Building");
+  EXPECT_FALSE(game.Shows("Agency"));
+}
+
+TEST_F(ConstructionTest, UpgradesWaitForTheCapital) {
+  Build(Plot(0), Farm, 2);
+  Data().capitalLevel = 1;
+  OpenMenuOn(Plot(0));
+  Play("expect -1.0 from 48.0\nexpect outshine the capital");
+  EXPECT_FALSE(game.CanTap("Confirm"));
+  game.Back();
+
+  Build(Plot(0), Farm, 4);
+  OpenMenuOn(Plot(0));
+  game.Expect("as grand as it gets");
+  EXPECT_FALSE(game.CanTap("Confirm") || game.Shows("outshine"));
+}
+
+TEST_F(ConstructionTest, MenusRefuseAProvinceThatWasLostMeanwhile) {
+  OpenMenuOn(Plot(0));
+  game.Tap("Farm");
+  Plot(0).FactionChange(Factions::NoFaction);
+  game.Tap("Confirm");
+  EXPECT_FALSE(Plot(0).construction());
+
+  Build(Plot(1), Farm, 1);
+  OpenMenuOn(Plot(1));
+  Plot(1).SetBeingAttacked(true);
+  game.Tap("Demolish");
+  EXPECT_EQ(Plot(1).building(), 1);
+  EXPECT_FALSE(game.Shows("Demolish"));
+}
+
+}  // namespace
+}  // namespace Kolvane
