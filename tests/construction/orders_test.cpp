@@ -105,6 +105,36 @@ TEST_F(ConstructionTest, AGiftIsCountedAndReplacesWhatStoodThere) {
   EXPECT_EQ(Plot(0).SumOfEffect(HexModifierEffects::DefendHP), 0.45);
 }
 
+TEST_F(ConstructionTest, TheBooksBalanceAfterAnyMixOfOrdersCapturesRemovalsAndReloads) {
+  Generator dice(7);
+  for (int step = 0; step < 300 && !HasFailure(); ++step) {
+    Hex_Info& plot = Plot(dice.Range(0, 6));
+    const int move = dice.Range(0, 20);
+    const int next = plot.building() != 0 ? plot.building() + 1 : BuildingType(move % 2 ? Farm : RegimentalCamp, 1);
+    const bool canGrow = !IsFullyUpgraded(plot.building()) && !IsBeingBuiltOn(plot);
+    if (move < 8 && canGrow) GetSystem<IManageConstruction>().BuildConfirmation(next, plot);
+    if (move == 8 && canGrow) GiveBuilding(plot, next, 30);
+    if (move >= 9 && move < 14 && IsBeingBuiltOn(plot)) Finish(plot);
+    if (move >= 14 && move < 18) plot.FactionChange(plot.IsPlayers() ? Factions::Red : Factions::Russet);
+    if (move == 18) plot.TryRemoveBuilding();
+    if (move == 19) Reload();
+
+    float development = 0;
+    int levels = 0, busyBuilders = 0;
+    for (const Ref<Hex_Info>& land : LandOf(Factions::Russet)) {
+      const Ref<Building> building = land->TryGetBuilding();
+      if (!building) continue;
+      development += land->development();
+      levels += building->level;
+      busyBuilders += building->IsBeingBuilt() && !building->TimeLeft()->NoReturnBuilder;
+    }
+    SCOPED_TRACE(step);
+    EXPECT_EQ(Data().development, development);
+    EXPECT_EQ(Counts().Farms + Counts().RegimentCamps, levels);
+    EXPECT_EQ(Data().builders + busyBuilders, Data().buildersTotal);
+  }
+}
+
 TEST_F(ConstructionTest, ColonisingTakesABuilderAndRaisesTheCapTwice) {
   auto& colonies = GetSystem<IManageColonization>();
   Plot(0).FactionChange(Factions::NoFaction);

@@ -2,6 +2,7 @@
 #include "factions/api/faction_data.h"
 #include "factions/api/policy_data.h"
 #include "notifications/api/reminders.h"
+#include "platform/base/format.h"
 #include "platform/data/data_value.h"
 #include "platform/ui/inspection.h"
 #include "playtest/popups.h"
@@ -49,7 +50,6 @@ TEST_F(ResearchTest, EveryTechnologyCanBeReadAndBoughtByTaps) {
       SCOPED_TRACE(skill->node.skillName);
       TreeOf(tree).SetPoints(skill->node.cost);
       skill->DisplayInfo();
-      Ui::FinishAnimations();
       EXPECT_EQ(Ui::LayoutFaults(), std::vector<std::string>());
       GetSystem<IResearchMaster>().infoOff();
       Buy(skill->node.skillName);

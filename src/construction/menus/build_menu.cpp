@@ -17,7 +17,7 @@ namespace Kolvane {
 namespace {
 
 // A first level fills only the middle of its picture.
-constexpr float kButtonPictureScale = 2.2f;
+constexpr float kButtonPictureScale = 2;
 constexpr const char* kBuildersPattern = "{0} / {1} Available";
 
 // The buildings that are always on offer come first, so that they keep their places.
@@ -160,7 +160,7 @@ Node Build_Menu::Choices() {
   }
   return Grid(
              4, buttons, TileButton(kChopIcon, "Chop").Into(chopButton).OnTap(*this, &Build_Menu::TapJungle),
-             TileButton(kBlightIcon, "Cure Blight").Into(removeBlightButton).OnTap(*this, &Build_Menu::TapRemoveBlight))
+             TileButton(kBlightIcon, "Cure").Into(removeBlightButton).OnTap(*this, &Build_Menu::TapRemoveBlight))
       .Gap(12);
 }
 
