@@ -154,13 +154,13 @@ Node Build_Menu::Choices() {
   for (BuildingFamily family : kButtonOrder) {
     const int type = BuildingType(family, 1);
     buttons.push_back(TileButton(Format("buildings/{0}", type), TextsOf(family).buttonLabel)
-                          .Name(TextsOf(family).name).Set<Image>([](Image& picture) { picture.object().SetLocalScale(kButtonPictureScale); })
+                          .Name(TextsOf(family).name)
+                          .Set<Image>([](Image& picture) { picture.object().SetLocalScale(kButtonPictureScale); })
                           .Into(familyButtons.at(ToInt(family)))
                           .OnTap(*this, &Build_Menu::TapBuildingButton, type));
   }
-  return Grid(
-             4, buttons, TileButton(kChopIcon, "Chop").Into(chopButton).OnTap(*this, &Build_Menu::TapJungle),
-             TileButton(kBlightIcon, "Cure").Into(removeBlightButton).OnTap(*this, &Build_Menu::TapRemoveBlight))
+  return Grid(4, buttons, TileButton(kChopIcon, "Chop").Into(chopButton).OnTap(*this, &Build_Menu::TapJungle),
+              TileButton(kBlightIcon, "Cure").Into(removeBlightButton).OnTap(*this, &Build_Menu::TapRemoveBlight))
       .Gap(12);
 }
 

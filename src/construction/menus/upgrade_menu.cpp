@@ -141,9 +141,7 @@ Node Upgrade_Menu::Options() {
   return EvenRow(
              TileButton("icons/upgrade", "Upgrade").Into(upgradeButton).OnTap(*this, &Upgrade_Menu::TapUpgradeButton),
              TileButton(kChopIcon, "Chop").Into(chopButton).OnTap(*this, &Upgrade_Menu::TapChopButton),
-             TileButton(kBlightIcon, "Cure")
-                 .Into(removeBlightButton)
-                 .OnTap(*this, &Upgrade_Menu::TapRemoveBlight),
+             TileButton(kBlightIcon, "Cure").Into(removeBlightButton).OnTap(*this, &Upgrade_Menu::TapRemoveBlight),
              TileButton(kExploitIcon, "Exploit")
                  .Into(exploitDevelopmentButton)
                  .OnTap(*this, &Upgrade_Menu::TapExploitDevelopment),

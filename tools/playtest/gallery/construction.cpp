@@ -1,5 +1,5 @@
-#include "construction/api/building_data.h"
 #include "construction/api/construction.h"
+#include "construction/api/building_data.h"
 #include "core/api/data_handler.h"
 #include "core/api/extension_methods.h"
 #include "core/api/world_data.h"

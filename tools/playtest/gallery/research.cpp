@@ -1,6 +1,6 @@
+#include "research/api/research.h"
 #include "playtest/campaign.h"
 #include "playtest/gallery.h"
-#include "research/api/research.h"
 
 namespace Kolvane {
 namespace {
@@ -22,7 +22,8 @@ void InResearch(Driver& game) {
 }
 
 const Register<GalleryEntry> kMilitary({"research-military", InResearch, [](Driver&) {}});
-const Register<GalleryEntry> kStability({"research-stability", InResearch, [](Driver& game) { game.Tap("Stability"); }});
+const Register<GalleryEntry> kStability({"research-stability", InResearch,
+                                         [](Driver& game) { game.Tap("Stability"); }});
 const Register<GalleryEntry> kRepeatable({"research-repeatable", InResearch, [](Driver& game) {
                                             game.Tap("Intatergence");
                                             game.Tap("Another Double");

@@ -19,10 +19,24 @@ namespace {
 using enum BuildingFamily;
 
 // In this order, skipping what is not on offer yet. Farms follow when it runs out.
-constexpr std::array kBuildingPlan = {Farm, StabilityResearchTower, Farm, MilitaryResearchTower, Farm, Farm,
-                                      StabilityResearchTower, IntatergenceResearchTower, RegimentalCamp, Farm,
-                                      MilitaryResearchTower, Manufactory, Farm, AdministrationCenter, Fortress, CIA,
-                                      Hospital, Courthouse};
+constexpr std::array kBuildingPlan = {Farm,
+                                      StabilityResearchTower,
+                                      Farm,
+                                      MilitaryResearchTower,
+                                      Farm,
+                                      Farm,
+                                      StabilityResearchTower,
+                                      IntatergenceResearchTower,
+                                      RegimentalCamp,
+                                      Farm,
+                                      MilitaryResearchTower,
+                                      Manufactory,
+                                      Farm,
+                                      AdministrationCenter,
+                                      Fortress,
+                                      CIA,
+                                      Hospital,
+                                      Courthouse};
 
 bool IsIdle(const Hex_Info& province) { return !province.construction() && !province.beingAttacked(); }
 
@@ -109,7 +123,8 @@ void ColoniseOne() {
 void EmployABuilder(Driver&) {
   const auto& data = GetData<BuildingData>();
   if (data.builders <= 0) return;
-  if (data.FreeDevelopment() > 0 && (UpgradeOne(/*onlyFarms=*/true) || BuildOne() || UpgradeOne(/*onlyFarms=*/false))) return;
+  if (data.FreeDevelopment() > 0 && (UpgradeOne(/*onlyFarms=*/true) || BuildOne() || UpgradeOne(/*onlyFarms=*/false)))
+    return;
   ColoniseOne();
 }
 

@@ -12,7 +12,8 @@ namespace Kolvane {
 namespace {
 
 // Worth saving up for: the army's generations; development, builders and the capital's levels.
-const std::array<std::vector<int>, 3> kPriorities = {{{1, 9, 16, 23, 31, 38, 44, 53}, {1, 3, 6, 11, 7, 14, 19, 15, 21}, {}}};
+const std::array<std::vector<int>, 3> kPriorities = {
+    {{1, 9, 16, 23, 31, 38, 44, 53}, {1, 3, 6, 11, 7, 14, 19, 15, 21}, {}}};
 
 // The cheapest of the priorities within reach, or else of all nodes within reach.
 SkillInfo& NextPurchase(const Research_Manager& tree) {
