@@ -2,6 +2,7 @@
 
 #include "core/api/menu.h"
 #include "core/api/service_container.h"
+#include "core/api/set_active_if.h"
 #include "menu/api/profile.h"
 #include "online/api/main_menu_parts.h"
 #include "platform/base/log.h"
@@ -182,7 +183,13 @@ void InstallCloudSaveMenu(GameObject& scene) {
 }
 
 Node CloudSaveButton() {
-  return RoundButton("icons/cloud", "Cloud").OnTap([] { Scenes::FindComponent<CloudSaveMenu>()->EnableMenu(); });
+  auto reminder = MakeShared<Ref<GameObject>>();
+  return RoundButton("icons/cloud", "Cloud")
+      .Add(Badge().Hidden(false).With<SetActiveIfCloudSaveNeeded>().Into(*reminder))
+      .OnTap([reminder] {
+        SetActive(*reminder, false);
+        Scenes::FindComponent<CloudSaveMenu>()->EnableMenu();
+      });
 }
 
 }  // namespace Kolvane
