@@ -89,7 +89,7 @@ class Assassination_Attempt_Manager final : public IManageAssassinationAttempt,
 
   Routine RunAttempt(float seconds, int save) {
     co_await Seconds(seconds);
-    const bool lesson = TutorialOn() && Preferences::GetInt("tutorial") == 1;
+    const bool lesson = TutorialOn() && Preferences::GetInt("tutorial", 1) == 1;
     // A later lesson that breaks in leaves the attempt without an outcome.
     const bool interrupted = TutorialOn() && !lesson;
     if (lesson) {
@@ -130,11 +130,13 @@ class Assassination_Attempt_Manager final : public IManageAssassinationAttempt,
     for (cooldownTime_ = ASSASSINATION_COOLDOWN; cooldownTime_ > 0; --cooldownTime_) co_await Seconds(1);
   }
 
+  bool NinjaAttacks() const { return assassinationVisualizationType_ == 1; }
+
   void SendInAssassin() {
     scene_->stage->Open();
-    ninjaAttacks_ = Random::Range(0, 2) == 1;
+    assassinationVisualizationType_ = Random::Range(0, 2);
     scene_->PotatoCharacter->SetTrigger("Assassination Trigger");
-    if (ninjaAttacks_) {
+    if (NinjaAttacks()) {
       scene_->ninja->SetTrigger("Assassin");
       scene_->spy1->SetTrigger("DieAndWait");
     } else {
@@ -143,8 +145,8 @@ class Assassination_Attempt_Manager final : public IManageAssassinationAttempt,
   }
 
   void CueOutcome(bool saved) {
-    (ninjaAttacks_ ? scene_->ninja : scene_->spy1)->SetBool("Save", saved);
-    if (ninjaAttacks_) scene_->spy1->SetTrigger("Respawn");
+    (NinjaAttacks() ? scene_->ninja : scene_->spy1)->SetBool("Save", saved);
+    if (NinjaAttacks()) scene_->spy1->SetTrigger("Respawn");
     scene_->spy2->SetTrigger("Saver");
   }
 
@@ -187,7 +189,7 @@ class Assassination_Attempt_Manager final : public IManageAssassinationAttempt,
   Phase phase_ = Phase::None;
   bool appropriate_ = true;
   bool canceled_ = false;
-  bool ninjaAttacks_ = false;  // which of the two scenes is played
+  int assassinationVisualizationType_ = 0;  // which of the two scenes is played
   int tap_ = 0;
   int cooldownTime_ = 0;
   RoutineHandle cooldown_;

@@ -57,7 +57,7 @@ class DeitySacrifice final : public ISacrifice,
   static constexpr int kOverwhelmingSacrifice = 10000;
 
   DeitySacrifice(Ref<SacrificeMenu> menu, Ref<Animator> characterPotato)
-      : sacMenu_(menu), characterPotato_(characterPotato) {}
+      : SacMenu_(menu), characterPotato_(characterPotato) {}
 
   void InitializeService() override {
     if (IsContinuedCampaign()) {
@@ -122,11 +122,11 @@ class DeitySacrifice final : public ISacrifice,
     while (Record().commitTime > 0) {
       co_await Seconds(1);
       Record().commitTime -= 1;
-      sacMenu_->UpdateObject();
+      SacMenu_->UpdateObject();
     }
   }
 
-  Ref<SacrificeMenu> sacMenu_;
+  Ref<SacrificeMenu> SacMenu_;
   Ref<Animator> characterPotato_;
   RoutineHandle cooldown_;
 };

@@ -33,7 +33,7 @@ class Visitor_Manager final : public IManageVisitors, public DependsOn<IDayPassS
  public:
   explicit Visitor_Manager(VisitorSystemContainer& container) : container_(container) {
     for (const VisitorExchange& exchange : container.AllVisitors) {
-      visitorDictionary_[exchange.TypeOfVisitor].push_back(exchange);
+      VisitorDictionary_[exchange.TypeOfVisitor].push_back(exchange);
     }
   }
 
@@ -50,7 +50,7 @@ class Visitor_Manager final : public IManageVisitors, public DependsOn<IDayPassS
   }
 
   void SpawnVisitorFromType(VisitorType type) override {
-    const std::vector<VisitorExchange>& exchanges = visitorDictionary_[type];
+    const std::vector<VisitorExchange>& exchanges = VisitorDictionary_[type];
     if (exchanges.empty()) return Log::Warning("No visitor has been selected.");
     const VisitorExchange& exchange = Random::Pick(exchanges);
     PrepareOffer(exchange);
@@ -59,14 +59,14 @@ class Visitor_Manager final : public IManageVisitors, public DependsOn<IDayPassS
   }
 
   void TapVisitor() override {
-    if (!acceptVisitor_) return;
+    if (!AcceptVisitor_) return;
     Animator& message = *container_->VisitorMessageMenu;
     message.ResetTrigger("Out");
     message.object().SetActive(true);
   }
 
   void AcceptVisitorRequest() override {
-    if (acceptVisitor_) acceptVisitor_();
+    if (AcceptVisitor_) AcceptVisitor_();
     Leave();
   }
 
@@ -82,7 +82,7 @@ class Visitor_Manager final : public IManageVisitors, public DependsOn<IDayPassS
 
     void DoCheck() override {
       Log::Info("Visitor checker active");
-      if (DataReference::Day() < kFirstVisitingDay || manager_->acceptVisitor_) return;
+      if (DataReference::Day() < kFirstVisitingDay || manager_->AcceptVisitor_) return;
       Log::Info("accept visitor is null");
       if (VisitorIsDue()) {
         manager_->SpawnRandomVisitor();
@@ -105,7 +105,7 @@ class Visitor_Manager final : public IManageVisitors, public DependsOn<IDayPassS
   void PrepareOffer(const VisitorExchange& exchange) {
     const ExchangeTerm gain = ExchangeTerm::GainOf(exchange);
     const ExchangeTerm loss = ExchangeTerm::LossOf(exchange);
-    acceptVisitor_ = [gain, loss] {
+    AcceptVisitor_ = [gain, loss] {
       gain.Apply();
       loss.Apply();
     };
@@ -121,15 +121,15 @@ class Visitor_Manager final : public IManageVisitors, public DependsOn<IDayPassS
   }
 
   void Leave() {
-    if (!acceptVisitor_) return;
-    acceptVisitor_ = nullptr;
+    if (!AcceptVisitor_) return;
+    AcceptVisitor_ = nullptr;
     container_->VisitorRenderButton->animator->SetTrigger("Out");
     container_->VisitorMessageMenu->SetTrigger("Out");
   }
 
   Ref<VisitorSystemContainer> container_;
-  Dictionary<VisitorType, std::vector<VisitorExchange>> visitorDictionary_;
-  std::function<void()> acceptVisitor_;  // set exactly while a visitor is present
+  Dictionary<VisitorType, std::vector<VisitorExchange>> VisitorDictionary_;
+  std::function<void()> AcceptVisitor_;  // set exactly while a visitor is present
 };
 
 }  // namespace

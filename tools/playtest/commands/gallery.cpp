@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/storage/files.h"
 #include "platform/ui/inspection.h"
 #include "playtest/art_sheet.h"
 #include "playtest/child_process.h"
 #include "playtest/command.h"
 #include "playtest/name_filter.h"
+#include "playtest/temporary_folder.h"
 
 namespace Kolvane {
 namespace {
@@ -28,6 +30,10 @@ void CheckLayout(Driver& game, const std::string& name, std::set<std::string>& s
 }
 
 bool Photograph(Driver& game, const GalleryEntry& entry, const std::string& folder) {
+  // Entries run side by side, and may all write the same files.
+  const TemporaryFolder data;
+  std::filesystem::copy(Files::folder(), data.path(), std::filesystem::copy_options::recursive);
+  Files::SetFolder(data.path());
   entry.show(game);
   game.Wait(1);
   game.Shot(folder + "/" + entry.name + ".png");

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/api/world_data.h"
+#include "platform/base/format.h"
+#include "platform/base/numbers.h"
+#include "platform/scene/scenes.h"
+#include "platform/services/game_services.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/text.h"
+#include "support/campaign_test.h"
+
+namespace Kolvane {
+
+// A campaign in which no assassin comes by chance.
+class CapitalTest : public CampaignTest {
+ protected:
+  using CampaignTest::CampaignTest;
+
+  void SetUp() override { Restart(); }
+
+  void Restart(GameModes mode = GameModes::Standard) {
+    StartCampaign(game, mode);
+    GetData<WorldData>().assassinationProbModifier = 0;
+  }
+
+  // The first text on or inside the object of that name.
+  static Text& TextOf(std::string_view name) { return *Scenes::Find(name)->GetComponentInChildren<Text>(); }
+
+  static bool Achieved(std::string_view name) {
+    return std::ranges::any_of(GameServices::achievements(), [name](const Achievement& achievement) {
+      return achievement.name == name && achievement.unlocked;
+    });
+  }
+};
+
+}  // namespace Kolvane

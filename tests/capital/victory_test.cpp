@@ -1,0 +1,216 @@
+#include "capital/api/victory.h"
+
+#include "capital/api/clay_pot.h"
+#include "capital/api/victory_points.h"
+#include "capital/capital_test.h"
+#include "capital/clay_pot_system.h"
+#include "capital/scoring.h"
+#include "capital/ui/final_menus.h"
+#include "core/api/game_state.h"
+#include "factions/api/faction_data.h"
+#include "map/api/hex_info.h"
+#include "map/api/map_list.h"
+#include "menu/api/profile.h"
+#include "notifications/api/notification_save_data.h"
+#include "online/api/tournament.h"
+#include "platform/scene/time.h"
+#include "platform/ui/image.h"
+#include "special_events/api/special_event_data.h"
+
+namespace Kolvane {
+namespace {
+
+IManageVictoryOptions& Victory() { return GetSystem<IManageVictoryOptions>(); }
+IClayPotHandler& Pot() { return GetSystem<IClayPotHandler>(); }
+void Recount() { Victory().CalculateVictoryPoints(FactionTable()); }
+
+// Makes up the difference with volcano points, which no recount touches.
+void SetScore(Factions faction, int score) {
+  Recount();
+  FactionOf(faction).VolcanoEventPoints += score - ScoreOf(faction);
+}
+
+void TakeACityOf(Factions people) {
+  Hex_Info& province = *LandOf(Factions::Russet).at(ToInt(people));
+  province.SetCity(true);
+  province.SetLoyalty(people);
+}
+
+std::string Stars() {
+  std::string stars;
+  for (const Ref<Image>& star : Scenes::FindComponent<Final_Victory_Menu>()->starImages) {
+    stars += star->picture() == "icons/star" ? '*' : '-';
+  }
+  return stars;
+}
+
+std::string PlantShown() {
+  const auto& pot = *Scenes::FindComponent<ClayPotSystemContainer>();
+  return pot.clayPotObject->activeSelf() ? pot.growthImage->picture() : "";
+}
+
+using VictoryTest = CapitalTest;
+
+TEST_F(VictoryTest, RecountWeighsHoldingsAndOnlyThePlayersConquests) {
+  const ProvinceList land(AllLand().begin(), AllLand().begin() + 10);
+  for (int i = 0; i < 10; ++i) {
+    land[i]->SetMonument(i == 0);
+    land[i]->SetCity(i == 1 || i == 2);
+    land[i]->SetCapital(i == 3);
+  }
+  for (const auto& [faction, score] : {std::pair{Factions::Russet, 9005}, {Factions::Red, 4455}}) {
+    GetSystem<IMapList>().FactionLandDictionary()[faction] = land;
+    FactionData& record = FactionOf(faction);
+    record.researchLevel = 3;
+    record.Potatoes = 5000;
+    record.BuildingCount = {.Farms = 2, .Manufactories = 1};
+    record.VictoryPoints->SetKilledTroopsPoints(12000);
+    Recount();
+    Recount();
+    EXPECT_EQ(ScoreOf(faction), score + 10000) << EnumName(faction);
+  }
+}
+
+TEST_F(VictoryTest, PrestigeComesFromDaysScoreAndOutcome) {
+  const double multiplier = GetSystem<IManageGameModeSetUp>().ModeInfo().PrestigeMultiplier;
+  DataReference::SetDay(100);
+  SetScore(Factions::Russet, 9089);
+  EXPECT_EQ(Victory().ResultingPrestige(true), ToInt(900 * multiplier));
+  EXPECT_EQ(Victory().ResultingPrestige(false), ToInt(400 * multiplier));
+  GetData<WorldData>().localPrestige = 100.9;
+  GetData<WorldData>().extraPrestigeGain = 0.5;
+  EXPECT_EQ(Victory().ResultingPrestige(false), ToInt(750 * multiplier));
+}
+
+struct EndingCase {
+  const char* title;
+  int storedOutcome;
+  const char* achievement;
+  void (*bringAbout)();
+};
+
+void RunOutOfTime(int lead) {
+  DataReference::SetDay(Victory().TimeVictoryDate());
+  // Without potatoes to spend, Red's score stays as it is set.
+  FactionOf(Factions::Red).Potatoes = 0;
+  SetScore(Factions::Red, 50000);
+  SetScore(Factions::Russet, 50000 + lead);
+}
+
+const EndingCase kEndings[] = {
+    {"Economic Victory", 2, "Tater Plentitude", [] { DataReference::SetPlayerPotatoCount(1000000); }},
+    {"Domination Victory", 2, "Domination",
+     [] {
+       for (int people = 0; people < 6; ++people) TakeACityOf(static_cast<Factions>(people));
+     }},
+    {"Time Victory", 2, "Took Long Enough", [] { RunOutOfTime(1); }},
+    {"Revenge Victory", 2, "Kennebec", [] { Victory().WinGame(Factions::Russet, WinTypes::Revenge); }},
+    {"Withering of Time", 1, "Just the Beginning", [] { RunOutOfTime(0); }},
+    {"You Were Sacrificed!", 1, "Just the Beginning", [] { DataReference::SetPlayerPotatoCount(0); }},
+    {"The Capital Was Taken!", 1, "Just the Beginning", [] { Victory().PlayerLose(DefeatTypes::CapitalTaken); }},
+};
+
+class EndingTest : public CapitalTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EndingTest, ShowsItsPagePaysOnceAndLeadsToTheMainMenu) {
+  const EndingCase& ending = kEndings[GetParam()];
+  Preferences::SetInt("prestige_gain", 7);
+  ending.bringAbout();
+  game.Expect(ending.title);
+  const int prestige = Victory().ResultingPrestige(ending.storedOutcome == 2);
+  game.Expect(Format("+{0} Prestige", prestige));
+
+  Victory().PlayerLose(DefeatTypes::Assassination);
+  Victory().WinGame(Factions::Russet, WinTypes::Economic);
+  game.Wait(3);
+  EXPECT_TRUE(Time::IsPaused());
+  EXPECT_EQ(Preferences::GetInt("campaign_outcome"), ending.storedOutcome);
+  EXPECT_EQ(Preferences::GetInt("prestige_gain"), 7 + prestige);
+  EXPECT_TRUE(Achieved(ending.achievement));
+
+  game.Tap("Main Menu");
+  game.WaitUntil("the main menu", [] { return Scenes::Active().name == kMainMenuScene; });
+  EXPECT_FALSE(Time::IsPaused());
+}
+
+INSTANTIATE_TEST_SUITE_P(AllEndings, EndingTest, testing::Range(0, static_cast<int>(std::size(kEndings))));
+
+TEST_F(VictoryTest, NearMissesEndNothing) {
+  for (int people = 0; people < 5; ++people) TakeACityOf(static_cast<Factions>(people));
+  for (const int potatoes : {1, 999999}) {
+    DataReference::SetPlayerPotatoCount(potatoes);
+    PassSeconds(2);
+    EXPECT_FALSE(Victory().Ending()) << potatoes;
+  }
+  Restart(GameModes::Infinite);
+  DataReference::SetDay(5000);
+  PassSeconds(2);
+  EXPECT_FALSE(Victory().Ending());
+}
+
+TEST_F(VictoryTest, ARevengeAllowsNoOtherWin) {
+  auto& revenge = GetData<NotificationSaveData>().RevengeData;
+  if (!revenge) revenge = MakeShared<RevengeRussetData>();
+  revenge->EventStarted = true;
+  Victory().WinGame(Factions::Russet, WinTypes::Economic);
+  EXPECT_FALSE(Victory().Ending() || Time::IsPaused());
+  Victory().WinGame(Factions::Russet, WinTypes::Revenge);
+  EXPECT_EQ(Victory().Ending()->how, "Revenge");
+}
+
+TEST_F(VictoryTest, EachStarIsJudgedByItself) {
+  const std::tuple<GameModes, int, const char*> cases[] = {{GameModes::Standard, 39999, "*--"},
+                                                           {GameModes::Standard, 40000, "**-"},
+                                                           {GameModes::Infinite, 20000, "-*-"},
+                                                           {GameModes::Custom, 75000, "***"}};
+  for (const auto& [mode, score, stars] : cases) {
+    Restart(mode);
+    SetScore(Factions::Russet, score);
+    Victory().WinGame(Factions::Russet, WinTypes::Time);
+    EXPECT_EQ(Stars(), stars) << score;
+  }
+}
+
+TEST_F(VictoryTest, ATournamentEndsInItsSummaryAndKeepsTheWeeksBest) {
+  for (const int score : {5000, 3000}) {
+    Restart(GameModes::Tournament);
+    SetScore(Factions::Russet, score);
+    Victory().WinGame(score > 4000 ? Factions::Russet : Factions::Red, WinTypes::Time);
+    game.Expect("Run Finished");
+    EXPECT_EQ(Preferences::GetInt(kWeeklyBestKey), 5000);
+  }
+}
+
+TEST_F(VictoryTest, AFlowerGrowsSurvivesAReloadAndUnlocksItsDeity) {
+  EXPECT_EQ(PlantShown(), "");
+  Pot().EnableClayPot(ClayPotPlants::LamiiadFlower);
+  Pot().IncreaseClayPotLevel();
+  Pot().IncreaseClayPotLevel();
+  Reload();
+  EXPECT_EQ(PlantShown(), "clay_pot/lamiiad_2");
+  Pot().IncreaseClayPotLevel();
+  Pot().IncreaseClayPotLevel();
+  EXPECT_EQ(PlantShown(), "clay_pot/lamiiad_3");
+  Reload();
+  EXPECT_EQ(GetData<WorldData>().plantGrowthLevel, 4);
+
+  Victory().WinGame(Factions::Russet, WinTypes::Time);
+  Play("tap Collect\nexpect Time Victory");
+  EXPECT_TRUE(Profile().lamiid);
+  EXPECT_TRUE(Achieved("Primordial Tot"));
+}
+
+TEST_F(VictoryTest, TheBlightedWeaponIsGivenOnceAndOnlyForAFlowerStillThere) {
+  const int owned = Profile().OwnedItemCount()[PremiumItemTypes::Weapon];
+  for (const bool kept : {false, true, true}) {
+    Restart();
+    Pot().EnableClayPot(ClayPotPlants::BlightedFlower);
+    if (!kept) Pot().DisableClayPot();
+    Victory().WinGame(Factions::Russet, WinTypes::Time);
+    EXPECT_EQ(game.Shows("In Full Bloom"), kept);
+    EXPECT_EQ(Profile().OwnedItemCount()[PremiumItemTypes::Weapon], owned + kept);
+  }
+}
+
+}  // namespace
+}  // namespace Kolvane
