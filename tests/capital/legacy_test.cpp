@@ -129,8 +129,11 @@ TEST_F(LegacyTest, TheSeaChangesTheAttackersStrength) {
     bool lure, highSeas, coastal, river;
     double attack;
   };
-  const Case cases[] = {{false, false, true, false, 10}, {false, true, true, false, 9},   {true, false, true, false, 11.5},
-                        {true, true, true, false, 13.5}, {true, true, false, true, 10.5}};
+  const Case cases[] = {{false, false, true, false, 10},
+                        {false, true, true, false, 9},
+                        {true, false, true, false, 11.5},
+                        {true, true, true, false, 13.5},
+                        {true, true, false, true, 10.5}};
   for (const Case& sea : cases) {
     Hex_Info& target = ForeignProvince(sea.coastal);
     if (sea.river) target.AddModifier(Modifier_Class("River", ModifierImages::River, {}, {}));
@@ -160,7 +163,9 @@ TEST_F(LegacyTest, TheGarrisonDefendsWithItsProvincesBonuses) {
 TEST_F(LegacyTest, BrawlersFaceEachOtherUnderTheirHealthBars) {
   Army_Singleton& army = ArmyAttacking(CapitalProvince());
   army.battlePotato = BrawlerTemplate;
-  army.healthBarCanvas = [](GameObject& bar) { bar.AddComponent<HealthBar_Component>().dieObject = bar.AddChild("Die"); };
+  army.healthBarCanvas = [](GameObject& bar) {
+    bar.AddComponent<HealthBar_Component>().dieObject = bar.AddChild("Die");
+  };
   auto& battle = Add<Battle_Script>();
   army.SetUpAggressiveBattleData(battle);
   army.spawnBattlePotatoes(battle, Factions::Red);

@@ -68,9 +68,10 @@ TEST_F(VisitorTest, OffersThatCouldNotBeCarriedOutAreRefusedWhenLoaded) {
     return ReadVisitorExchanges(ParseToml(toml, "test"));
   };
   EXPECT_EQ(read("resource = 'Happiness'\namount = 1").size(), 1u);
-  for (const char* loss : {"resource = 'Life'\namount = 1", "resource = 'Happiness'\namount = 0",
-                           "resource = 'Happiness'\namount = 1\nreading = 'x1_Percentage'",
-                           "resource = 'Potatoes'\namount = 1\nreading = 'Description'", "resource = 'Salt'\namount = 1"}) {
+  for (const char* loss :
+       {"resource = 'Life'\namount = 1", "resource = 'Happiness'\namount = 0",
+        "resource = 'Happiness'\namount = 1\nreading = 'x1_Percentage'",
+        "resource = 'Potatoes'\namount = 1\nreading = 'Description'", "resource = 'Salt'\namount = 1"}) {
     EXPECT_THROW(read(loss), DataError) << loss;
   }
 }
