@@ -64,7 +64,7 @@ void CollectionPopUp::ShowReady(bool ready) {
 void FarmPopUpTemplate(GameObject& object) {
   CollectionPopUp& popUp = MakePopUp(object, "Farm Collection Button");
   popUp.SetIcon(ModifierIcon(ModifierImages::Harvest));
-  SpriteRenderer& hoe = AddSprite(object, "Hoe", "icons/hoe", 0, {-0.85f, -0.1f});
+  SpriteRenderer& hoe = AddSprite(object, "Hoe", "icons/hoe", 0, {0.6f, -0.25f});
   hoe.SetSize({0.6f, 0.6f});
   hoe.SetPivot({0.2f, 0.85f});
   popUp.hoe = hoe.object();

@@ -41,22 +41,6 @@ bool TakeColonist(Factions faction) {
   return true;
 }
 
-// On top of what any gain of land gives.
-float ColonyDevelopmentCap(Biomes biome) {
-  switch (biome) {
-    case Biomes::Forest:
-      return 1.25f;
-    case Biomes::Grasslands:
-      return 2;
-    case Biomes::Jungle:
-      return 0.75f;
-    case Biomes::Desert:
-      return 0.5f;
-    default:
-      return 0;
-  }
-}
-
 }  // namespace
 
 void ColonizerTemplate(GameObject& object) {
@@ -86,7 +70,8 @@ void ColonizationTimer::FinishTimer() {
 void ColonizationTimer::AddProvinceToPlayer(Hex_Info& hI) {
   hI.FactionChange(Factions::Russet);
   hI.DiscoverMapRadius();
-  GetData<BuildingData>().devCap += ColonyDevelopmentCap(hI.Biome());
+  // On top of what the change of owner gave.
+  if (hI.Biome() != Biomes::Volcano) GetData<BuildingData>().devCap += DevelopmentCapOf(hI.Biome());
   hI.setMilitaryGen(CapitalProvince().army()->Gen);
 }
 

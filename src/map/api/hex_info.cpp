@@ -26,23 +26,6 @@ namespace {
 
 using Extension_Methods::FindSurroundingLand;
 
-float DevelopmentCapOf(Biomes biome) {
-  switch (biome) {
-    case Biomes::Forest:
-      return 1.25f;
-    case Biomes::Grasslands:
-      return 2;
-    case Biomes::Jungle:
-      return 0.75f;
-    case Biomes::Desert:
-      return 0.5f;
-    case Biomes::Volcano:
-      return 1;
-    default:
-      return 0;
-  }
-}
-
 template <class Kind>
 Ref<Kind> BuildingOfKind(const Hex_Info& province) {
   return province.building() != 0 ? province.TryGetBuilding().As<Kind>() : nullptr;
