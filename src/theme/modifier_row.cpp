@@ -12,7 +12,8 @@ void ModifierEffectComponent::SetupUIObject(std::string icon, std::string titleT
 
 Node ModifierRow(std::string icon, std::string title, std::string description) {
   const Node texts = Column(Heading(std::move(title)).Name("Title").FontSize(36).Left(),
-                            Label(std::move(description)).Name("Description").FontSize(32).Left());
+                            Label(std::move(description)).Name("Description").FontSize(32).Left())
+                         .Name("Effect Texts");
   return ListRow(Icon(std::move(icon), 88), Node(texts).Gap(2).Grow())
       .Name("Modifier")
       .Tag("UI Effect")
