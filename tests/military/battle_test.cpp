@@ -1,4 +1,6 @@
 #include "capital/api/victory_points.h"
+#include "core/api/menu_manager.h"
+#include "core/api/tutorial_helper.h"
 #include "factions/api/relations.h"
 #include "menu/api/customization.h"
 #include "military/api/battle_script.h"
@@ -162,6 +164,20 @@ TEST_F(BattleTest, TheMenuRefusesWhatCannotBeAttacked) {
   game.Tap("Attack!");
   EXPECT_FALSE(Battles().ReturnBattle(target));
   EXPECT_EQ(Army().inf, 100);
+}
+
+TEST_F(BattleTest, TheTutorialDemandsThirtyTroopsAndHalvesTheEnemy) {
+  Military().baseBattleRate = 1.5f;
+  Hex_Info& target = EnemyNextDoor(Factions::Red, {900, 0, 0});
+  TapCell(game, target);
+  GetSystem<ITutorialHelper>().EnableTutorialObjects();
+  GetSystem<ITutorialHelper>().OnlyAttack();
+  Play("tap Attack\ntap Close\ntap Seize");
+  EXPECT_FALSE(game.CanTap("Attack!"));
+  SendAll(game, TroopType::Infantry);
+  game.Tap("Attack!");
+  EXPECT_EQ(Battles().ReturnBattle(target)->BattleInfo->defenderTroops->inf, 50);
+  EXPECT_EQ(GetController<IMenuController>().OpenMenuCount(), 0);
 }
 
 TEST_F(BattleTest, BrawlersFallBackToOlderWeapons) {

@@ -77,6 +77,19 @@ TEST_F(RaidTest, AnEmptyCapitalCannotBeDefendedAndFalls) {
   EXPECT_TRUE(GetSystem<IManageVictoryOptions>().Ending());
 }
 
+TEST_F(RaidTest, TwoRaidsOnTheCapitalCanBothBeMet) {
+  RaidFrom(EnemyNextDoor(Factions::Green, {5, 0, 0}), CapitalProvince());
+  RaidFrom(EnemyNextDoor(Factions::Red, {5, 0, 0}, 1), CapitalProvince());
+  for (int raid = 0; raid < 2; ++raid) {
+    TapCell(game, CapitalProvince());
+    game.Tap("Defend!");
+    FightOut(CapitalProvince());
+    Tick<RaidManager>(1);
+  }
+  EXPECT_TRUE(Raids().currentRaidPositionList().empty());
+  EXPECT_FALSE(CapitalProvince().beingAttacked());
+}
+
 TEST_F(RaidTest, SuppliesAreSeizedOnceAndOneAtATime) {
   const auto canSeize = [](int neighbour) { return GetSystem<ISeizeSuppliesSystem>().CanSeize(NextDoor(neighbour)); };
   EnemyNextDoor(Factions::Fingerling, {}, 1);

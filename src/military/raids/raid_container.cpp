@@ -27,6 +27,8 @@ void RaidContainer::ShowTimeLeft(bool asSiege) {
 void RaidContainer::TickDownTime() {
   TimeLeft()->DecrementTime();
   ShowTimeLeft(raidTarget->capital());
+  // Two rebellions can march on the capital at once. The end of one clears the flag by which a tap finds the other.
+  raidTarget->SetBeingAttacked(true);
 }
 
 void RaidContainer::FinishTimer() {
