@@ -4,25 +4,17 @@
 #include "construction/construction_data.h"
 #include "map/api/hex_info.h"
 #include "map/api/large_time_dingler.h"
-#include "map/api/map_views.h"
 #include "map/api/scene_components.h"
 #include "platform/base/containers.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_renderer.h"
-#include "theme/potato_figure.h"
 
 namespace Kolvane {
 namespace {
 
 constexpr int kEffectSeconds = 2;
-constexpr float kWorkerScale = 0.55f;
-
-// Also answers while the scene starts, before the map's views have.
-bool IsInSight(const Hex_Info& province) {
-  return FindSystem<IMapGraphicSystem>() ? province.IsShown() : province.KnownOnMap();
-}
 
 struct LandCovers {
   const std::vector<Template>& plain;
@@ -52,18 +44,6 @@ void MakeBurst(GameObject& object, std::string name, ParticleStyle style) {
 }
 
 }  // namespace
-
-GameObject& PlaceOn(Hex_Info& province, const Template& thing) {
-  GameObject& placed = Instantiate(thing, province.object());
-  if (!IsInSight(province)) {
-    for (const Ref<Renderer>& renderer : placed.GetComponentsInChildren<Renderer>()) renderer->SetEnabled(false);
-  }
-  return placed;
-}
-
-void PlayEffectOn(Hex_Info& province, const Template& effect) {
-  if (IsInSight(province)) Instantiate(effect, province.object());
-}
 
 void ShowBuilding(Hex_Info& province, int type) {
   province.buildSlot->SetActive(true);
@@ -130,14 +110,6 @@ Template RisingIconsTemplate(std::string icon) {
                .direction = {90},
                .width = {0.35f, 0.55f}});
   };
-}
-
-void AddWorker(GameObject& parent, std::string_view character, Vec2 place) {
-  const PotatoFigure worker = AddPotato(parent, character);
-  worker.object.SetLocalPosition({place.x, place.y});
-  worker.object.SetLocalScale(kWorkerScale);
-  // A transition, since a figure that has been hidden starts again from its first state.
-  worker.animator.When([] { return true; }, EnumName(PotatoMotion::Work), EnumName(PotatoMotion::Idle));
 }
 
 }  // namespace Kolvane

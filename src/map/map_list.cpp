@@ -59,6 +59,12 @@ const ProvinceList& AllLand() { return GetSystem<IMapList>().ObjHexEnumerable();
 
 ProvinceList LandOf(Factions faction) { return GetSystem<IMapList>().FactionLandDictionary().at(faction); }
 
+ProvinceList CitiesAndCapital() {
+  ProvinceList cities = AllLand();
+  std::erase_if(cities, [](const Ref<Hex_Info>& province) { return !province->city() && !province->capital(); });
+  return cities;
+}
+
 Hex_Info& ProvinceAt(const ICoordinate& cell) { return *GetSystem<IMapList>().ReturnCoordObject(cell); }
 
 Hex_Info& CapitalProvince() { return *GetSystem<IMapList>().CapitalObject(); }

@@ -31,6 +31,13 @@ int BlightCureEventData::TotalDonationPoints() const {
   return total;
 }
 
+int& BlightCureEventData::Account(Factions faction) {
+  for (FactionData::FactionToInt& account : donatedResearchPoints) {
+    if (account.faction == faction) return account.value;
+  }
+  throw KeyNotFoundError(Format("The {0} faction has no account in the cure project.", faction));
+}
+
 std::string WandererBaseData::ClassLogableInfo() const {
   return Format("n: {0}, c: {1}, playerGreeted: {2}", n, c, playerGreeted);
 }

@@ -2,6 +2,7 @@
 
 #include "capital/ui/overview_menu.h"
 #include "factions/api/factions.h"
+#include "factions/api/scene_object_dictionaries.h"
 #include "platform/base/dictionary.h"
 
 namespace Kolvane {
@@ -9,8 +10,6 @@ namespace Kolvane {
 class Node;
 class Slider;
 class Text;
-
-using FactionTextDictionary = Dictionary<Factions, Ref<Text>>;
 
 class IMenuManageVictoryInfo : public IMenuManager, public IUpdateable<> {};
 

@@ -8,6 +8,10 @@
 
 namespace Kolvane {
 
+class Text;
+
+using FactionTextDictionary = Dictionary<Factions, Ref<Text>>;
+
 // A menu's figures: one for each faction's leader, or for each other speaker by name.
 using FactionSceneObjectDictionary = Dictionary<Factions, Ref<GameObject>>;
 using StringSceneObjectDictionary = Dictionary<std::string, Ref<GameObject>>;

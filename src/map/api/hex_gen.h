@@ -12,6 +12,7 @@
 namespace Kolvane {
 
 class Hex_Info;
+struct Modifier_Class;
 
 // Builds the map or rebuilds the saved one. A service that depends on it finds every province in place.
 class IHexGeneration : public ISystemService {
@@ -62,6 +63,9 @@ class Hex_Gen final : public IHexGeneration, public virtual IServiceDependOn {
   MonumentRegistryDictionary MonumentTransforms;  // Volcano holds "Mt. Villeta", Wasteland the portal
   Ref<Hex_Info> VolcanoTile;
 };
+
+// The modifier that every city has.
+Modifier_Class CityWalls();
 
 // Templates for Hex_Info::SetBackImagery and SetCoverImagery.
 Template BackImagery(std::string picture);

@@ -45,6 +45,8 @@ class IMapList : public ISystemService {
 const ProvinceList& AllLand();
 // A copy. Throws for a faction that has no list.
 ProvinceList LandOf(Factions faction);
+// Whoever holds them, in the order of the map.
+ProvinceList CitiesAndCapital();
 // These throw when there is no such province.
 Hex_Info& ProvinceAt(const ICoordinate& cell);
 Hex_Info& CapitalProvince();

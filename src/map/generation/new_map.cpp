@@ -102,13 +102,17 @@ void FoundCapital(MapDraft& draft, Hex_Info& tile) {
 }
 
 void FoundCity(Hex_Info& tile) {
-  using enum HexModifierEffects;
   tile.HideImagery();
-  tile.AddModifier(Modifier_Class("City Walls", ModifierImages::Expansion, {ArtAPAttack, RangeAPDefend}, {0.25, 0.25}));
+  tile.AddModifier(CityWalls());
   tile.PlaceCity();
 }
 
 }  // namespace
+
+Modifier_Class CityWalls() {
+  using enum HexModifierEffects;
+  return {"City Walls", ModifierImages::Expansion, {ArtAPAttack, RangeAPDefend}, {0.25, 0.25}};
+}
 
 void generateMonuments(MapDraft& draft) {
   for (auto& [type, entry] : draft.generator.MonumentTransforms) {

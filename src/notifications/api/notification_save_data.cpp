@@ -23,12 +23,16 @@ std::vector<Shared<SpecialEventData>> NotificationSaveData::SEventData() const {
   return {VolcanoData, MagnaData, RevengeData, BlightFactionData, BlightCureData};
 }
 
-bool NotificationSaveData::SpecialEventIsActive() {
+void NotificationSaveData::CreateSpecialEventRecords() {
   CreateIfAbsent(VolcanoData);
   CreateIfAbsent(MagnaData);
   CreateIfAbsent(RevengeData);
   CreateIfAbsent(BlightFactionData);
   CreateIfAbsent(BlightCureData);
+}
+
+bool NotificationSaveData::SpecialEventIsActive() {
+  CreateSpecialEventRecords();
   return EventActive(SEventData());
 }
 

@@ -24,7 +24,7 @@ struct SavedActiveNotificationTree {
   void ListFields(FieldList& fields);
 };
 
-// The running trees and the special events in the campaign save. A special event's record is absent until it is saved.
+// The running trees and the special events in the campaign save.
 struct NotificationSaveData : IDataReturnable {
   std::vector<SavedActiveNotificationTree> DecisionTrees;
   Shared<VolcanoEventData> VolcanoData;
@@ -35,6 +35,8 @@ struct NotificationSaveData : IDataReturnable {
 
   // The five records in the order of SpecialEventTypes, absent ones included.
   std::vector<Shared<SpecialEventData>> SEventData() const;
+  // Makes those of the five that are absent, as the game scene starts.
+  void CreateSpecialEventRecords();
   // Whether one has started and not ended. Creates the absent records.
   bool SpecialEventIsActive();
   static bool EventActive(const std::vector<Shared<SpecialEventData>>& records);

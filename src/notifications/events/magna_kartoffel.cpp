@@ -8,7 +8,8 @@ namespace Kolvane {
 namespace {
 
 bool CanAffordIdeas(Factions faction) {
-  return FactionOf(faction).researchLevel >= 50 && FactionOf(faction).Potatoes >= 3500;
+  return FactionOf(faction).researchLevel >= 50 &&
+         FactionOf(faction).Potatoes >= MAGNA_KARTOFFEL_START_POTATO_REQUIREMENT;
 }
 
 struct WhispersOfFreedomDecision : DecisionClassBasisMethods {

@@ -23,9 +23,13 @@ struct BlightDoctorPersonality : WandererPersonality {
 };
 
 // A blight doctor on the map.
-class BlightDoctorWanderer : public WandererComponent {
+class BlightDoctorWanderer : public WandererBaseComponent<BlightWandererData, BlightDoctorWanderer> {
  public:
   Shared<BlightDoctorPersonality> blightDoctorPersonality() const { return personality.As<BlightDoctorPersonality>(); }
+  bool Interactable() const override;
+
+ private:
+  void LocalFirstMeetingCallback() override;
 };
 
 class IBlightDoctorSystem : public IWandererSystemBase<BlightWandererData, BlightDoctorWanderer> {

@@ -3,6 +3,7 @@
 #include "notifications/api/notification_save_data.h"
 #include "notifications/api/notification_system.h"
 #include "platform/base/containers.h"
+#include "platform/ui/button.h"
 
 namespace Kolvane {
 namespace {
@@ -12,11 +13,31 @@ bool IsInCamp(const MagnaEventData& vote, Factions faction, bool pro) {
   return Contains(pro ? vote.PROFactions : vote.CONFactions, faction);
 }
 
+Shared<SpecialEvent> EventOf(SpecialEventTypes type) {
+  return GetSystem<INotificationSystem>().SpecialEvents().at(type);
+}
+
 }  // namespace
 
-void StartSpecialEvent(SpecialEventTypes type) {
-  GetSystem<IManageSpecialEvents>().DisplaySpecialEvent(GetSystem<INotificationSystem>().SpecialEvents().at(type));
+SpecialEvent::SpecialEvent(Ref<Button> button) : SpecialEventButton(button) {
+  button->onClick.Connect(*this, [this] { ButtonAction(); });
 }
+
+void SpecialEvent::SpecialEventStart() {
+  Record().EventStarted = true;
+  SpecialEventButton->SetVisible(true);
+}
+
+void SpecialEvent::SpecialEventEndEffects() {
+  Record().EventEnded = true;
+  SpecialEventButton->SetVisible(false);
+}
+
+void SpecialEvent::SpecialEventLoad() { SpecialEventButton->SetVisible(true); }
+
+void StartSpecialEvent(SpecialEventTypes type) { GetSystem<IManageSpecialEvents>().DisplaySpecialEvent(EventOf(type)); }
+
+void EndSpecialEvent(SpecialEventTypes type) { GetSystem<IManageSpecialEvents>().RemoveSpecialEvent(EventOf(type)); }
 
 void StartVolcanicCrusade(int decisionForWar) {
   GetData<NotificationSaveData>().VolcanoData->DecisionForWar = decisionForWar;

@@ -13,23 +13,34 @@ class IManageSpecialEvents;
 // Vote points for a battle or raid won against the other camp, and for a city taken from it.
 inline constexpr int ATTACK_ENEMY_AND_WIN_POINTS = 15;
 inline constexpr int RUSSET_WIN_ENEMY_SIEGE_POINTS = 500;
+// What Yellow or Fingerling must have before the vote can be called.
+inline constexpr int MAGNA_KARTOFFEL_START_POTATO_REQUIREMENT = 3500;
 // Crusade points for an attack.
 inline constexpr int kCrusadePointsPerAttack = 10;
 
 // A long-running occurrence with its own rules, record, menu and button. The five of them exist for the whole scene, in
-// INotificationSystem::SpecialEvents. Each works on its record in NotificationSaveData, and marks its start and its end
-// there at once.
-class SpecialEvent : public ISaveable {
+// INotificationSystem::SpecialEvents. All their state is in their records in NotificationSaveData, so there is nothing
+// to copy at a save.
+class SpecialEvent : public Tracked {
  public:
-  virtual void SpecialEventStart() = 0;
-  virtual void SpecialEventEndEffects() = 0;
-  virtual void SpecialEventLoad(Shared<SpecialEventData> info, IManageSpecialEvents& system) = 0;
+  bool StartInitated() const { return Record().EventStarted; }
+  bool EndInitated() const { return Record().EventEnded; }
+
+  // Only the manager calls these three. An override calls the base, which keeps the flags and the button.
+  virtual void SpecialEventStart();
+  virtual void SpecialEventEndEffects();
+  // Takes up an event that was running when the campaign was saved.
+  virtual void SpecialEventLoad();
   // Opens its menu.
   virtual void ButtonAction() = 0;
 
-  Ref<Button> SpecialEventButton;
-  bool StartInitated = false;
-  bool EndInitated = false;
+  const Ref<Button> SpecialEventButton;
+
+ protected:
+  explicit SpecialEvent(Ref<Button> button);
+
+ private:
+  virtual SpecialEventData& Record() const = 0;
 };
 
 // Starts, lists, ends and restores the special events.
@@ -42,6 +53,7 @@ class IManageSpecialEvents : public ISystemService {
 };
 
 void StartSpecialEvent(SpecialEventTypes type);
+void EndSpecialEvent(SpecialEventTypes type);
 // `decisionForWar` is 0 for wisdom, 1 for the holy crusade and 2 for supremacy.
 void StartVolcanicCrusade(int decisionForWar);
 void StartMagnaKartoffelVote(bool choseYes);

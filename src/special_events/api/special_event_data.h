@@ -24,12 +24,15 @@ struct SpecialEventData {
   void ListFields(FieldList& fields);
 };
 
+KOLVANE_ENUM(CrusadeKind, Wisdom, Holy, Supremacy);
+
 struct VolcanoEventData : SpecialEventData {
   VolcanoEventData() : SpecialEventData(SpecialEventTypes::VolcanicCrusade) {}
 
-  int DecisionForWar = 0;  // 0 wisdom, 1 holy, 2 supremacy
+  int DecisionForWar = 0;  // a CrusadeKind
   int TimeLeft = 0;
 
+  CrusadeKind Kind() const { return CrusadeKind{DecisionForWar}; }
   void ListFields(FieldList& fields);
 };
 
@@ -67,6 +70,8 @@ struct BlightCureEventData : SpecialEventData {
   std::vector<FactionData::FactionToInt> donatedResearchPoints;
 
   int TotalDonationPoints() const;
+  // A faction's donated points. Throws before the project has started.
+  int& Account(Factions faction);
   void ListFields(FieldList& fields);
 };
 
