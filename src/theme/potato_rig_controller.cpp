@@ -60,7 +60,7 @@ std::optional<BodyList> BodyOf(std::string_view character) {
                                                                {"dave", Russet3},
                                                                {"doctor_1", White2},
                                                                {"doctor_2", Russet2},
-                                                               {"doctor_3", Purple2},
+                                                               {"doctor_3", Red2},
                                                                {"doctor_4", Green2},
                                                                {"doctor_5", Yellow2},
                                                                {"spy1", Russet2},

@@ -4,9 +4,9 @@
 #include "platform/base/format.h"
 #include "platform/base/numbers.h"
 #include "platform/scene/scenes.h"
-#include "platform/services/game_services.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
+#include "support/achievements.h"
 #include "support/campaign_test.h"
 
 namespace Kolvane {
@@ -25,12 +25,6 @@ class CapitalTest : public CampaignTest {
 
   // The first text on or inside the object of that name.
   static Text& TextOf(std::string_view name) { return *Scenes::Find(name)->GetComponentInChildren<Text>(); }
-
-  static bool Achieved(std::string_view name) {
-    return std::ranges::any_of(GameServices::achievements(), [name](const Achievement& achievement) {
-      return achievement.name == name && achievement.unlocked;
-    });
-  }
 };
 
 }  // namespace Kolvane

@@ -52,10 +52,10 @@ TEST_F(SacrificeTest, AmountFollowsDayDevelopmentTierAndAdjustments) {
 
   Record().extraSacrifice = 9999 - 96;
   Sacrifice().DoSacrifice();
-  EXPECT_FALSE(Achieved("I Can't Do This!"));
+  EXPECT_FALSE(Unlocked("I Can't Do This!"));
   ++Record().extraSacrifice;
   Sacrifice().DoSacrifice();
-  EXPECT_TRUE(Achieved("I Can't Do This!"));
+  EXPECT_TRUE(Unlocked("I Can't Do This!"));
 }
 
 TEST_F(SacrificeTest, TheTurnOfTheDayTakesWhatTheCounterAnnounced) {

@@ -126,7 +126,7 @@ TEST_P(EndingTest, ShowsItsPagePaysOnceAndLeadsToTheMainMenu) {
   EXPECT_TRUE(Time::IsPaused());
   EXPECT_EQ(Preferences::GetInt("campaign_outcome"), ending.storedOutcome);
   EXPECT_EQ(Preferences::GetInt("prestige_gain"), 7 + prestige);
-  EXPECT_TRUE(Achieved(ending.achievement));
+  EXPECT_TRUE(Unlocked(ending.achievement));
 
   game.Tap("Main Menu");
   game.WaitUntil("the main menu", [] { return Scenes::Active().name == kMainMenuScene; });
@@ -197,7 +197,7 @@ TEST_F(VictoryTest, AFlowerGrowsSurvivesAReloadAndUnlocksItsDeity) {
   Victory().WinGame(Factions::Russet, WinTypes::Time);
   Play("tap Collect\nexpect Time Victory");
   EXPECT_TRUE(Profile().lamiid);
-  EXPECT_TRUE(Achieved("Primordial Tot"));
+  EXPECT_TRUE(Unlocked("Primordial Tot"));
 }
 
 TEST_F(VictoryTest, TheBlightedWeaponIsGivenOnceAndOnlyForAFlowerStillThere) {

@@ -10,8 +10,8 @@
 #include "map/api/map_list.h"
 #include "military/api/military_data.h"
 #include "notifications/api/event_effects.h"
-#include "platform/services/game_services.h"
 #include "playtest/popups.h"
+#include "support/achievements.h"
 #include "support/campaign_test.h"
 
 namespace Kolvane {
@@ -35,11 +35,6 @@ class FactionsTest : public CampaignTest {
 
   static int CountHeld(Factions faction, const std::string& name) {
     return static_cast<int>(std::ranges::count(NamesOf(FactionOf(faction).modifierStorage), name));
-  }
-
-  static bool Unlocked(const std::string& achievement) {
-    return std::ranges::any_of(GameServices::achievements(),
-                               [&](const Achievement& entry) { return entry.name == achievement && entry.unlocked; });
   }
 
   static void MakePlayersLandLoyalTo(Factions faction) {

@@ -227,7 +227,7 @@ CAST = {
         [hoop(0, 8, 10, BARK, 3), box(-26, 10, 52, 36, COAL, 8), at(0, 28, cross(WHITE), s=0.24)],
     ),
     "doctor_3": Character(
-        "Purple2",
+        "Red2",
         "sly",
         [hats.brim(COAL, 68), shape("M-30 -4L-26 -40H26L30 -4Q0 3 -30 -4Z", COAL), box(-7, -19, 14, 13, STEEL, 2)],
         [tunic(COAL), eye_mask(COAL), beak()],

@@ -15,6 +15,7 @@
 #include "platform/ui/ui_system.h"
 #include "playtest/campaign.h"
 #include "playtest/popups.h"
+#include "playtest/special_event_driving.h"
 
 namespace Kolvane {
 namespace {
@@ -107,6 +108,8 @@ void Player::MakeMoves() {
   for (const Move& move : Register<Move>::All()) {
     int& dueAt = nextMoveAt_[move.name];
     if (Time::IsPaused() || SecondOfCampaign() < dueAt) continue;
+    // A special event opens its menu by itself, and time goes on beneath it.
+    if (IsSpecialEventMenuOpen()) return CloseScreen();
     dueAt = SecondOfCampaign() + move.everySeconds;
     move.make(game_);
   }

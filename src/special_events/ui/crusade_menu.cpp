@@ -12,6 +12,9 @@ namespace {
 
 using Crusade = VolcanoSpecialEvent;
 
+// Of both sections, so that their buttons stay where they are.
+constexpr float kSectionHeight = 940;
+
 class MenuManager_VolcanoEvent final : public IMenuManageVolcanoEvent {
  public:
   explicit MenuManager_VolcanoEvent(VolcanoEvent_Menu& menu) : menu_(menu) {}
@@ -117,7 +120,8 @@ VolcanoEvent_Menu& VolcanoEvent_Menu::AddTo(GameObject& scene) {
   Panel("Volcanic Crusade", Heading().Into(menu.CrusadeTitle), Countdown().Into(menu.EventEndTimer),
         SectionButtons([&menu] { menu.Manager().GoToInfo(); }, [&menu] { menu.Manager().GoToRewards(); })
             .Into(menu.sectionButtons),
-        InfoSection(menu).Into(menu.EventInfoSection), RewardsSection(menu).Into(menu.EventRewardsSection))
+        InfoSection(menu).MinHeight(kSectionHeight).Into(menu.EventInfoSection),
+        RewardsSection(menu).MinHeight(kSectionHeight).Into(menu.EventRewardsSection))
       .OnClose(menu, &MenuBase::DisableMenu)
       .Into(menu.panel)
       .Hidden()

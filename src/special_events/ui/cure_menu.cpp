@@ -13,6 +13,9 @@ namespace {
 
 using Project = BlightCureSpecialEvent;
 
+// Of both sections, so that their buttons stay where they are.
+constexpr float kSectionHeight = 1110;
+
 void ShowPointsInHand(Widget& button, ResearchTree tree) {
   const int points = GetSystem<IResearchMaster>().Points(tree);
   button.SetVisible(points > 0);
@@ -103,7 +106,8 @@ BlightCure_Menu& BlightCure_Menu::AddTo(GameObject& scene) {
   Panel("Cure Project",
         SectionButtons([&menu] { menu.Manager().GoToInfoSection(); }, [&menu] { menu.Manager().GoToRewardsSection(); })
             .Into(menu.sectionButtons),
-        InfoSection(menu).Into(menu.infoSection), RewardsSection().Into(menu.rewardsSection))
+        InfoSection(menu).MinHeight(kSectionHeight).Into(menu.infoSection),
+        RewardsSection().MinHeight(kSectionHeight).Into(menu.rewardsSection))
       .OnClose(menu, &MenuBase::DisableMenu)
       .Into(menu.panel)
       .Hidden()

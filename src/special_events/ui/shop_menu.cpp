@@ -103,6 +103,7 @@ void DaveUIShopComponent::SetUpUIComponent(const DaveOffer& offer, Hex_Info& hex
   offerTitle->SetText(offer.Title);
   offerDescription->SetText(offer.Body);
   offerCallToAction->SetText(offer.ButtonText);
+  purchaseButton->object().SetName("Buy " + offer.Title);
   priceText->SetText(PriceText(offer));
   picture->SetPicture(offer.UIRepresentation);
   const std::string obstacle = purchased ? "" : Obstacle(offer, hex);

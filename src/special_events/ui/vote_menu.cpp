@@ -16,6 +16,9 @@ constexpr int kLargestCamp = 5;
 // Keeps the balance in the middle, and off the ends, while points are few.
 constexpr int kBalanceMargin = 10;
 
+// Of both sections, so that their buttons stay where they are.
+constexpr float kSectionHeight = 790;
+
 void ShowBanners(const std::vector<Ref<Image>>& slots, const std::vector<Factions>& camp) {
   for (std::size_t i = 0; i < slots.size(); ++i) {
     slots[i]->SetVisible(i < camp.size());
@@ -107,7 +110,8 @@ MagnaKartoffel_Menu& MagnaKartoffel_Menu::AddTo(GameObject& scene) {
   Panel("Magna Kartoffel", Countdown().Into(menu.timeLeftText),
         SectionButtons([&menu] { menu.Manager().ViewDetails(); }, [&menu] { menu.Manager().ViewRewards(); })
             .Into(menu.sectionButtons),
-        DetailsSection(menu).Into(menu.detailsSection), RewardsSection(menu).Into(menu.rewardsSection))
+        DetailsSection(menu).MinHeight(kSectionHeight).Into(menu.detailsSection),
+        RewardsSection(menu).MinHeight(kSectionHeight).Into(menu.rewardsSection))
       .OnClose(menu, &MenuBase::DisableMenu)
       .Into(menu.panel)
       .Hidden()
