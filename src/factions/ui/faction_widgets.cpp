@@ -39,11 +39,6 @@ Node FactionSelector(Component& reactable) {
   return SwipeSelector(reactable, panels);
 }
 
-Node StatTile(std::string icon, std::string name) {
-  return Inset(Icon(std::move(icon), 96).AlignSelf(Alignment::Center), Title().Name("Value"), Caption(std::move(name)))
-      .Gap(2);
-}
-
 Node Meter(Color color, int least, int most) {
   return ProgressBar(color).Height(64).FontSize(38).Set<Slider>(
       [least, most](Slider& bar) { bar.SetRange(static_cast<float>(least), static_cast<float>(most)); });

@@ -24,8 +24,6 @@ Node LeaderFigures(FactionSceneObjectDictionary& figures, float height, PotatoMo
 Node LeaderInHall(FactionSceneObjectDictionary& figures, Ref<Image>& banner, PotatoMood mood);
 // A strip to swipe through the six factions. The index that `reactable` is told is the faction's number.
 Node FactionSelector(Component& reactable);
-// A large icon over a value and what it measures. `.Into(text)` gives the value.
-Node StatTile(std::string icon, std::string name);
 // A bar with a number on it.
 Node Meter(Color color, int least, int most);
 

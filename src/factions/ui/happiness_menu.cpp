@@ -13,6 +13,7 @@
 #include "platform/base/format.h"
 #include "platform/scene/scenes.h"
 #include "theme/modifier_row.h"
+#include "theme/stat_tile.h"
 #include "theme/theme.h"
 
 namespace Kolvane {

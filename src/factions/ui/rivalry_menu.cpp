@@ -6,6 +6,7 @@
 #include "factions/api/relations.h"
 #include "factions/ui/faction_widgets.h"
 #include "platform/base/format.h"
+#include "theme/stat_tile.h"
 #include "theme/theme.h"
 
 namespace Kolvane {
