@@ -65,6 +65,13 @@ Routine SwipeMenuComponent::WaitSwipeToPoint(int swipeToPoint) {
   }
 }
 
+void SwipeMenuComponent::JumpTo(int panel) {
+  currentSelection = Clamp(panel, 0, lastPanel());
+  simulateLSwipe = simulateRSwipe = false;
+  strip_->offset.x = storedXPosition = RestPosition();
+  Settle();
+}
+
 bool SwipeMenuComponent::IsSelectingButton() const { return static_cast<bool>(Ui::selected().As<Button>()); }
 
 int SwipeMenuComponent::ScaleAdjustedContentWidth() const { return ToInt(CONTENT_WIDTH * object().localScale().x); }
@@ -112,8 +119,9 @@ void SwipeMenuComponent::Settle() {
 Node SwipeSelector(Component& reactable, const std::vector<Node>& panels, float panelWidth) {
   Node strip = Row().Name("Strip").Gap(0).Align(Alignment::Stretch).Justify(Alignment::Start);
   for (const Node& panel : panels) strip.Add(Stack(panel).Name("Panel").Width(panelWidth).Padding(10, 0));
-  // The strip overflows its window to the right: its panels' widths are fixed.
-  const Node window = Stack(strip).Name("Window").Width(panelWidth).Clip().BlocksTaps();
+  // The strip overflows its window to the right. It needs its true width, or it counts as out of sight once it has moved.
+  strip.Width(panelWidth * static_cast<float>(panels.size()));
+  const Node window = Row(strip).Justify(Alignment::Start).Name("Window").Width(panelWidth).Clip().BlocksTaps();
   return Row(IconButton("icons/back").Name("Previous").Silent(), window, IconButton("icons/next").Name("Next").Silent())
       .Name("Selector")
       .Then([target = Ref(reactable.object())](Widget& selector) { WireSelector(selector, target); });

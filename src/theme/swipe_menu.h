@@ -19,6 +19,8 @@ class SwipeMenuComponent : public Component {
   void SwipeRight();
   // Steps to a panel, one glide after another.
   Routine WaitSwipeToPoint(int swipeToPoint);
+  // Shows a panel at once, and reports it.
+  void JumpTo(int panel);
   bool IsSelectingButton() const;
   int ScaleAdjustedContentWidth() const;
 

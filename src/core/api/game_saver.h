@@ -5,6 +5,8 @@
 namespace Kolvane {
 
 inline constexpr const char* SAVE_FILE_NAME = "po.tato";
+// The main file as it was before the last manual save.
+inline constexpr const char* kManualBackupFileName = "po_backup.tato";
 inline constexpr const char* AUTO_SAVE_BACKUP_FILE_NAME = "autobackup.tato";
 
 // Loads the campaign's records when the game scene starts, and writes them when asked. Whatever reads a record while

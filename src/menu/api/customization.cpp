@@ -1,8 +1,31 @@
 #include "menu/api/customization.h"
 
+#include "platform/base/format.h"
+#include "platform/storage/preferences.h"
 #include "theme/potato_rig_controller.h"
 
 namespace Kolvane {
+namespace {
+
+const CustomizationObject& Chosen(PremiumItemTypes kind, const std::string& code) {
+  const Shared<CustomizationObject> item = GetSystem<ICustomizationObjectList>().GetCustomization(kind, code);
+  if (item) return *item;
+  throw NullReferenceError(Format("{0} with code {1} couldn't be found. \n{2}", kind, code, NullReferenceError().what()));
+}
+
+}  // namespace
+
+const CustomizationObject& ChosenBody() {
+  return Chosen(PremiumItemTypes::Body, Preferences::GetString(kBodyCodeKey, kDefaultBody));
+}
+
+const CustomizationObject& ChosenHat() {
+  return Chosen(PremiumItemTypes::Hat, Preferences::GetString(kHatCodeKey, kDefaultHat));
+}
+
+bool IsOwned(const CustomizationObject& item) {
+  return Profile().ContainsCustomizationItem(item.itemType(), item.itemID());
+}
 
 void WearHat(Potato_Rig_Controller& rig, const CustomizationObject& hat) {
   if (hat.hatType == HatType::CenterPiece) {

@@ -41,8 +41,11 @@ struct CustomizationObject {
   std::string spriteMeshObject;  // a Prefab hat
   std::string bodySpriteMesh;
   Shared<Weapon> weaponInfo;
+
+  int gemDustPrice = 0;  // in the shop; 0 when it is not sold
 };
 
+bool IsOwned(const CustomizationObject& item);
 void WearHat(Potato_Rig_Controller& rig, const CustomizationObject& hat);
 
 using CustomizationList = std::vector<Shared<CustomizationObject>>;
@@ -59,5 +62,9 @@ class ICustomizationObjectList : public ISystemService {
   virtual Shared<CustomizationObject> GetHat(const std::string& hatID) const = 0;
   virtual Shared<CustomizationObject> GetCustomization(PremiumItemTypes itemType, const std::string& itemID) const = 0;
 };
+
+// What the preferences name, from the catalogue. These throw a `NullReferenceError` for an unknown code.
+const CustomizationObject& ChosenBody();
+const CustomizationObject& ChosenHat();
 
 }  // namespace Kolvane

@@ -7,6 +7,8 @@
 
 namespace Kolvane {
 
+struct CustomizationObject;
+
 // The choices that the main menu hands to the game scene, on an object that survives the load. Looks are the names of
 // pictures, empty for none.
 class DataTransferSingleton : public Component {
@@ -23,6 +25,13 @@ class DataTransferSingleton : public Component {
   Shared<GameModeCustomizationOptions> customGameModeOptions;
   // The build index of the last scene in which it dressed the leader.
   int lastLevel = 0;
+
+  // Takes the place of the hat carried so far.
+  void CarryHat(const CustomizationObject& hat);
+
+ private:
+  void OnCreate() override;
+  void OnSceneLoaded(const SceneInfo& scene) override;
 };
 
 }  // namespace Kolvane

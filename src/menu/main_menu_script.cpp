@@ -1,0 +1,103 @@
+#include "menu/main_menu_script.h"
+
+#include "core/api/audio_helper.h"
+#include "core/api/game_saver.h"
+#include "core/api/game_state.h"
+#include "menu/api/data_transfer.h"
+#include "menu/api/profile.h"
+#include "online/api/achievements.h"
+#include "platform/base/log.h"
+#include "platform/scene/scenes.h"
+#include "platform/services/rating.h"
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
+#include "theme/potato_rig_controller.h"
+
+namespace Kolvane {
+namespace {
+
+// The values of the preference "campaign_outcome"; 1 is a defeat.
+constexpr int kNoOutcome = 0;
+constexpr int kWon = 2;
+
+constexpr int kPrestigiousGain = 2500;
+
+void StartFirstCampaign() {
+  GetController<IHandleEncryptedData>().CloudLoadData();
+  Preferences::SetInt("firstTime", 0);
+  Preferences::SetInt("tutorial", 1);
+  Scenes::Load(kGameScene);
+  GetController<IGameStateController>().SetCurrentGameState(GameStates::Gameplay);
+}
+
+void DeleteOrWarn(const char* file) {
+  try {
+    Files::Delete(file);
+  } catch (const FileError&) {
+    Log::Warning("You tried to delete the save file, but it didn't work!");
+  }
+}
+
+void DeleteEndedCampaign() {
+  Log::Info(Files::Exists(SAVE_FILE_NAME) ? "The save file exists. It will now be deleted."
+                                          : "No save file exists to delete.");
+  DeleteOrWarn(SAVE_FILE_NAME);
+  // From a backup the campaign could be ended, and paid for, again. A tournament is never saved, so after one the
+  // backups are another campaign's.
+  if (Preferences::GetInt("GameMode") == ToInt(GameModes::Tournament)) return;
+  DeleteOrWarn(AUTO_SAVE_BACKUP_FILE_NAME);
+  DeleteOrWarn(kManualBackupFileName);
+}
+
+void AwardEndedCampaign() {
+  const int gain = Preferences::GetInt("prestige_gain");
+  Log::Info("prestige_gain: {0}", gain);
+  Profile().prestige += gain;
+  DeleteEndedCampaign();
+  if (gain >= kPrestigiousGain) UnlockAchievement("Prestigious");
+  WriteProfileAfterAward();
+  Preferences::SetInt("campaign_outcome", kNoOutcome);
+  Preferences::SetInt("prestige_gain", 0);
+  Preferences::SetInt("times_played", Preferences::GetInt("times_played") + 1);
+  Preferences::Save();
+}
+
+// Falls back on the automatic backup, and tells whether there is a campaign to continue.
+bool FindSavedCampaign() {
+  if (Files::Exists(SAVE_FILE_NAME)) return true;
+  if (!Files::Exists(AUTO_SAVE_BACKUP_FILE_NAME)) return false;
+  Files::Move(AUTO_SAVE_BACKUP_FILE_NAME, SAVE_FILE_NAME);
+  return true;
+}
+
+}  // namespace
+
+void Main_Menu_Script::OnStart() {
+  mainMenuPotato->SetSpecialHat(specialHats.at(0), false);
+  continueButton->SetActive(false);
+  if (Preferences::GetInt("firstTime", 1) == 1) return StartFirstCampaign();
+
+  GetController<IGameStateController>().SetCurrentGameState(GameStates::MainMenu);
+  // A defeat leaves its dirge playing.
+  Sounds().PlayMusic("normal");
+  const int outcome = Preferences::GetInt("campaign_outcome");
+  if (outcome == kWon) RequestStoreRating();
+  if (outcome != kNoOutcome) return AwardEndedCampaign();
+  continueButton->SetActive(FindSavedCampaign());
+}
+
+void Main_Menu_Script::chooseNormalHat(int chosenHat) {
+  Transfer->centerHat = normalHats.at(chosenHat);
+  Transfer->hatFocus = normalHatFoci.at(chosenHat);
+  Transfer->specialHat.clear();
+  mainMenuPotato->SetFocusedHat(Transfer->centerHat, Transfer->hatFocus);
+}
+
+void Main_Menu_Script::chooseSpecialHat(int chosenHat) {
+  Transfer->specialHat = specialHats.at(chosenHat);
+  Transfer->centerHat.clear();
+  Transfer->hatFocus.clear();
+  mainMenuPotato->SetSpecialHat(Transfer->specialHat, false);
+}
+
+}  // namespace Kolvane

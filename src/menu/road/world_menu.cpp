@@ -1,0 +1,145 @@
+#include "menu/road/world_menu.h"
+
+#include "core/api/audio_helper.h"
+#include "core/api/game_saver.h"
+#include "core/api/game_state.h"
+#include "menu/cosmetics/customization_menu.h"
+#include "menu/cosmetics/shop.h"
+#include "menu/economy/daily_rewards.h"
+#include "menu/frame/menu_potato.h"
+#include "menu/main_menu_script.h"
+#include "menu/road/custom_game_menu.h"
+#include "menu/road/deity_picker.h"
+#include "menu/road/difficulty_picker.h"
+#include "menu/road/loading_screen.h"
+#include "military/api/brawler.h"
+#include "online/api/main_menu_parts.h"
+#include "platform/data/localization.h"
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
+#include "theme/swipe_menu.h"
+#include "theme/theme.h"
+
+namespace Kolvane {
+namespace {
+
+void PrepareWeapons() {
+  CustomizationList owned;
+  for (const Shared<CustomizationObject>& weapon : GetSystem<ICustomizationObjectList>().WeaponCustomizationList()) {
+    if (IsOwned(*weapon)) owned.push_back(weapon);
+  }
+  Battle_Potato_Script::SortWeaponsIntoGenerations(owned);
+}
+
+void EnterCampaign() {
+  Main_Menu_Script::Instance->load->LoadWithLoadingScreen(kGameScene);
+  GetController<IGameStateController>().SetCurrentGameState(GameStates::Gameplay);
+}
+
+class MenuManager_WorldMain final : public IMenuManageWorldMain {
+ public:
+  explicit MenuManager_WorldMain(World_Menu& menu) : menu_(menu) {}
+
+  void MenuEnable() override {
+    menu_.WorldMenuObject->SetActive(true);
+    GetSystem<IMainMenuManagementSystem>().ChangeMenuTitleText("World Select");
+    Main_Menu_Script::Instance->CustomizeUI->DisableMenu();
+  }
+
+  void MenuDisable() override { menu_.WorldMenuObject->SetActive(false); }
+
+  void GenerateNewWorldButton() override {
+    PrepareWeapons();
+    // A custom campaign has no difficulty to pick, and the map's armies are scaled by whichever is stored.
+    const bool custom = menu_.SelectedMode == GameModes::Custom;
+    Preferences::SetInt("load", 0);
+    Preferences::SetInt("GameMode", ToInt(menu_.SelectedMode));
+    Preferences::SetInt("difficultyCode", custom ? ToInt(Difficulty::Normal) : menu_.DifficultyMenu->SelectedDifficulty);
+    Preferences::SetInt("campaignsStarted", Preferences::GetInt("campaignsStarted") + 1);
+    Files::Delete(SAVE_FILE_NAME);
+    Sounds().PlayAClick(4);
+    EnterCampaign();
+  }
+
+  void ContinueWorldButton() override {
+    PrepareWeapons();
+    Preferences::SetInt("load", 1);
+    EnterCampaign();
+  }
+
+ private:
+  World_Menu& menu_;
+};
+
+Node ModeCard(GameModes mode) {
+  const std::string name(EnumName(mode));
+  return ListRow(Icon("modes/" + name, 132),
+                 Column(Title(name).FontSize(58).Left(), Label(Localization::Get("ModeTerms/" + name)).FontSize(32).Left())
+                     .Gap(0)
+                     .Grow())
+      .Gap(28)
+      .Padding(36, 14, 24, 20);
+}
+
+Node ModeSelector(World_Menu& menu) {
+  std::vector<Node> cards;
+  for (GameModes mode : EnumValues<GameModes>()) cards.push_back(ModeCard(mode));
+  return SwipeSelector(menu, cards, 760).Into(menu.modeSelector);
+}
+
+Node Landscape(Potato_Rig_Controller& potato) {
+  const auto buttons = [](const auto&... children) { return Column(children...).Gap(42).Align(Alignment::Center); };
+  return Stack(Scenery("menu/backdrop"), Picture("menu/title").Size(660, 220).At(Place::Top, 0, 10),
+               PotatoStand(potato, 600).At(Place::Bottom, 0, -10),
+               buttons(DailyRewardsButton(), ShopButton(), NewsButton()).At(Place::BottomLeft, 48, -56),
+               buttons(AchievementsButton(), LeaderboardsButton(), CloudSaveButton()).At(Place::BottomRight, -48, -56),
+               Box(Palette::kInk).Height(Palette::kStroke).DockBottom())
+      .Name("Landscape")
+      .Grow();
+}
+
+Node CampaignChoices(World_Menu& menu, Main_Menu_Script& mainMenu, DeitySelectionScript& deities) {
+  const Node description = Label().FontSize(33).Lines(3).Height(124).Into(menu.GameModeDescription);
+  const Node newGame = PrimaryButton("New Campaign").OnTap(menu, &World_Menu::EnterNewGameModeScreen);
+  const Node resume =
+      GoldButton("Continue", "icons/play").OnTap(menu, &World_Menu::LoadGame).Hidden().Into(mainMenu.continueButton);
+  return Column(ModeSelector(menu).Into(deities.ToggleGameModeSwiper), description, ChosenDeityRow(deities),
+                EvenRow(resume, newGame))
+      .Gap(16)
+      .Padding(Palette::kMargin, 26, Palette::kMargin, 28);
+}
+
+}  // namespace
+
+Shared<IMenuManageWorldMain> World_Menu::CreateManager() { return MakeShared<MenuManager_WorldMain>(*this); }
+
+void World_Menu::SwipeResult(int currentSwipe) {
+  GameModeDescription->SetText(Localization::Get(CampaignModeDescriptionKeys.at(currentSwipe)));
+  SelectedMode = static_cast<GameModes>(currentSwipe);
+}
+
+void World_Menu::EnterNewGameModeScreen() {
+  if (SelectedMode == GameModes::Custom) return CustomGameModeMenu->EnableMenu();
+  if (SelectedMode == GameModes::Tournament) return OpenTournamentScreen();
+  DifficultyMenu->object().SetActive(true);
+}
+
+// The selector hears drags anywhere, also those meant for a page or a panel that lies over it.
+void World_Menu::OnFrame() { modeSelector->SetEnabled(GetController<IMenuController>().OpenMenuCount() == 0); }
+
+World_Menu& InstallWorldMenu(GameObject& scene, GameObject& screens, Main_Menu_Script& mainMenu) {
+  auto& menu = AddObjectWith<World_Menu>(scene);
+  DeitySelectionScript& deities = InstallDeityPicker(scene);
+  Column(Landscape(*mainMenu.mainMenuPotato), CampaignChoices(menu, mainMenu, deities))
+      .Name("World Screen")
+      .Gap(0)
+      .Fill()
+      .Hidden()
+      .Into(menu.WorldMenuObject)
+      .Build(screens);
+  menu.DifficultyMenu = InstallDifficultyPicker(scene, menu, *menu.modeSelector);
+  menu.CustomGameModeMenu = InstallCustomGameMenu(scene, menu);
+  return menu;
+}
+
+}  // namespace Kolvane
