@@ -6,18 +6,18 @@
 #include "menu/cosmetics/customization_menu.h"
 #include "menu/cosmetics/shop.h"
 #include "menu/economy/daily_rewards.h"
+#include "menu/economy/purchase.h"
 #include "menu/frame/menu_potato.h"
 #include "menu/frame/opening.h"
 #include "menu/frame/tab_bar.h"
 #include "menu/main_menu_script.h"
+#include "menu/profile/profile_controller.h"
 #include "menu/road/loading_screen.h"
 #include "menu/road/world_menu.h"
 #include "menu/settings/settings_script.h"
 #include "menu/skills/skill_effects.h"
 #include "menu/skills/skills_menu.h"
 #include "theme/potato_rig_controller.h"
-#include "menu/economy/purchase.h"
-#include "menu/profile/profile_controller.h"
 
 namespace Kolvane {
 namespace {
@@ -41,8 +41,10 @@ void InstallScreens(GameObject& scene) {
 
 }  // namespace
 
-void InstallMenuServices(ServiceHandler& app) { app.AddController<EncryptedDataControllerContainer>();
- RestoreVolumes(); }
+void InstallMenuServices(ServiceHandler& app) {
+  app.AddController<EncryptedDataControllerContainer>();
+  RestoreVolumes();
+}
 
 void InstallMainMenu(GameObject& scene) {
   InstallPurchases(scene);

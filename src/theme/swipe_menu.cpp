@@ -119,7 +119,8 @@ void SwipeMenuComponent::Settle() {
 Node SwipeSelector(Component& reactable, const std::vector<Node>& panels, float panelWidth) {
   Node strip = Row().Name("Strip").Gap(0).Align(Alignment::Stretch).Justify(Alignment::Start);
   for (const Node& panel : panels) strip.Add(Stack(panel).Name("Panel").Width(panelWidth).Padding(10, 0));
-  // The strip overflows its window to the right. It needs its true width, or it counts as out of sight once it has moved.
+  // The strip overflows its window to the right. It needs its true width, or it counts as out of sight once it has
+  // moved.
   strip.Width(panelWidth * static_cast<float>(panels.size()));
   const Node window = Row(strip).Justify(Alignment::Start).Name("Window").Width(panelWidth).Clip().BlocksTaps();
   return Row(IconButton("icons/back").Name("Previous").Silent(), window, IconButton("icons/next").Name("Next").Silent())

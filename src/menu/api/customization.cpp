@@ -10,7 +10,8 @@ namespace {
 const CustomizationObject& Chosen(PremiumItemTypes kind, const std::string& code) {
   const Shared<CustomizationObject> item = GetSystem<ICustomizationObjectList>().GetCustomization(kind, code);
   if (item) return *item;
-  throw NullReferenceError(Format("{0} with code {1} couldn't be found. \n{2}", kind, code, NullReferenceError().what()));
+  throw NullReferenceError(
+      Format("{0} with code {1} couldn't be found. \n{2}", kind, code, NullReferenceError().what()));
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ class CustomizationObjectList final : public ICustomizationObjectList {
   void InitializeService() override {
     Grant(PremiumItemTypes::Body, kDefaultBody);
     Grant(PremiumItemTypes::Hat, kDefaultHat);
-    for (const char* id : {"staff", "basic_spear", "gladius", "hunting_rifle", "m5"}) Grant(PremiumItemTypes::Weapon, id);
+    for (const char* id : {"staff", "basic_spear", "gladius", "hunting_rifle", "m5"})
+      Grant(PremiumItemTypes::Weapon, id);
   }
 
   const CustomizationList& CompleteCustomizationList() const override { return complete_; }

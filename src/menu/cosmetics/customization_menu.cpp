@@ -28,7 +28,8 @@ std::string SummaryLine(Rarity rarity, bool lootOnly) {
   }
   const Color color = ItemSetupComponent::rarityColor.at(ToInt(rarity));
   const std::string digits = lootOnly && rarity == Rarity::Legendary ? ToHexRgb(color) : ToHexRgba(color);
-  const char* line = lootOnly ? "{0} out of {1} Lootbox {2} Items</color>" : "{0} out of Existing {1} {2} Items</color>";
+  const char* line =
+      lootOnly ? "{0} out of {1} Lootbox {2} Items</color>" : "{0} out of Existing {1} {2} Items</color>";
   return "<color=#" + digits + ">" + Format(line, owned, existing, rarity);
 }
 
@@ -123,7 +124,8 @@ class MenuManager_PotatoCustomizer final : public IMenuManagePotatoCustomization
     Ref<ItemSetupComponent> tile;
     (selectable ? ItemTile().OnTap(nullptr) : ItemTile()).Name(item->itemName).Into(tile).Build(content);
     tile->SetUpComponent(item, menu_);
-    if (selectable) tile->object().GetComponent<Button>()->onClick.Connect([tile] { tile->SelectCustomizationObject(); });
+    if (selectable)
+      tile->object().GetComponent<Button>()->onClick.Connect([tile] { tile->SelectCustomizationObject(); });
   }
 
   void UpdateItemCounts() {
@@ -182,7 +184,8 @@ PotatoCustomization_Menu& InstallCustomizationMenu(GameObject& scene, GameObject
   auto& menu = AddObjectWith<PotatoCustomization_Menu>(scene);
   menu.mainMenuPotato = potato;
   Column(KindTabs(menu), DressingRoom(menu).Into(menu.PotatoCharacterPanel), Armoury(menu).Into(menu.WeaponPanel),
-         EvenRow(SecondaryButton("Collection", "icons/chart").OnTap(menu, &PotatoCustomization_Menu::SetUpCustomizationsLeftScreen),
+         EvenRow(SecondaryButton("Collection", "icons/chart")
+                     .OnTap(menu, &PotatoCustomization_Menu::SetUpCustomizationsLeftScreen),
                  GoldButton("Dig for More", "props/shovel_0").OnTap(OpenShop)))
       .Name("Customization Screen")
       .Padding(Palette::kMargin, 32, Palette::kMargin, 28)

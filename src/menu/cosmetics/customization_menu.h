@@ -43,6 +43,7 @@ class PotatoCustomization_Menu final : public TabMenu<IMenuManagePotatoCustomiza
   Shared<IMenuManagePotatoCustomization> CreateManager() override;
 };
 
-PotatoCustomization_Menu& InstallCustomizationMenu(GameObject& scene, GameObject& screens, Potato_Rig_Controller& potato);
+PotatoCustomization_Menu& InstallCustomizationMenu(GameObject& scene, GameObject& screens,
+                                                   Potato_Rig_Controller& potato);
 
 }  // namespace Kolvane

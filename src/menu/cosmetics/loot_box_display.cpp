@@ -41,8 +41,13 @@ Node Particles(float unitsHigh, ParticleStyle style) {
 }
 
 Node SlotParticles(Rarity rarity) {
-  return Particles(2, {.picture = kParticlePictures.at(ToInt(rarity)), .perSecond = 6.0f * ToInt(rarity), .area = {3, 2},
-                       .seconds = {0.8f, 1.4f}, .speed = {0.2f, 0.6f}, .direction = {70, 110}, .width = {0.2f, 0.45f},
+  return Particles(2, {.picture = kParticlePictures.at(ToInt(rarity)),
+                       .perSecond = 6.0f * ToInt(rarity),
+                       .area = {3, 2},
+                       .seconds = {0.8f, 1.4f},
+                       .speed = {0.2f, 0.6f},
+                       .direction = {70, 110},
+                       .width = {0.2f, 0.45f},
                        .spin = {-90, 90}})
       .Fill();
 }
@@ -57,9 +62,15 @@ Node Burst(Rarity rarity) {
     animator.unscaledTime = true;
     animator.AddState(turn);
   });
-  const Node confetti = Particles(10, {.picture = "effects/confetti", .burst = ToInt(25 * grandeur), .seconds = {1.2f, 2.2f},
-                                       .speed = {3, 6 + grandeur}, .direction = {30, 150}, .gravity = {0, -7},
-                                       .width = {0.25f, 0.5f}, .spin = {-400, 400}, .color = ColorOf(rarity)});
+  const Node confetti = Particles(10, {.picture = "effects/confetti",
+                                       .burst = ToInt(25 * grandeur),
+                                       .seconds = {1.2f, 2.2f},
+                                       .speed = {3, 6 + grandeur},
+                                       .direction = {30, 150},
+                                       .gravity = {0, -7},
+                                       .width = {0.25f, 0.5f},
+                                       .spin = {-400, 400},
+                                       .color = ColorOf(rarity)});
   return Stack(rays, Node(confetti).Fill()).Size(1000).At(Place::Center, 0, kMoundY - 60).Hidden();
 }
 
@@ -92,7 +103,8 @@ void AnimateOpening(LootBoxUIHandler& ui, LootBoxSpriteRendererHandler& handler)
     PoseTiles(ui, t);
   };
   AnimatorState opening{.name = "Opening", .seconds = kOpeningSeconds, .pose = pose};
-  for (float thrust : {1.0f, 2.0f}) opening.events.push_back({kBurstAt * thrust / 3, [] { Sounds().PlayGiveThudGroup(); }});
+  for (float thrust : {1.0f, 2.0f})
+    opening.events.push_back({kBurstAt * thrust / 3, [] { Sounds().PlayGiveThudGroup(); }});
   opening.events.push_back({kBurstAt, [&handler] { handler.OpenVisuals(); }});
   animator.unscaledTime = true;
   animator.AddState({.name = "Buried", .onEnter = [pose] { pose(0); }}).AddState(opening).OnTrigger("start", "Opening");
@@ -111,7 +123,11 @@ void BuildStage(LootBoxUIHandler& ui, LootBoxSystemContainer& boxes) {
   Stack(Icon("", 400).At(Place::Center).Into(ui.shovelObject),
         Icon("props/dirt_mound", 620).At(Place::Center, 0, kMoundY), Ground(), slot, slot, slot,
         Node(gemDust).Gap(12).At(Place::Center, 0, kTilesY - 220).Into(ui.gemDustRow),
-        PrimaryButton("Collect").Width(560).At(Place::Center, 0, 700).OnTap(boxes, &LootBoxSystemContainer::EndLootBox).Into(ui.leaveLootBoxButtons))
+        PrimaryButton("Collect")
+            .Width(560)
+            .At(Place::Center, 0, 700)
+            .OnTap(boxes, &LootBoxSystemContainer::EndLootBox)
+            .Into(ui.leaveLootBoxButtons))
       .Fill()
       .BuildOn(ui.object());
 }

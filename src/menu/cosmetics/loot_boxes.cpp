@@ -36,7 +36,8 @@ class LootBoxManager final : public ILootBoxSystem, public DependsOn<ICustomizat
 
   void OpenLootBox(int level) override {
     Log::Info("A lootbox of level {0} was opened!", level);
-    const CustomizationList found = level >= 0 && level < Count(kStoredContents) ? TakeContents(level) : CustomizationList();
+    const CustomizationList found =
+        level >= 0 && level < Count(kStoredContents) ? TakeContents(level) : CustomizationList();
     int gemDust = 0;
     CustomizationItemRarity highest = Common;
     for (const Shared<CustomizationObject>& item : found) {
@@ -141,7 +142,8 @@ void PurchaseChest::PurchaseAccepted() {
 }
 
 void PurchaseChest::PurchaseDenied() {
-  constexpr std::array kDenials = {"The purchase for a common chest was denied.", "The purchase for a rare chest was denied.",
+  constexpr std::array kDenials = {"The purchase for a common chest was denied.",
+                                   "The purchase for a rare chest was denied.",
                                    "The purchase for an ultimate chest was denied."};
   Log::Info(kDenials.at(level()));
 }

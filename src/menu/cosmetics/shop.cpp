@@ -100,8 +100,10 @@ Shared<IMenuManager> Shop_Menu::CreateManager() { return MakeShared<MenuManager_
 
 LootBoxDescriptionPanel& InstallOddsPanel(GameObject& scene) {
   auto& panel = AddObjectWith<LootBoxDescriptionPanel>(scene);
-  const Node picture = Stack(Icon("", 200).Into(panel.chestImage)).Size(230).Background(kClear, 26).Into(panel.ImagesToColor);
-  Popup(Panel("Odds", Row(picture, Label().Left().Grow().Into(panel.chestDescription)).Gap(30), Column().Into(panel.itemsList)))
+  const Node picture =
+      Stack(Icon("", 200).Into(panel.chestImage)).Size(230).Background(kClear, 26).Into(panel.ImagesToColor);
+  Popup(Panel("Odds", Row(picture, Label().Left().Grow().Into(panel.chestDescription)).Gap(30),
+              Column().Into(panel.itemsList)))
       .Into(panel.chestTitle)
       .BuildOn(panel.object());
   return panel;
@@ -112,10 +114,11 @@ Node ShovelCard(int level, LootBoxDescriptionPanel& odds) {
   const DataValue shovel = LoadToml("data/menu/shovels.toml")["shovel"].At(level);
   shovel.AllowOnly({"name", "summary", "description", "color", "price", "currency", "odds"});
   const std::string name = shovel["name"].Text();
-  const Node oddsButton = IconButton("icons/info").Name(name + " Odds").OnTap([&odds, shovel, level] {
-    odds.Describe(shovel, level);
-  });
-  return ListRow(Stack(Icon(LootBoxUIHandler::shovelImages.at(level), 230)).Size(260).Background(ColorFrom(shovel["color"]), 20),
+  const Node oddsButton =
+      IconButton("icons/info").Name(name + " Odds").OnTap([&odds, shovel, level] { odds.Describe(shovel, level); });
+  return ListRow(Stack(Icon(LootBoxUIHandler::shovelImages.at(level), 230))
+                     .Size(260)
+                     .Background(ColorFrom(shovel["color"]), 20),
                  Column(Heading(name).FontSize(46).Left(), Label(shovel["summary"].Text()).FontSize(32).Left(),
                         Row(BuyButton(Price::From(shovel)).With<Purchase>().Name("Buy " + name).Grow(), oddsButton))
                      .Gap(10)

@@ -85,9 +85,9 @@ void LineUpRulers(FigureView& view) {
     Vec3 place;
     float scale;
   };
-  const Ruler rulers[] = {{"leader_White", {-0.85f, 1.75f}, 0.62f},  {"leader_Yellow", {0.85f, 1.75f}, 0.62f},
-                          {"leader_Green", {-1.95f, 1.35f}, 0.7f},   {"leader_Fingerling", {1.95f, 1.35f}, 0.7f},
-                          {"leader_Red", {-1.5f, 0.3f}, 0.82f},      {"leader_Purple", {1.5f, 0.3f}, 0.82f},
+  const Ruler rulers[] = {{"leader_White", {-0.85f, 1.75f}, 0.62f}, {"leader_Yellow", {0.85f, 1.75f}, 0.62f},
+                          {"leader_Green", {-1.95f, 1.35f}, 0.7f},  {"leader_Fingerling", {1.95f, 1.35f}, 0.7f},
+                          {"leader_Red", {-1.5f, 0.3f}, 0.82f},     {"leader_Purple", {1.5f, 0.3f}, 0.82f},
                           {"leader_Russet", {0, 0}, 1.15f}};
   for (const Ruler& ruler : rulers) {
     GameObject& spot = view.stage().AddChild(ruler.character, ruler.place);

@@ -45,7 +45,9 @@ class CustomGameMenuManager final : public ICustomGameMenuManager {
   void SetEnemyPotatoGainMod(int value) override { GMOptns->enemyBonusPotatoGainModifier = value / 100.0; }
   void SetEnemyTrainAmount(int value) override { GMOptns->enemyTrainAmount = value; }
   void SetAttackRussetDesire(int value) override { GMOptns->enemyAttackRussetsAmount = value; }
-  void SetBlightedFactionDifficultyMod(int value) override { GMOptns->blightedFactionDifficultyModifier = Fraction(value); }
+  void SetBlightedFactionDifficultyMod(int value) override {
+    GMOptns->blightedFactionDifficultyModifier = Fraction(value);
+  }
 
  private:
   CustomGameMenu& menu_;

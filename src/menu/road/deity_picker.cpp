@@ -18,10 +18,17 @@ constexpr const char* kDeityCodeKey = "deityCode";
 
 bool IsAvailable(int deityCode) {
   // Null for the two that every profile has.
-  constexpr std::array<bool EncryptedData::*, 11> kUnlocked = {
-      nullptr, &EncryptedData::espirit, &EncryptedData::heideniere, nullptr, &EncryptedData::amyloplast,
-      &EncryptedData::lamiid, &EncryptedData::alata, &EncryptedData::macdawnhald, &EncryptedData::phytophthora,
-      &EncryptedData::andean, &EncryptedData::warba};
+  constexpr std::array<bool EncryptedData::*, 11> kUnlocked = {nullptr,
+                                                               &EncryptedData::espirit,
+                                                               &EncryptedData::heideniere,
+                                                               nullptr,
+                                                               &EncryptedData::amyloplast,
+                                                               &EncryptedData::lamiid,
+                                                               &EncryptedData::alata,
+                                                               &EncryptedData::macdawnhald,
+                                                               &EncryptedData::phytophthora,
+                                                               &EncryptedData::andean,
+                                                               &EncryptedData::warba};
   if (deityCode < 0 || deityCode >= std::ssize(kUnlocked)) return false;
   return !kUnlocked[deityCode] || Profile().*kUnlocked[deityCode];
 }
@@ -42,7 +49,8 @@ class ChosenDeityDisplay final : public Component {
 
 Node Portraits(DeitySelectionScript& picker) {
   std::vector<Node> portraits;
-  for (Deities deity : EnumValues<Deities>()) portraits.push_back(Picture(Format("deities/{0}", ToInt(deity))).Size(600));
+  for (Deities deity : EnumValues<Deities>())
+    portraits.push_back(Picture(Format("deities/{0}", ToInt(deity))).Size(600));
   return SwipeSelector(picker, portraits, 720).Into(picker.selector);
 }
 
@@ -64,10 +72,10 @@ Node PurchaseButtons(DeitySelectionScript& picker) {
 }  // namespace
 
 const std::array<const char*, 11> DeitySelectionScript::dietyNames = {
-    "Kennebec, Deity of Knowledge",   "Espirit, Deity of War",         "Heideniere, Deity of the Harvest",
-    "Dejima, Deity of Order",         "Amyloplast, Deity of Structure", "Lamiid, the Tot",
-    "Alata, Deity of Peace",          "MacDawnhald, The First Tyrant", "Phytophthora, Deity of Blight",
-    "Andean, Deity of Destruction",   "Warba, Deity of Domination"};
+    "Kennebec, Deity of Knowledge", "Espirit, Deity of War",          "Heideniere, Deity of the Harvest",
+    "Dejima, Deity of Order",       "Amyloplast, Deity of Structure", "Lamiid, the Tot",
+    "Alata, Deity of Peace",        "MacDawnhald, The First Tyrant",  "Phytophthora, Deity of Blight",
+    "Andean, Deity of Destruction", "Warba, Deity of Domination"};
 
 void DeitySelectionScript::SwipeResult(int currentSwipe) {
   const auto& tiers = effectDescriptions.at(currentSwipe);
@@ -99,13 +107,13 @@ void DeitySelectionScript::OnDisable() {
 
 DeitySelectionScript& InstallDeityPicker(GameObject& scene) {
   auto& picker = AddObjectWith<DeitySelectionScript>(scene);
-  const Node choose = PrimaryButton("Worship").Into(picker.chooseDeityButton).OnTap([&picker] {
-    picker.object().SetActive(false);
-  });
-  const Node notForSale = Inset(Label("Not for sale. Win a campaign with the right flower in your clay pot.").FontSize(34))
-                              .MinHeight(124)
-                              .Justify(Alignment::Center)
-                              .Into(picker.notForSaleNotice);
+  const Node choose =
+      PrimaryButton("Worship").Into(picker.chooseDeityButton).OnTap([&picker] { picker.object().SetActive(false); });
+  const Node notForSale =
+      Inset(Label("Not for sale. Win a campaign with the right flower in your clay pot.").FontSize(34))
+          .MinHeight(124)
+          .Justify(Alignment::Center)
+          .Into(picker.notForSaleNotice);
   Popup(Page("Choose a Deity", CurrencyBar(), Spacer(), Portraits(picker), Title().Lines(1).Into(picker.titleText),
              Caption("What each tier of the daily sacrifice brings:"), TierRow(1, picker.effect1),
              TierRow(2, picker.effect2), TierRow(3, picker.effect3), Spacer(), choose, PurchaseButtons(picker),

@@ -90,12 +90,14 @@ DifficultySelectionScript& InstallDifficultyPicker(GameObject& scene, IWorldMenu
     picker.difficultyDescriptions.push_back(row["description"].Text());
     cards.push_back(OpponentCard(row));
   }
-  Popup(Page("Difficulty", Spacer(), SwipeSelector(picker, cards, 720),
-             Title().FontSize(64).Into(picker.difficultyNameText),
-             Inset(Label().FontSize(34).Into(picker.difficultyDescriptionText)).MinHeight(400).Justify(Alignment::Center),
-             ScoreBoard(picker), Spacer(),
-             Caption("<color=red>A new campaign replaces the one you have saved.</color>").Into(picker.savedCampaignWarning),
-             PrimaryButton("Begin", "icons/play").OnTap([&world] { world.NewGame(); }).Silent()))
+  Popup(
+      Page("Difficulty", Spacer(), SwipeSelector(picker, cards, 720),
+           Title().FontSize(64).Into(picker.difficultyNameText),
+           Inset(Label().FontSize(34).Into(picker.difficultyDescriptionText)).MinHeight(400).Justify(Alignment::Center),
+           ScoreBoard(picker), Spacer(),
+           Caption("<color=red>A new campaign replaces the one you have saved.</color>")
+               .Into(picker.savedCampaignWarning),
+           PrimaryButton("Begin", "icons/play").OnTap([&world] { world.NewGame(); }).Silent()))
       .BuildOn(picker.object());
   return picker;
 }

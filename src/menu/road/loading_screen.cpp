@@ -14,12 +14,14 @@ constexpr float kReady = 0.9f;
 }  // namespace
 
 const std::array<const char*, 6> Loading_Script::tips = {
-    "Deserts will decrease your farms' yield by 10! You probably shouldn't build your farms there, unless you were really desperate.",
+    "Deserts will decrease your farms' yield by 10! You probably shouldn't build your farms there, unless you were "
+    "really desperate.",
     "Grasslands will increase your farms' yield by 20! They are extremely valuable for building your empire.",
     "Jungles take a long time to cut down, which is why it takes one extra minute to build in those areas.",
     "You start out with only 2 build slots, so you can only construct 2 buildings at a time.",
     "There are so many taters out there! You can use agents to explore the world without having to conquer land.",
-    "Infantry troops are in the front line, so they die first in battles. Be sure to have many of them to protect your more expensive troops.",
+    "Infantry troops are in the front line, so they die first in battles. Be sure to have many of them to protect your "
+    "more expensive troops.",
 };
 
 void Loading_Script::LoadWithLoadingScreen(const std::string& SceneName) {

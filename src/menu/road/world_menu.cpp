@@ -54,7 +54,8 @@ class MenuManager_WorldMain final : public IMenuManageWorldMain {
     const bool custom = menu_.SelectedMode == GameModes::Custom;
     Preferences::SetInt("load", 0);
     Preferences::SetInt("GameMode", ToInt(menu_.SelectedMode));
-    Preferences::SetInt("difficultyCode", custom ? ToInt(Difficulty::Normal) : menu_.DifficultyMenu->SelectedDifficulty);
+    Preferences::SetInt("difficultyCode",
+                        custom ? ToInt(Difficulty::Normal) : menu_.DifficultyMenu->SelectedDifficulty);
     Preferences::SetInt("campaignsStarted", Preferences::GetInt("campaignsStarted") + 1);
     Files::Delete(SAVE_FILE_NAME);
     Sounds().PlayAClick(4);
@@ -73,10 +74,10 @@ class MenuManager_WorldMain final : public IMenuManageWorldMain {
 
 Node ModeCard(GameModes mode) {
   const std::string name(EnumName(mode));
-  return ListRow(Icon("modes/" + name, 132),
-                 Column(Title(name).FontSize(58).Left(), Label(Localization::Get("ModeTerms/" + name)).FontSize(32).Left())
-                     .Gap(0)
-                     .Grow())
+  return ListRow(Icon("modes/" + name, 132), Column(Title(name).FontSize(58).Left(),
+                                                    Label(Localization::Get("ModeTerms/" + name)).FontSize(32).Left())
+                                                 .Gap(0)
+                                                 .Grow())
       .Gap(28)
       .Padding(36, 14, 24, 20);
 }

@@ -21,16 +21,19 @@ Node VolumeRow(Settings_Menu& menu, const char* icon, const char* label, Ref<Sli
 }
 
 Node Volumes(Settings_Menu& menu) {
-  return Inset(VolumeRow(menu, "icons/music", "Music", menu.globalMusicVolSlider, &ISettingsHelper::GlobalMusicVolumeChanged),
-               VolumeRow(menu, "icons/sound", "Effects", menu.globalSoundVolSlider, &ISettingsHelper::GlobalSoundVolumeChanged),
-               VolumeRow(menu, "icons/tap", "Interface", menu.globalUIVolSlider, &ISettingsHelper::GlobalUIVolumeChanged))
+  return Inset(
+             VolumeRow(menu, "icons/music", "Music", menu.globalMusicVolSlider,
+                       &ISettingsHelper::GlobalMusicVolumeChanged),
+             VolumeRow(menu, "icons/sound", "Effects", menu.globalSoundVolSlider,
+                       &ISettingsHelper::GlobalSoundVolumeChanged),
+             VolumeRow(menu, "icons/tap", "Interface", menu.globalUIVolSlider, &ISettingsHelper::GlobalUIVolumeChanged))
       .Gap(4);
 }
 
 Node Switches(Settings_Menu& menu) {
   return Inset(Switch("Tutorial in the next campaign").Into(menu.tutorialToggle).OnToggle([&menu](bool on) {
-                 menu.Manager().ToggleTutorial(on);
-               }),
+           menu.Manager().ToggleTutorial(on);
+         }),
                Switch("The Blighted may rise").Into(menu.blightedFactionToggle).OnToggle([&menu](bool on) {
                  menu.Manager().ToggleBlighted(on);
                }))
@@ -41,9 +44,10 @@ Node Links(Settings_Menu& menu) {
   Node links = EvenRow();
   for (const DataValue& link : LoadToml("data/menu/links.toml")["link"].Items()) {
     link.AllowOnly({"label", "address"});
-    links.Add(SecondaryButton(link["label"].Text(), "icons/link").FontSize(34).OnTap([&menu, url = link["address"].Text()] {
-      menu.Manager().OpenURLInBrowser(url);
-    }));
+    links.Add(
+        SecondaryButton(link["label"].Text(), "icons/link").FontSize(34).OnTap([&menu, url = link["address"].Text()] {
+          menu.Manager().OpenURLInBrowser(url);
+        }));
   }
   return links;
 }
@@ -71,12 +75,15 @@ void InstallCampaignSettings(GameObject& scene) {
   Settings_Menu& menu = AddSettings(scene);
   const Node leave = DangerButton("Main Menu", "icons/home").OnTap([&menu] { menu.Manager().BackToMainMenu(); });
   const Node resume = PrimaryButton("Resume", "icons/play").OnTap(menu, &Settings_Menu::DisableMenu).Silent();
-  BuildPanel(menu, Column(EvenRow(leave, resume), Caption("Leaving saves the campaign, unless it is a tournament run.")));
+  BuildPanel(menu,
+             Column(EvenRow(leave, resume), Caption("Leaving saves the campaign, unless it is a tournament run.")));
   AddToHud(HudSlot::Settings, SettingsButton("icons/menu").Silent());
 }
 
 Node SettingsButton(std::string icon) {
-  return IconButton(std::move(icon)).Name("Settings").OnTap([] { Scenes::FindComponent<Settings_Menu>()->EnableMenu(); });
+  return IconButton(std::move(icon)).Name("Settings").OnTap([] {
+    Scenes::FindComponent<Settings_Menu>()->EnableMenu();
+  });
 }
 
 }  // namespace Kolvane

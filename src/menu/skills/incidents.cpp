@@ -58,7 +58,8 @@ Node PurchaseButtons(IncidentMainDescriptionPanel& panel) {
 
 void BuildPanel(IncidentMainDescriptionPanel& panel) {
   const auto watch = [&panel] { Application::OpenUrl(panel.videoURL); };
-  const Node details = IconButton("icons/info").Name("Details").OnTap([&panel] { panel.longEffectsPanel->SetActive(true); });
+  const Node details =
+      IconButton("icons/info").Name("Details").OnTap([&panel] { panel.longEffectsPanel->SetActive(true); });
   Popup(Panel("Incident",
               Stack(Picture().Into(panel.representativeImage),
                     IconButton("icons/play", 140).At(Place::Center).OnTap(watch).Into(panel.videoButtonOverlay)),
@@ -124,7 +125,8 @@ void IncidentMainDescriptionPanel::Show(const IncidentInfo& entry) {
 Node IncidentEntries(Skills_Menu& menu) {
   std::vector<Node> entries;
   for (const DataValue& row : LoadToml("data/menu/incidents.toml").Items()) {
-    Node card = ListRow().Name(row["title"].Text()).Tint(ColorFrom(row["color"])).Padding(16, 16, 20, 22).OnTap(nullptr);
+    Node card =
+        ListRow().Name(row["title"].Text()).Tint(ColorFrom(row["color"])).Padding(16, 16, 20, 22).OnTap(nullptr);
     entries.push_back(card.Then([row, &menu](Widget& widget) { FillEntry(widget, row, menu); }));
   }
   return entries;

@@ -24,7 +24,8 @@ Shared<MainMenuSkillNode> ReadSkill(const DataValue& row, const DataValue& colum
 }
 
 bool HasDependency(const MainMenuSkillNode& node, const SkillNodes& rowToCheck) {
-  return std::ranges::any_of(rowToCheck, [&](const auto& above) { return Contains(node.dependencies, above->skillType); });
+  return std::ranges::any_of(rowToCheck,
+                             [&](const auto& above) { return Contains(node.dependencies, above->skillType); });
 }
 
 }  // namespace

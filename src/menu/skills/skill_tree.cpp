@@ -60,7 +60,11 @@ void Skill_Tree::DisplayTemplate() {
 void Skill_Tree::PlaceButton(const Shared<MainMenuSkillNode>& node, int row) {
   const float x = kColumnWidth * (static_cast<float>(node->column) - (columnCount - 1) / 2.0f);
   Ref<Skill_Displayer>& button = skillDictionary[node->skillType];
-  SkillButton().Name(node->skillName).At(Place::Top, x, kTopMargin + kRowHeight * static_cast<float>(row)).Into(button).Build(*this);
+  SkillButton()
+      .Name(node->skillName)
+      .At(Place::Top, x, kTopMargin + kRowHeight * static_cast<float>(row))
+      .Into(button)
+      .Build(*this);
   button->skillInfo = node;
   button->skillMenu = skillMenu;
   button->SetImage(node->icon);

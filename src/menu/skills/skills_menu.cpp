@@ -55,7 +55,8 @@ class SkillsMenuManager final : public IMenuManageSkills {
     for (const Ref<Widget>& image : menu_.skillPanelColoredImages) image->SetColor(skill.iconColor);
     menu_.title->SetText(skill.skillName);
     menu_.skillIcon->SetPicture(skill.icon);
-    menu_.effect->SetText(Replace(skill.desc, "<skill_level>", ToText(level)) + " <color=green>" + skill.effect + "</color>");
+    menu_.effect->SetText(Replace(skill.desc, "<skill_level>", ToText(level)) + " <color=green>" + skill.effect +
+                          "</color>");
     menu_.prestigeCost->SetText(ToText(skill.cost));
     menu_.unlockedAmount->SetText(Format("Unlocked {0}/{1} Times", level, MAX_SKILL_LEVEL));
     menu_.unlockedProgressSlider->SetValue(static_cast<float>(level));
@@ -73,9 +74,11 @@ void UnlockShownSkill(Skills_Menu& menu) {
 Node Notice(std::string text) { return Inset(Label(std::move(text))).MinHeight(124).Justify(Alignment::Center); }
 
 void BuildUnlockPanel(Skills_Menu& menu) {
-  const Node emblem = Stack(Icon("map/flat", 320).Tint(Palette::kInk), Icon("map/flat", 302).Into(menu.skillPanelColoredImages),
-                            Icon("", 180).Into(menu.skillIcon));
-  Node progress = ProgressBar().Height(60).FontSize(34).Set<Slider>([](Slider& bar) { bar.SetMaxValue(MAX_SKILL_LEVEL); });
+  const Node emblem =
+      Stack(Icon("map/flat", 320).Tint(Palette::kInk), Icon("map/flat", 302).Into(menu.skillPanelColoredImages),
+            Icon("", 180).Into(menu.skillIcon));
+  Node progress =
+      ProgressBar().Height(60).FontSize(34).Set<Slider>([](Slider& bar) { bar.SetMaxValue(MAX_SKILL_LEVEL); });
   Popup(Panel("Skill", emblem, Label().MinHeight(150).Into(menu.effect),
               progress.Into(menu.unlockedProgressSlider).Into(menu.unlockedAmount).Into(menu.skillPanelColoredImages),
               Row(Label("Each level costs"), StatPill("icons/prestige").MinWidth(220).Into(menu.prestigeCost)),
@@ -103,11 +106,15 @@ void Skills_Menu::RefreshSkillUnlockMenu() {
 
 Skills_Menu& InstallSkillsMenu(GameObject& scene, GameObject& screens) {
   auto& menu = AddObjectWith<Skills_Menu>(scene);
-  const Node sections = EvenRow(
-      TabButton("Skill Tree").Tint(menu.selectedButtonColor).OnTap(menu, &Skills_Menu::GoToSkillsSection).Into(menu.skillsButtonImage),
-      TabButton("Incidents").OnTap(menu, &Skills_Menu::GoToIncidentSection).Into(menu.incidentButtonImage));
+  const Node sections =
+      EvenRow(TabButton("Skill Tree")
+                  .Tint(menu.selectedButtonColor)
+                  .OnTap(menu, &Skills_Menu::GoToSkillsSection)
+                  .Into(menu.skillsButtonImage),
+              TabButton("Incidents").OnTap(menu, &Skills_Menu::GoToIncidentSection).Into(menu.incidentButtonImage));
   Column(Node(sections).Padding(Palette::kMargin, 0),
-         Scroll(Caption("Skills strengthen every campaign that you begin from now on."), SkillTree(menu).Into(menu.skillTree))
+         Scroll(Caption("Skills strengthen every campaign that you begin from now on."),
+                SkillTree(menu).Into(menu.skillTree))
              .Gap(0)
              .Into(menu.skillsSection),
          Scroll(Caption("An incident is a story that may unfold in any later campaign."), IncidentEntries(menu))

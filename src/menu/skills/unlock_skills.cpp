@@ -34,6 +34,8 @@ class UnlockSkillsManager final : public IUnlockSkills, public IUpdateable<> {
 
 }  // namespace
 
-Shared<IUnlockSkills> UnlockSkillsSystemContainer::CreateNewSystem() { return MakeShared<UnlockSkillsManager>(skillMenu); }
+Shared<IUnlockSkills> UnlockSkillsSystemContainer::CreateNewSystem() {
+  return MakeShared<UnlockSkillsManager>(skillMenu);
+}
 
 }  // namespace Kolvane
