@@ -101,17 +101,19 @@ void DenounceInMedia() {
 }
 
 class SubjugationRepeatableEventChecker final : public Second20Check {
-  void DoCheck() override {
-    constexpr std::array kIncidents = {RemoveTheWeak, DisgustAlignment, BrewResistance, SacrificeThemselves,
-                                       DenounceInMedia};
-    const std::size_t draw = Random::Range(0, kIncidentDraws);
-    if (draw < kIncidents.size()) kIncidents[draw]();
-  }
+  void DoCheck() override { Revenge::RollIncident(); }
 };
 
 }  // namespace
 
 RevengeRussetData& RevengeRussetsSpecialEvent::revengeData() { return *GetData<NotificationSaveData>().RevengeData; }
+
+void RevengeRussetsSpecialEvent::RollIncident() {
+  constexpr std::array kIncidents = {RemoveTheWeak, DisgustAlignment, BrewResistance, SacrificeThemselves,
+                                     DenounceInMedia};
+  const std::size_t draw = Random::Range(0, kIncidentDraws);
+  if (draw < kIncidents.size()) kIncidents[draw]();
+}
 
 void RevengeRussetsSpecialEvent::SpecialEventStart() {
   SpecialEvent::SpecialEventStart();

@@ -18,6 +18,8 @@ class RevengeRussetsSpecialEvent final : public SpecialEvent {
       : SpecialEvent(button), revengeMenu(menu) {}
 
   static RevengeRussetData& revengeData();
+  // Every 20 seconds; most draws bring nothing.
+  static void RollIncident();
 
   void SpecialEventStart() override;
   void SpecialEventEndEffects() override;

@@ -1,4 +1,5 @@
 #include "core/api/menu_manager.h"
+#include "core/api/periodic_rng.h"
 #include "platform/storage/preferences.h"
 #include "special_events/api/blight_doctors.h"
 #include "special_events/blight/blight_clearing.h"
@@ -203,6 +204,28 @@ TEST_F(BlightTest, ThePlayerIsRewardedByTheirShare) {
     EXPECT_EQ(FactionOf(Green).saltiness, share.salt);
     EXPECT_EQ(DataReference::Happiness(), share.happiness);
     EXPECT_EQ(FactionOf(Green).HasModifier("Blight Cure Grateful"), share.grateful);
+  }
+}
+
+TEST_F(BlightTest, ResearchIncidentsCreditTheFactionDrawn) {
+  StartSpecialEvent(SpecialEventTypes::BlightCure);
+  const struct {
+    int sharedDraw;
+    Factions faction;
+    int incident, white, russet;
+  } kRolls[] = {{9500, White, 0, 0, 0},
+                {9501, Russet, 0, 0, 0},
+                {9501, White, 0, 8, 0},
+                {9501, White, 2, 25, 0},
+                {9501, White, 1, 0, 5}};
+  for (const auto& roll : kRolls) {
+    Account(White) = Account(Russet) = 0;
+    PeriodicRNGContainer::R10kSecond = roll.sharedDraw;
+    Random::Script({ToInt(roll.faction), roll.incident});
+    BlightCureSpecialEvent::RollIncident();
+    Random::ClearScript();
+    AnswerPopups(game);
+    EXPECT_EQ(std::pair(Account(White), Account(Russet)), std::pair(roll.white, roll.russet)) << &roll - kRolls;
   }
 }
 

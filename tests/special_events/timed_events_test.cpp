@@ -170,6 +170,23 @@ TEST_F(RevengeTest, OnlyTheChosenSinkAndTheLastPointWins) {
   EXPECT_EQ(GetSystem<IManageVictoryOptions>().Ending().value().how, "Revenge");
 }
 
+TEST_F(RevengeTest, IncidentsStrikeOnlyWhereTheyCan) {
+  const auto incident = [this](int draw) {
+    Random::Script({draw});
+    RevengeRussetsSpecialEvent::RollIncident();
+    const std::string title = TopNotificationTitle();
+    AnswerPopups(game);
+    return title;
+  };
+  for (const int draw : {1, 2, 5}) EXPECT_EQ(incident(draw), "");
+  Revenge().subjugationEnabled.at(ToInt(Green)) = true;
+  const FactionData before = FactionOf(Green);
+  EXPECT_EQ(incident(2), "Green Resistance Brewing");
+  EXPECT_EQ(incident(4), "Denouncing Media");
+  EXPECT_EQ(FactionOf(Green).RevoltProgress, before.RevoltProgress + 20);
+  EXPECT_EQ(FactionOf(Green).attackRussetBonusProbability, before.attackRussetBonusProbability + 10);
+}
+
 TEST_F(RevengeTest, TheSteadyPlayerClosesTheMenuAndSubjugatesEveryone) {
   StartSpecialEvent(RussetRevenge);
   Player(game, PlayerKind::steady).PlaySeconds(45);

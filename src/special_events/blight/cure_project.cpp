@@ -87,13 +87,7 @@ void BreakThrough(Factions faction) {
 }
 
 class BlightCureExtraEventsCheck final : public Second20Check {
-  void DoCheck() override {
-    if (Project::eventData().EventEnded || PeriodicRNGContainer::R10kSecond < kLeastIncidentDraw) return;
-    const Factions faction = Random::Pick(FactionTable().Keys());
-    if (!Extension_Methods::OriginalNonPlayerFactions(faction)) return;
-    constexpr std::array kIncidents = {AdvanceALittle, AllocateEnzymes, BreakThrough};
-    Random::Pick(kIncidents)(faction);
-  }
+  void DoCheck() override { Project::RollIncident(); }
 };
 
 void RewardComputerDonor(Factions faction, int points) {
@@ -139,6 +133,14 @@ void EndTheBlight() {
 }  // namespace
 
 BlightCureEventData& BlightCureSpecialEvent::eventData() { return *GetData<NotificationSaveData>().BlightCureData; }
+
+void BlightCureSpecialEvent::RollIncident() {
+  if (eventData().EventEnded || PeriodicRNGContainer::R10kSecond < kLeastIncidentDraw) return;
+  const Factions faction = Random::Pick(FactionTable().Keys());
+  if (!Extension_Methods::OriginalNonPlayerFactions(faction)) return;
+  constexpr std::array kIncidents = {AdvanceALittle, AllocateEnzymes, BreakThrough};
+  Random::Pick(kIncidents)(faction);
+}
 
 void BlightCureSpecialEvent::SpecialEventStart() {
   FactionTable().ForEachOriginalFaction([](Factions faction, FactionData&) {

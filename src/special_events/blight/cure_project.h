@@ -14,6 +14,8 @@ class BlightCureSpecialEvent final : public SpecialEvent {
   BlightCureSpecialEvent(Ref<Button> button, Ref<BlightCure_Menu> menu) : SpecialEvent(button), cureMenu(menu) {}
 
   static BlightCureEventData& eventData();
+  // Every 20 seconds; now and then a faction's researchers get somewhere.
+  static void RollIncident();
 
   void SpecialEventStart() override;
   void SpecialEventEndEffects() override;
