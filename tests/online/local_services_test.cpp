@@ -1,5 +1,6 @@
 // Achievements, leaderboards, the cloud copy and consent: what works without the web server.
 
+#include "core/api/data_handler.h"
 #include "core/api/game_state.h"
 #include "menu/api/profile.h"
 #include "online/api/achievements.h"
@@ -9,6 +10,7 @@
 #include "platform/services/analytics.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
+#include "playtest/campaign.h"
 #include "support/game_test.h"
 
 namespace Kolvane {
@@ -18,8 +20,9 @@ using LocalServices = GameTest;
 
 TEST_F(LocalServices, ResultsShowOnTheirScreensAfterARestart) {
   auto firstRun = [&] {
-    game.Launch();
-    UnlockAchievement("Overjoyed");
+    StartCampaign(game, GameModes::Standard, Difficulty::Normal);
+    DataReference::SetHappiness(250);
+    Play("days 1");
     auto& leaderboards = GetController<ILeaderboardController>();
     leaderboards.UpdateQuickestLeaderboard(50, 60);
     leaderboards.UpdateQuickestLeaderboard(41, 59);
@@ -31,7 +34,9 @@ TEST_F(LocalServices, ResultsShowOnTheirScreensAfterARestart) {
   EXPECT_EXIT(firstRun(), testing::ExitedWithCode(0), "");
 
   game.Launch();
-  Play("tap Achievements\nexpect 1 of 54 unlocked\nexpect 250 / 10000\nback\ntap Leaderboards\nexpect Day 41, 1 s");
+  Play("tap Achievements\nexpect 1 of 54 unlocked\nexpect 250 / 10000");
+  EXPECT_LT(game.Look().find("Overjoyed"), game.Look().find("Just the Beginning")) << "the unlocked come first";
+  Play("back\ntap Leaderboards\nexpect Day 41, 1 s");
   const std::string seen = game.Look();
   EXPECT_LT(seen.find("Day 41"), seen.find("Day 50"));
   EXPECT_LT(seen.find("27000"), seen.find("300"));

@@ -2,7 +2,6 @@
 
 #include "core/api/game_state.h"
 #include "menu/profile/profile_controller.h"
-#include "online/api/main_menu_parts.h"
 #include "online/api/tournament.h"
 #include "online/tournament/name_filter.h"
 #include "online/tournament/tournament_client.h"
@@ -85,7 +84,7 @@ TEST_F(Tournament, LastWeeksRewardIsPaidOnce) {
 TEST_F(Tournament, TheStandingAndTheTablesShowOnceEach) {
   server.Answer("tournamentLeaderboard.php", {R"({"previousWinners": [["Maris", 9100]], "currentTop": [["Piper"]]})"});
   EnterMainMenuWith(kStanding);
-  OpenTournamentScreen();
+  Play("tap Next\nwait 1\ntap New Campaign");
   Play("expect 4200\nexpect #3 (8%)\nexpect Last Champion: <b>Maris</b>\ntap Tables");
   ExpectError("expected at least 2 elements");
   AwaitText("could not be fetched");
@@ -103,7 +102,7 @@ TEST_F(Tournament, TheStandingAndTheTablesShowOnceEach) {
 
 TEST_F(Tournament, ARunIsPlayedAndSubmittedWithAValidSignature) {
   EnterMainMenuWith(kStanding);
-  OpenTournamentScreen();
+  Play("tap Next\nwait 1\ntap New Campaign");
   Play("tap Tournament Name\ntype é&= Nazi+0123456789🥔\ntap Enter the Tournament");
   game.WaitUntil("the campaign", [] { return Scenes::Active().name == kGameScene; });
   Play("days 26\nexpect Run Finished");
@@ -119,9 +118,13 @@ TEST_F(Tournament, ARunIsPlayedAndSubmittedWithAValidSignature) {
   EXPECT_EQ(std::count(record.begin(), record.end(), ','), 900);
   EXPECT_TRUE(std::regex_search(record, std::regex(R"(^P,[1-9].*L,[1-9].*T,[1-9])"))) << record;
 
+  const int prestige = Preferences::GetInt("prestige_gain");
+  game.Expect(Format("+{0} Prestige", prestige));
   game.Tap("Main Menu");
   game.WaitUntil("the main menu", [] { return Scenes::Active().name == kMainMenuScene; });
   EXPECT_EQ(server.RequestCount("tournamentHandler.php"), 1);
+  game.RunFrames(2);
+  EXPECT_EQ(Profile().prestige, prestige);
 }
 
 }  // namespace

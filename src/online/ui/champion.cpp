@@ -7,7 +7,8 @@
 namespace Kolvane {
 
 Node ChampionStage(Ref<Potato_Rig_Controller>& rig, float aspect) {
-  Node figure = Figure(0, 2.5f).Set<FigureView>([&rig](FigureView& view) {
+  Node figure = Node::Of<FigureView>("Champion").Set<FigureView>([&rig](FigureView& view) {
+    view.unitsHigh = 2.6f;
     const PotatoFigure champion = AddPotato(view.stage());
     champion.animator.unscaledTime = true;
     champion.rig.SetMood(PotatoMood::Happy);

@@ -42,13 +42,10 @@ class CannedReply final : public WebRequest {
 };
 
 void WithAServer(Driver& game) {
-  InMainMenu(game);
-  // Any PNG will do for the news.
-  game.Shot(Files::PathOf("picture.png"));
-  replies["picture.png"] = Files::Read("picture.png");
   setenv("KOLVANE_SERVER", "https://example.org", 1);
   WebRequest::transport = [](const std::string& address) { return MakeShared<CannedReply>(address); };
   game.Launch(kMainMenuScene);
+  game.Wait(3);
 }
 
 void ShowTournament(Driver&) { OpenTournamentScreen(); }
@@ -61,6 +58,7 @@ void ShowTables(Driver& game) {
 void ShowRewards(Driver& game) {
   Preferences::SetString("next_tournament_wipe", "week 1");
   game.Launch(kMainMenuScene);
+  game.Wait(3);
 }
 
 void ShowRunSummary(Driver& game) {
@@ -72,6 +70,14 @@ void ShowRunSummary(Driver& game) {
 }
 
 void ShowNews(Driver& game) { game.Tap("News"); }
+
+// Any PNG will do. It is not drawn in the setting, whose copies would then share the open font files.
+void ShowNewsWithAPicture(Driver& game) {
+  game.Shot(Files::PathOf("picture.png"));
+  replies["picture.png"] = Files::Read("picture.png");
+  game.Launch(kMainMenuScene);
+  ShowNews(game);
+}
 
 void ShowAchievements(Driver& game) {
   for (const char* name : {"Dapper", "Siege Master", "If You Had Any Feet, They Would Stink!"}) UnlockAchievement(name);
@@ -86,24 +92,17 @@ void ShowLeaderboards(Driver& game) {
   game.Tap("Leaderboards");
 }
 
-// Entries share the data folder, so each of these has a cloud of its own.
-void OpenCloud(Driver& game, const char* folder) {
-  setenv("KOLVANE_CLOUD_FOLDER", Files::PathOf(folder).c_str(), 1);
-  GetController<IHandleEncryptedData>().CloudOpenData();
-  game.Tap("Cloud");
-}
-
-void ShowNoCloudCopy(Driver& game) { OpenCloud(game, "empty cloud"); }
+void ShowNoCloudCopy(Driver& game) { game.Tap("Cloud"); }
 
 void ShowCloudCopy(Driver& game) {
   Profile().prestige = 2310;
   Profile().goldChips = 650;
-  OpenCloud(game, "full cloud");
+  game.Tap("Cloud");
   game.Tap("Save to Cloud");
 }
 
 void ShowCloudError(Driver& game) {
-  OpenCloud(game, "lost cloud");
+  game.Tap("Cloud");
   setenv("KOLVANE_CLOUD_FOLDER", "/dev/null", 1);
   game.Tap("Save to Cloud");
 }
@@ -122,7 +121,7 @@ const Register<GalleryEntry> kTournamentOffline({"online-tournament-offline", In
 const Register<GalleryEntry> kTables({"online-tables", WithAServer, ShowTables});
 const Register<GalleryEntry> kRewards({"online-rewards", WithAServer, ShowRewards});
 const Register<GalleryEntry> kRunSummary({"online-run-summary", EmptyStage, ShowRunSummary});
-const Register<GalleryEntry> kNews({"online-news", WithAServer, ShowNews});
+const Register<GalleryEntry> kNews({"online-news", WithAServer, ShowNewsWithAPicture});
 const Register<GalleryEntry> kNewsOffline({"online-news-offline", InMainMenu, ShowNews});
 const Register<GalleryEntry> kAchievements({"online-achievements", InMainMenu, ShowAchievements});
 const Register<GalleryEntry> kLeaderboards({"online-leaderboards", InMainMenu, ShowLeaderboards});
