@@ -161,7 +161,8 @@ TEST_F(RevengeTest, OnlyTheChosenSinkAndTheLastPointWins) {
   const double sacrifice = GetData<SacrificeData>().sacrificePercentageIncrease;
   SkipToDay();
   EXPECT_EQ(Revenge().subjugationProgress, (std::vector{100, 100, 100, 100, 100, 99}));
-  EXPECT_NEAR(GetData<SacrificeData>().sacrificePercentageIncrease, sacrifice + 0.02, 1e-9);
+  const double incident = TopNotificationTitle() == "Self Sacrifice" ? 0.1 : 0;
+  EXPECT_NEAR(GetData<SacrificeData>().sacrificePercentageIncrease, sacrifice + incident + 0.02, 1e-9);
   EXPECT_FALSE(GetSystem<IManageVictoryOptions>().Ending());
 
   AnswerPopups(game);

@@ -13,7 +13,7 @@ namespace {
 using Crusade = VolcanoSpecialEvent;
 
 // Of both sections, so that their buttons stay where they are.
-constexpr float kSectionHeight = 940;
+constexpr float kSectionHeight = 865;
 
 class MenuManager_VolcanoEvent final : public IMenuManageVolcanoEvent {
  public:

@@ -14,7 +14,7 @@ namespace {
 using Project = BlightCureSpecialEvent;
 
 // Of both sections, so that their buttons stay where they are.
-constexpr float kSectionHeight = 1110;
+constexpr float kSectionHeight = 1050;
 
 void ShowPointsInHand(Widget& button, ResearchTree tree) {
   const int points = GetSystem<IResearchMaster>().Points(tree);
