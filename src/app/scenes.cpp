@@ -8,6 +8,7 @@
 #include "core/install.h"
 #include "factions/install.h"
 #include "map/install.h"
+#include "menu/guide/install.h"
 #include "menu/install.h"
 #include "military/install.h"
 #include "notifications/install.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/scenes.h"
 #include "research/install.h"
 #include "special_events/install.h"
+#include "tutorial/install.h"
 
 namespace Kolvane {
 namespace {
@@ -27,6 +29,7 @@ void InstallApplicationServices(GameObject& scene) {
   InstallMilitaryServices(app);
   InstallConstructionServices(app);
   InstallMenuServices(app);
+  InstallGuideService(app);
   InstallOnlineServices(app);
   InstallStandIns(app);
 }
@@ -54,13 +57,15 @@ void BuildCampaign(GameObject& scene) {
   InstallSpecialEvents(scene);
   InstallMenuInCampaign(scene);
   InstallOnlineInCampaign(scene);
+  InstallTutorials(scene);
+  InstallGuideButton();
   InstallDebugPanel(scene);
   InstallStandIns(scene);
   InstallMiscChecks(scene);
 }
 
 // It is loaded on top of another scene, so it must not have a service frame: every system would start again.
-void BuildGuide(GameObject& scene) {}
+void BuildGuide(GameObject& scene) { InstallGuide(scene); }
 
 }  // namespace
 

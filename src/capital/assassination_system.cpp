@@ -93,9 +93,9 @@ class Assassination_Attempt_Manager final : public IManageAssassinationAttempt,
     // A later lesson that breaks in leaves the attempt without an outcome.
     const bool interrupted = TutorialOn() && !lesson;
     if (lesson) {
-      auto learnt = Until([this, save] { return tap_ > save; });
+      auto learnt = Until([this, save] { return tap_ > save || canceled_; });
       co_await learnt;
-      GetSystem<ITutorialHelper>().NextStage();
+      if (!canceled_) GetSystem<ITutorialHelper>().NextStage();
     }
     phase_ = Phase::Decided;
     ShowPrompt(false);

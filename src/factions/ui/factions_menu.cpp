@@ -108,6 +108,7 @@ Node LeaderCard(Factions_Menu& menu) {
   return Card(Row(RelationBanner("Their ally", menu.alignmentImage),
                   LeaderFigures(menu.factionLeaderObjects, 320).Grow(), RelationBanner("Their rival", menu.rivalImage)),
               OutlinedLabel("", 52).Lines(1).Into(menu.leaderName))
+      .Name("Leader Card")
       .Gap(0);
 }
 

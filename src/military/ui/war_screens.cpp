@@ -66,6 +66,7 @@ void BuildAttackPanel(Attack_Menu& menu, Node body) {
 // Lies over the confirming button until the tutorial's player has picked enough troops.
 Node TutorialMask(Attack_Menu& menu) {
   return Stack(Label("Send at least 30 troops"))
+      .Name("Tutorial Mask")
       .Background(Palette::kSoil, 24)
       .BlocksTaps()
       .Fill()

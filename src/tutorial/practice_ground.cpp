@@ -1,0 +1,70 @@
+#include "tutorial/practice_ground.h"
+
+#include "core/api/service.h"
+#include "map/api/hex_info.h"
+#include "map/api/map_list.h"
+#include "military/api/player_targets.h"
+
+namespace Kolvane {
+namespace {
+
+bool IsFree(const Hex_Info& land) {
+  return land.KnownOnMap() && !land.capital() && !land.city() && !land.construction() && !land.beingAttacked() &&
+         !land.beingSpied();
+}
+
+bool CanBeFarmed(const Hex_Info& land) { return land.IsPlayers() && land.building() == 0 && land.ModifierCanBuild(); }
+
+bool CanBeAttacked(const Hex_Info& land) {
+  return !land.IsPlayers() && GetSystem<IPlayerTargets>().IsAvailableTarget(land);
+}
+
+double FarmingWorth(const Hex_Info& land) {
+  return land.SumOfEffect(HexModifierEffects::FarmGain) - land.SumOfEffect(HexModifierEffects::BuildTime);
+}
+
+// Practice should offend nobody, and a landmark's story would be lost while the tutorial runs.
+double ConquestWorth(const Hex_Info& land) {
+  return FarmingWorth(land) + (land.IsUnclaimed() ? 1000 : 0) - (land.monument() ? 2000 : 0);
+}
+
+Ref<Hex_Info> Best(bool (*fits)(const Hex_Info&), double (*worth)(const Hex_Info&)) {
+  Ref<Hex_Info> best;
+  for (const Ref<Hex_Info>& land : AllLand()) {
+    if (IsFree(*land) && fits(*land) && (!best || worth(*land) > worth(*best))) best = land;
+  }
+  return best;
+}
+
+}  // namespace
+
+void PracticeGround::Survey() {
+  field_ = Best(CanBeFarmed, FarmingWorth);
+  neighbour_ = Best(CanBeAttacked, ConquestWorth);
+  troopsAtFirst_ = CapitalProvince().armySize();
+}
+
+Ref<Hex_Info> PracticeGround::Land(StageLand land) const {
+  if (land == StageLand::Capital) return CapitalProvince();
+  return land == StageLand::Field ? field_ : neighbour_;
+}
+
+bool PracticeGround::Reached(StageGoal goal) const {
+  switch (goal) {
+    case StageGoal::FieldOrdered:
+      return field_ && field_->construction();
+    case StageGoal::ArmyGrown:
+      return CapitalProvince().armySize() > troopsAtFirst_;
+    case StageGoal::BattleBegun:
+      return neighbour_ && neighbour_->beingAttacked();
+    case StageGoal::BattleOver:
+      return !Reached(StageGoal::BattleBegun);
+    case StageGoal::NeighbourTaken:
+      return neighbour_ && neighbour_->IsPlayers();
+    case StageGoal::Never:
+      break;
+  }
+  return false;
+}
+
+}  // namespace Kolvane

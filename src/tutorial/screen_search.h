@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+// What a tutorial needs to know of the other folders' screens, which it knows only by their objects' names.
+namespace Kolvane {
+
+class Widget;
+
+// The first widget of that name on the topmost screen that shows one; null when none does. The tutorial's own screens
+// do not count.
+Widget* FindShownWidget(std::string_view name);
+
+// Whether a tap on its middle would reach it, and would do something.
+bool TakesTaps(Widget& widget);
+
+// Whether a notification, a dialogue, a reward or the campaign's end is waiting for the player.
+bool PopupIsOpen();
+
+// Closes every menu and panel, and the ring.
+void ReturnToMap();
+
+}  // namespace Kolvane

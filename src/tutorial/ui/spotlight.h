@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "theme/node.h"
+
+namespace Kolvane {
+
+// Dims the screen around one rectangle, and refuses every tap but those that it is told to let through there.
+class Spotlight : public Widget {
+ public:
+  static Node Describe();
+
+  // The light reaches `halo` beyond the rectangle.
+  void Shine(const Rect& rect, float halo, bool tappable);
+  void SwitchOff();
+  // The rectangle that takes taps, if any does.
+  std::optional<Rect> opening() const { return tappable_ ? target_ : std::nullopt; }
+
+ protected:
+  void Draw(DrawList& list, Vec2 size, Paint& paint) override;
+
+ private:
+  void OnLateFrame() override;
+  void PlaceShutters();
+  void Refuse();
+  void DrawHand(DrawList& list, Vec2 size) const;
+
+  // Four unseen buttons as large as the screen, slid aside to the left, right, top and bottom of the opening.
+  std::vector<Ref<Widget>> shutters_;
+  std::optional<Rect> target_;
+  Rect goal_;
+  Rect beam_;  // glides after `goal_`
+  bool tappable_ = false;
+  double refusedAt_ = -1;
+};
+
+}  // namespace Kolvane

@@ -1,0 +1,111 @@
+#include "tutorial/ui/tutorial_overlay.h"
+
+#include <algorithm>
+
+#include "platform/render/screen.h"
+#include "theme/potato_figure.h"
+#include "theme/skins.h"
+#include "theme/theme.h"
+#include "tutorial/stage_sequencer.h"
+#include "tutorial/ui/spotlight.h"
+
+namespace Kolvane {
+namespace {
+
+constexpr float kCardWidth = 1000;
+constexpr float kWidgetHalo = 12;
+// Of the side of a tile's middle: enough to show the whole tile.
+constexpr float kLandHalo = 0.4f;
+// Between the light and the card, for the pointing hand.
+constexpr float kClearance = 130;
+
+}  // namespace
+
+TutorialOverlay& TutorialOverlay::AddTo(GameObject& scene, StageSequencer& sequencer) {
+  auto& overlay = AddObjectWith<TutorialOverlay>(scene);
+  overlay.object().SetActive(false);
+  Stack(Spotlight::Describe().Fill().Into(overlay.spotlight_), overlay.SpeechCard(sequencer))
+      .Name("Tutorial")
+      .Layer(UiLayer::Tutorial)
+      .Into(overlay.screen_)
+      .Hidden()
+      .Build(overlay);
+  ConfirmPopup("Skip the Tutorial?", "The guide has all of this and more, whenever you want it.", "Skip It",
+               [&sequencer] { sequencer.Finish(); })
+      .Layer(UiLayer::Tutorial)
+      .Into(overlay.skipQuestion_)
+      .Build(overlay);
+  return overlay;
+}
+
+Node TutorialOverlay::SpeechCard(StageSequencer& sequencer) {
+  const Node steward = Figure(250, 2.3f).Width(210).Set<FigureView>([this](FigureView& view) {
+    steward_ = AddPotato(view.stage(), "farmer").animator;
+    steward_->unscaledTime = true;
+  });
+  const Node words = Column(Heading().Left().Tint(Palette::kRusset).Into(title_), Label().Left().Into(speech_)).Gap(6);
+  const Node controls =
+      Row(SecondaryButton("Skip").FontSize(32).OnTap([this] { skipQuestion_->SetVisible(true); }),
+          ProgressBar(Palette::kGold).Height(28).Grow().Into(progress_),
+          PrimaryButton("Next").Name("Next Stage").Into(next_).OnTap(sequencer, &StageSequencer::NextStage));
+  return Column(FramedPicture().Into(pictureFrame_).Into(picture_), Row(steward, Node(words).Grow()).Gap(12), controls)
+      .Name("Tutorial Card")
+      .Then(Wear(Skins::Paper()))
+      .Padding(30, 28)
+      .Gap(12)
+      .Width(kCardWidth)
+      .At(Place::Top)
+      .BlocksTaps()
+      .PopIn()
+      .Into(card_);
+}
+
+void TutorialOverlay::Show(const TutorialStage& stage, const std::string& title, float progress) {
+  screen_->SetVisible(true);
+  // Hidden for an instant, so that it pops in again.
+  card_->SetVisible(false);
+  card_->SetVisible(true);
+  title_->SetText(title);
+  speech_->SetText(stage.text);
+  picture_->SetPicture(stage.picture);
+  pictureFrame_->SetVisible(!stage.picture.empty());
+  progress_->SetValue(progress);
+  next_->SetLabel(stage.button);
+  next_->SetVisible(!stage.button.empty());
+  steward_->Play(EnumName(stage.motion));
+  tappable_ = stage.tappable;
+}
+
+void TutorialOverlay::Hide() {
+  screen_->SetVisible(false);
+  skipQuestion_->SetVisible(false);
+  spotlight_->SwitchOff();
+}
+
+bool TutorialOverlay::AsksAboutSkipping() const { return skipQuestion_->visible(); }
+
+// The camera is on its way to the province, so the card goes below the middle of the screen, wherever the light is now.
+void TutorialOverlay::LightLand(const Rect& middle) {
+  const float halo = middle.width * kLandHalo;
+  spotlight_->Shine(middle, halo, tappable_);
+  PlaceCard(Screen::size().y / 2 + middle.height / 2 + halo + kClearance);
+}
+
+void TutorialOverlay::LightWidget(const Rect& bounds) {
+  spotlight_->Shine(bounds, kWidgetHalo, tappable_);
+  const bool moreRoomAbove = bounds.center().y > Screen::size().y / 2;
+  const float clearance = tappable_ ? kClearance : Palette::kMargin;
+  PlaceCard(moreRoomAbove ? bounds.y - clearance - card_->rect().height : bounds.yMax() + clearance);
+}
+
+void TutorialOverlay::LightNothing() {
+  spotlight_->SwitchOff();
+  PlaceCard((Screen::size().y - card_->rect().height) / 2);
+}
+
+void TutorialOverlay::PlaceCard(float top) {
+  const Rect safe = Screen::safeArea().Inset(Palette::kGap);
+  card_->offset.y = std::max(safe.y, std::min(top, safe.yMax() - card_->rect().height));
+}
+
+}  // namespace Kolvane

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "theme/node.h"
+
+namespace Kolvane {
+
+class Animator;
+class Button;
+class Image;
+class Slider;
+class Spotlight;
+class StageSequencer;
+struct TutorialStage;
+
+// What a tutorial lays over the game: the spotlight, and the card from which the steward speaks, which keeps out of
+// the light. Its object is active during a tutorial.
+class TutorialOverlay : public Component {
+ public:
+  static TutorialOverlay& AddTo(GameObject& scene, StageSequencer& sequencer);
+
+  // `progress` runs from 0 to 1.
+  void Show(const TutorialStage& stage, const std::string& title, float progress);
+  void Hide();
+  bool AsksAboutSkipping() const;
+
+  void LightLand(const Rect& middle);
+  void LightWidget(const Rect& bounds);
+  void LightNothing();
+
+ private:
+  Node SpeechCard(StageSequencer& sequencer);
+  void PlaceCard(float top);
+
+  Ref<Widget> screen_, card_, pictureFrame_, skipQuestion_;
+  Ref<Spotlight> spotlight_;
+  Ref<Animator> steward_;
+  Ref<Text> title_, speech_;
+  Ref<Image> picture_;
+  Ref<Slider> progress_;
+  Ref<Button> next_;
+  bool tappable_ = false;
+};
+
+}  // namespace Kolvane

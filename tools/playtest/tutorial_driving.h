@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+#include "playtest/driver.h"
+
+// Plays tutorials as a newcomer does: by tapping what is lit, or the card's button when nothing is.
+namespace Kolvane {
+
+int TutorialStageIndex();
+
+// One tap, or a moment's wait when the stage offers none.
+void ObeyTutorial(Driver& game);
+// Until `stop` holds or the tutorial has ended. Throws when that takes more than a few minutes.
+void FollowTutorial(Driver& game, const std::function<bool()>& stop = {});
+
+// These bring a game in which no tutorial has run to the first stage of one, by the player's road.
+void StartMainTutorial(Driver& game);
+void StartRivalryTutorial(Driver& game);
+void StartSiegeTutorial(Driver& game);
+
+}  // namespace Kolvane
