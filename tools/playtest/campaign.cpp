@@ -4,7 +4,6 @@
 #include "core/api/game_saver.h"
 #include "core/api/game_state.h"
 #include "platform/serialization/serializer.h"
-#include "platform/services/md5.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "playtest/player.h"
@@ -37,8 +36,13 @@ void SaveAndReload(Driver& game) {
   ContinueCampaign(game);
 }
 
+// FNV-1a, which a build without libraries can work out too.
 std::string CampaignDigest() {
-  return Md5Hex(Serialize(MakeShared<AllSaveClasses>(GetSystem<IGameSaver>().SavedClasses())));
+  uint64_t digest = 0xcbf29ce484222325;
+  for (const unsigned char byte : Serialize(MakeShared<AllSaveClasses>(GetSystem<IGameSaver>().SavedClasses()))) {
+    digest = (digest ^ byte) * 0x100000001b3;
+  }
+  return std::to_string(digest);
 }
 
 void InCampaign(Driver& game) { StartCampaign(game); }

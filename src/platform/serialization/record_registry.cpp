@@ -2,6 +2,7 @@
 
 #include <map>
 #include <typeindex>
+#include <unordered_map>
 
 #include "platform/base/errors.h"
 #include "platform/base/strings.h"
@@ -12,8 +13,9 @@ namespace {
 struct Registry {
   std::vector<RecordType> records;
   std::map<std::string_view, std::size_t> byName;
-  std::map<std::type_index, std::size_t> byId;
-  std::map<std::type_index, std::string> enumNames;
+  // Hashed, since on ARM the standard library orders the types of anonymous namespaces inconsistently.
+  std::unordered_map<std::type_index, std::size_t> byId;
+  std::unordered_map<std::type_index, std::string> enumNames;
 };
 
 Registry& TheRegistry() {

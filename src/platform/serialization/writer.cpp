@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <typeindex>
 
 #include "platform/base/errors.h"
 #include "platform/serialization/message.h"
@@ -180,7 +179,7 @@ class Writer {
   int SharedId(SavedValue pointer) {
     SavedType::Target target = pointer.type->target(pointer.address);
     const SavedType* type = pointer.type->element;
-    auto [entry, isNew] = sharedIds_.try_emplace({target.object, *target.type});
+    auto [entry, isNew] = sharedIds_.try_emplace({target.object, target.type->name()});
     if (!isNew) return entry->second;
     return entry->second = Later([this, target, type](int id) {
              if (type->kind != Kind::Record) return WriteObject(id, {type, target.object});
@@ -300,7 +299,7 @@ class Writer {
   int lastId_ = 0;
   std::deque<std::function<void()>> waiting_;
   std::map<std::string, int> describedBy_;
-  std::map<std::pair<void*, std::type_index>, int> sharedIds_;
+  std::map<std::pair<void*, std::string_view>, int> sharedIds_;
 };
 
 }  // namespace
