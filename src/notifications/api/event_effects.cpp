@@ -34,6 +34,8 @@ bool PlayerHasAlly() { return PlayerAlignment() < Factions::Russet; }
 
 void ScalePlayerPotatoes(double factor) { DataReference::SetPlayerPotatoCount(ToInt(PlayerPotatoCount() * factor)); }
 
+void AddShareOfPlayerPotatoes(double fraction) { AddPlayerPotatoes(ToInt(PlayerPotatoCount() * fraction)); }
+
 void AddHappinessLimit(int amount) { GetData<HappinessData>().happinessRegenLimit += amount; }
 
 void AddDevelopmentCap(float amount) { GetData<BuildingData>().devCap += amount; }
@@ -47,6 +49,8 @@ void AddAllResearchPoints(int amount) {
 }
 
 void AddSacrificePercentage(double fraction) { GetData<SacrificeData>().sacrificePercentageIncrease += fraction; }
+
+void AddExtraSacrifice(int potatoes) { GetData<SacrificeData>().extraSacrifice += potatoes; }
 
 void AddSpies(int amount) {
   IntatergenceData& spies = GetData<IntatergenceData>();

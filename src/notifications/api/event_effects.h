@@ -38,6 +38,8 @@ using DataReference::AddPlayerPotatoes;
 using DataReference::AddSafePlayerPotatoes;
 // Truncates.
 void ScalePlayerPotatoes(double factor);
+// Here it is the share that is truncated, towards zero.
+void AddShareOfPlayerPotatoes(double fraction);
 
 using DataReference::AddHappiness;
 void AddHappinessLimit(int amount);
@@ -48,6 +50,8 @@ void AddResearchPoints(ResearchTree tree, int amount);
 void AddAllResearchPoints(int amount);
 // 0.1 is ten per cent.
 void AddSacrificePercentage(double fraction);
+// On top of each daily sacrifice, after its multipliers.
+void AddExtraSacrifice(int potatoes);
 // Slots and free spies alike. The free ones stay between 0 and the slots; IntatergenceData::RemoveSpyTato has no floor.
 void AddSpies(int amount);
 // Never the last one.

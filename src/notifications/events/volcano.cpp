@@ -38,7 +38,7 @@ struct WorriedTatersDecision : FollowUpEvent {
 struct VolcanoScienceDecision : FollowUpEvent {
   VolcanoScienceDecision() : FollowUpEvent("Volcano Science", 15) {}
   void NotificationResult(int decision) override {
-    if (decision == 1) AddPlayerPotatoes(-ToInt(PlayerPotatoCount() * 0.15));
+    if (decision == 1) AddShareOfPlayerPotatoes(-0.15);
   }
 };
 
