@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/api/game_state.h"
+#include "menu/api/profile.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/preferences.h"
+#include "support/game_test.h"
+
+namespace Kolvane {
+
+// A test that plays from the main menu.
+class MainMenuTest : public GameTest {
+ protected:
+  using GameTest::GameTest;
+
+  // Also to return to it.
+  void OpenMenu() {
+    game.Launch();
+    WaitForMenu();
+  }
+
+  void WaitForMenu() {
+    game.WaitUntil("the world screen", [this] { return game.CanTap("New Campaign"); });
+  }
+
+  // Steps the selector that is in front.
+  void Swipe(int panels) {
+    for (; panels > 0; --panels) Play("tap Next\nwait 0.6");
+  }
+
+  void TapIntoCampaign(std::string_view button) {
+    game.Tap(button);
+    game.WaitUntil("the campaign", [] { return Scenes::Active().name == kGameScene; });
+    game.RunFrames(3);
+  }
+
+  void BeginCampaign() {
+    game.Tap("New Campaign");
+    TapIntoCampaign("Begin");
+  }
+
+  void LeaveCampaign() {
+    Play("tap Settings\ntap Main Menu");
+    WaitForMenu();
+  }
+};
+
+}  // namespace Kolvane

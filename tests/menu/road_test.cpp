@@ -1,0 +1,196 @@
+#include "capital/api/victory.h"
+#include "core/api/data_handler.h"
+#include "core/api/game_saver.h"
+#include "core/api/sacrifice_data.h"
+#include "core/api/world_data.h"
+#include "main_menu_test.h"
+#include "menu/api/data_transfer.h"
+#include "menu/road/difficulty_picker.h"
+#include "menu/road/world_menu.h"
+#include "platform/audio/audio.h"
+#include "platform/scene/time.h"
+#include "platform/serialization/serializer.h"
+#include "platform/services/game_services.h"
+#include "platform/storage/files.h"
+#include "platform/ui/image.h"
+#include "support/log_capture.h"
+
+namespace Kolvane {
+namespace {
+
+using Road = MainMenuTest;
+
+const ModeInformation& Mode() { return GetSystem<IManageGameModeSetUp>().ModeInfo(); }
+
+class FirstLaunch : public MainMenuTest {
+ protected:
+  FirstLaunch() : MainMenuTest({.firstLaunch = true}) {}
+};
+
+TEST_F(FirstLaunch, GoesStraightIntoAnEasyCampaignAndPaysNothing) {
+  ExpectError("The localCloudGame could not be accessed");
+  Preferences::SetInt("campaign_outcome", 2);
+  Preferences::SetInt("prestige_gain", 99);
+  game.Launch();
+  EXPECT_EQ(Scenes::Active().name, kGameScene);
+  EXPECT_EQ(GetController<IGameStateController>().CurrentGameState(), GameStates::Gameplay);
+  EXPECT_EQ(Mode().CurrentDifficulty, Difficulty::Easy);
+  EXPECT_EQ(Preferences::GetInt("firstTime", 1), 0);
+  EXPECT_EQ(Profile().prestige, 0);
+}
+
+TEST_F(Road, ACampaignIsLeftContinuedEndedAndPaidForOnce) {
+  OpenMenu();
+  EXPECT_FALSE(game.CanTap("Continue"));
+  BeginCampaign();
+  GetData<WorldData>().localPrestige = 4000;
+  GetSystem<IGameSaver>().Save(true);
+  GetSystem<IGameSaver>().Save(false);
+  LeaveCampaign();
+
+  TapIntoCampaign("Continue");
+  EXPECT_EQ(GetData<WorldData>().localPrestige, 4000);
+  GetSystem<IManageVictoryOptions>().PlayerLose(DefeatTypes::Sacrifice);
+  const int gain = Preferences::GetInt("prestige_gain");
+  ASSERT_GE(gain, 1000);
+  game.WaitUntil(
+      "the last page", [this] { return game.CanTap("Main Menu"); }, 30);
+  game.Tap("Main Menu");
+  WaitForMenu();
+  EXPECT_EQ(Deserialize<EncryptedData>(Files::Read("encr.fry"))->prestige, gain);
+
+  OpenMenu();
+  EXPECT_EQ(Profile().prestige, gain);
+  EXPECT_EQ(Preferences::GetInt("times_played"), 1);
+  EXPECT_FALSE(game.CanTap("Continue"));
+  EXPECT_FALSE(Files::Exists(kManualBackupFileName));
+  EXPECT_EQ(Scenes::Roots().front()->GetComponentsInChildren<DataTransferSingleton>().size(), 1u);
+}
+
+TEST_F(Road, ATournamentsAwardSparesTheBackupOfAnotherCampaign) {
+  const LogCapture log;
+  Files::Write(AUTO_SAVE_BACKUP_FILE_NAME, "an older campaign");
+  Preferences::SetInt("GameMode", ToInt(GameModes::Tournament));
+  Preferences::SetInt("campaign_outcome", 2);
+  Preferences::SetInt("prestige_gain", 2500);
+  OpenMenu();
+  EXPECT_EQ(Profile().prestige, 2500);
+  EXPECT_TRUE(log.Has("rating prompt"));
+  EXPECT_TRUE(std::ranges::find(GameServices::achievements(), "Prestigious", &Achievement::name)->unlocked);
+  EXPECT_FALSE(game.CanTap("Continue"));
+
+  OpenMenu();
+  EXPECT_TRUE(game.CanTap("Continue"));
+  EXPECT_EQ(Files::Read(SAVE_FILE_NAME), "an older campaign");
+}
+
+TEST_F(Road, EveryModeAndDifficultyStarts) {
+  using enum GameModes;
+  const std::pair<GameModes, Difficulty> cases[] = {{Standard, Difficulty::Easy},      {Shortened, Difficulty::Normal},
+                                                    {Hectic, Difficulty::Hard},        {Infinite, Difficulty::Crazy},
+                                                    {Standard, Difficulty::Legendary}, {Hectic, Difficulty::Deathwish}};
+  for (const auto& [mode, difficulty] : cases) {
+    OpenMenu();
+    Swipe(ToInt(mode));
+    game.Tap("New Campaign");
+    Swipe(ToInt(difficulty));
+    TapIntoCampaign("Begin");
+    EXPECT_EQ(std::pair(Mode().CurrentGameMode, Mode().CurrentDifficulty), std::pair(mode, difficulty));
+  }
+  OpenMenu();
+  Swipe(ToInt(Tournament));
+  game.Tap("New Campaign");
+  TapIntoCampaign("Enter the Tournament");
+  EXPECT_EQ(std::pair(Mode().CurrentGameMode, Mode().CurrentDifficulty), std::pair(Tournament, Difficulty::Crazy));
+  EXPECT_EQ(Preferences::GetInt("campaignsStarted"), 7);
+}
+
+TEST_F(Road, ACustomCampaignTakesItsOptionsAndNotTheHiddenDifficulty) {
+  OpenMenu();
+  game.Tap("New Campaign");
+  Swipe(ToInt(Difficulty::Deathwish));
+  game.Back();
+  Swipe(ToInt(GameModes::Custom));
+  Play("tap New Campaign\nexpect Prestige Multiplier: x0.00\ntap Attack bonus More");
+  for (int i = 0; i < 9; ++i) game.Tap("Rival cities More");
+  TapIntoCampaign("Begin");
+
+  GameModeCustomizationOptions expected;
+  expected.baseBlightGain = 11;
+  expected.cityGenerationCount = 14;
+  expected.enemyAPModifier = 1.1f;
+  EXPECT_EQ(Serialize(Mode().Options), Serialize(MakeShared<GameModeCustomizationOptions>(expected)));
+  EXPECT_EQ(Preferences::GetInt("difficultyCode"), ToInt(Difficulty::Normal));
+}
+
+TEST_F(Road, ADragChangesTheModeOnlyWhileNothingCoversIt) {
+  OpenMenu();
+  const Ref<World_Menu> world = Scenes::FindComponent<World_Menu>();
+  Play("drag 800 1200 300 1200\nwait 1\nback\nexpect World Select");
+  EXPECT_EQ(world->SelectedMode, GameModes::Tournament);
+  for (const std::string cover : {"New Campaign", "Settings", "Deity", "Shop"}) {
+    Play("tap " + cover + "\ndrag 800 200 300 200\nwait 1\nback\nwait 1");
+    EXPECT_EQ(world->SelectedMode, GameModes::Tournament) << cover;
+  }
+}
+
+TEST_F(Road, EachStarIsEarnedOnItsOwn) {
+  OpenMenu();
+  Profile().SetGreatestVictoryPoint(Difficulty::Easy, GameModes::Infinite, 20000);
+  Profile().SetGreatestVictoryPoint(Difficulty::Normal, GameModes::Infinite, 500000);
+  Swipe(ToInt(GameModes::Infinite));
+  Play("tap New Campaign\nexpect Top Easy Infinite Score: 20000\nexpect 40000 Points For Next Star");
+  const DifficultySelectionScript& picker = *Scenes::FindComponent<DifficultySelectionScript>();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(picker.starImages[i]->picture(), i == 1 ? picker.star : picker.noStar);
+  Swipe(1);
+  EXPECT_FALSE(game.Shows("Next Star"));
+}
+
+TEST_F(Road, ALockedDeityIsNotTakenAlongButABoughtOneIs) {
+  OpenMenu();
+  game.Tap("Deity");
+  Swipe(5);
+  EXPECT_TRUE(game.Shows("Not for sale"));
+  EXPECT_FALSE(game.CanTap("Worship"));
+  EXPECT_EQ(Preferences::GetInt("deityCode"), 5);
+  game.Back();
+  EXPECT_EQ(Preferences::GetInt("deityCode"), 0);
+
+  Profile().prestige = 600;
+  game.Tap("Deity");
+  Swipe(2);
+  Play("tap Buy Heideniere\ntap Worship\nexpect Heideniere, Deity of the Harvest");
+  BeginCampaign();
+  EXPECT_EQ(GetData<SacrificeData>().deityCode, 2);
+}
+
+using Settings = MainMenuTest;
+
+TEST_F(Settings, OnlyThePlayerChangesThePreferences) {
+  Preferences::SetFloat("GlobalMusicVolume", 0.25f);
+  Preferences::SetInt("rivalTutorialDone", 0);
+  OpenMenu();
+  EXPECT_EQ(Audio::volume(AudioGroup::Music), 0.25f);
+  game.Tap("Settings");
+  EXPECT_EQ(Preferences::GetInt("rivalTutorialDone"), 0);
+
+  Play("tap Effects Volume\ntap The Blighted may rise\ntap Tutorial in the next campaign");
+  EXPECT_NEAR(Preferences::GetFloat("GlobalSoundVolume"), 0.5f, 0.05f);
+  EXPECT_EQ(Audio::volume(AudioGroup::Effects), Preferences::GetFloat("GlobalSoundVolume"));
+  EXPECT_EQ(Preferences::GetInt("allowBlighted", 1), 0);
+  EXPECT_EQ(std::pair(Preferences::GetInt("tutorial"), Preferences::GetInt("siegeTutorialDone")), std::pair(1, 0));
+  game.Tap("Tutorial in the next campaign");
+  EXPECT_EQ(std::pair(Preferences::GetInt("tutorial"), Preferences::GetInt("rivalTutorialDone")), std::pair(0, 1));
+}
+
+TEST_F(Settings, HoldTheCampaignUntilClosed) {
+  OpenMenu();
+  BeginCampaign();
+  game.Tap("Settings");
+  EXPECT_TRUE(Time::IsPaused());
+  game.Back();
+  EXPECT_FALSE(Time::IsPaused());
+}
+
+}  // namespace
+}  // namespace Kolvane
