@@ -3,8 +3,8 @@
 #include "map/api/touch_camera.h"
 #include "notifications/api/raid_alert.h"
 #include "notifications/api/reminders.h"
-#include "notifications/event_test.h"
 #include "platform/scene/scenes.h"
+#include "support/event_test.h"
 
 namespace Kolvane {
 namespace {

@@ -11,13 +11,13 @@
 #include "map/api/map_list.h"
 #include "map/api/monument_data.h"
 #include "notifications/api/notification_save_data.h"
-#include "notifications/event_test.h"
 #include "platform/base/containers.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "research/api/research_data.h"
 #include "special_events/api/special_event.h"
+#include "support/event_test.h"
 
 namespace Kolvane {
 namespace {

@@ -3,12 +3,12 @@
 #include <set>
 
 #include "factions/api/relations.h"
-#include "notifications/event_test.h"
 #include "notifications/tree_manager.h"
 #include "platform/base/containers.h"
 #include "platform/base/format.h"
 #include "playtest/error_watch.h"
 #include "playtest/popups.h"
+#include "support/event_test.h"
 
 namespace Kolvane {
 namespace {

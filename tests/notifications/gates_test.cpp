@@ -1,5 +1,5 @@
 #include "core/api/periodic_rng.h"
-#include "notifications/event_test.h"
+#include "support/event_test.h"
 
 namespace Kolvane {
 namespace {

@@ -4,10 +4,10 @@
 #include "core/api/tutorial_helper.h"
 #include "map/api/map_views.h"
 #include "notifications/api/dialogue.h"
-#include "notifications/event_test.h"
 #include "notifications/ui/dialogue_page.h"
 #include "platform/scene/time.h"
 #include "playtest/error_watch.h"
+#include "support/event_test.h"
 
 namespace Kolvane {
 namespace {

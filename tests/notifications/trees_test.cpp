@@ -3,11 +3,11 @@
 #include "menu/api/profile.h"
 #include "notifications/api/notification_save_data.h"
 #include "notifications/event_registry.h"
-#include "notifications/event_test.h"
 #include "notifications/incidents.h"
 #include "platform/base/containers.h"
 #include "platform/data/data_value.h"
 #include "playtest/error_watch.h"
+#include "support/event_test.h"
 
 namespace Kolvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "notifications/event_test.h"
+#include "support/event_test.h"
 
 #include "playtest/campaign.h"
 #include "playtest/popups.h"
