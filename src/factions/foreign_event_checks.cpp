@@ -52,7 +52,8 @@ void Threaten(Factions faction) {
                                     : Replies{"But I don't have 10000 potatoes!"},
                   .onReply =
                       [faction, canPay](int reply) {
-                        canPay&& reply == 0 ? PayRansom(faction) : DropBomb(faction);
+                        const bool pays = canPay && reply == 0;
+                        pays ? PayRansom(faction) : DropBomb(faction);
                         FactionOf(faction).SetSaltiness(canPay ? 60 : 90);
                       },
                   .mustReply = true});

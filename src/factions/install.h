@@ -11,7 +11,7 @@ void InstallFactionServices(ServiceHandler& app);
 // Puts the factions and the player's domestic rule into the game scene.
 void InstallFactions(GameObject& scene);
 
-// The small daily rules and the automatic save. They come last, so that the save holds all that the day has done.
+// The small daily rules and the automatic save. They come after the other systems.
 void InstallMiscChecks(GameObject& scene);
 
 }  // namespace Kolvane

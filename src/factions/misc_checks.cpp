@@ -7,6 +7,7 @@
 #include "core/api/data_handler.h"
 #include "core/api/day_pass.h"
 #include "core/api/game_saver.h"
+#include "core/api/offhand_routine_script.h"
 #include "factions/api/faction_data.h"
 #include "factions/api/faction_modifiers.h"
 #include "map/api/hex_gen.h"
@@ -38,8 +39,15 @@ class MiscCheckInitialization final
   MiscCheckList miscChecks_;
 };
 
+// Daily checks that started later run after this one, and what they do would be lost on a load.
+Routine SaveOnceTheDayHasBegun() {
+  co_await EndOfFrame();
+  GetSystem<IGameSaver>().Save(true);
+}
+
 void AutoSave() {
-  if (Day() != 0 && Day() % kDaysBetweenAutoSaves == 0) GetSystem<IGameSaver>().Save(true);
+  if (Day() == 0 || Day() % kDaysBetweenAutoSaves != 0) return;
+  OffhandRoutineScript::Instance->StartRoutine(SaveOnceTheDayHasBegun());
 }
 
 // `key` counts across campaigns.

@@ -16,17 +16,17 @@ namespace {
 // Holds a leader's reply back until the news has reached them. It is not saved.
 class FactionResponse final : public SecondCheck {
  public:
-  FactionResponse(Factions leader, Speech speech) : leader_(leader), speech_(std::move(speech)) {}
+  FactionResponse(Factions leader, Speech speech) : leader_(leader), factionCommunications_(std::move(speech)) {}
 
  private:
   void DoCheck() override {
     if (secondsPassed_++ <= 4) return;
     Stop();
-    Speak(leader_, speech_);
+    Speak(leader_, factionCommunications_);
   }
 
   Factions leader_;
-  Speech speech_;
+  Speech factionCommunications_;
   int secondsPassed_ = 0;
 };
 

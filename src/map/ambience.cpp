@@ -60,6 +60,12 @@ void BirdTemplate(GameObject& bird) {
 
 }  // namespace
 
+RainCheck::RainCheck(const MiscellaneousMapGraphicChecksContainer& scenery)
+    : UIRainImage(scenery.RainSimulator),
+      Particles(scenery.RainParticles),
+      ParticlesSnow(scenery.SnowParticles),
+      rainLoop(scenery.RainBackgroundSound) {}
+
 void RainCheck::DoCheck() {
   Log::Info("yep rain chance check");
   if (IsRaining || Random::Range(0, 100) > 4) return;
@@ -119,13 +125,11 @@ void CarrotBird_Component::OnFrame() {
 }
 
 void MiscellaneousMapGraphicChecksContainer::OnStart() {
+  Box(kClear).Name("Rain Tint").Layer(UiLayer::Map).Hidden().Into(RainSimulator).Build(*this);
+  RainParticles = AddFallingParticles("Rain", Raindrops());
+  SnowParticles = AddFallingParticles("Snow", Snowflakes());
   BirdCheckInstance = StartCheck<BirdCheck>();
-  RainCheckInstance = StartCheck<RainCheck>();
-  RainCheck& weather = *RainCheckInstance;
-  Box(kClear).Name("Rain Tint").Layer(UiLayer::Map).Hidden().Into(weather.UIRainImage).Build(*this);
-  weather.Particles = AddFallingParticles("Rain", Raindrops());
-  weather.ParticlesSnow = AddFallingParticles("Snow", Snowflakes());
-  weather.rainLoop = "world/rain";
+  RainCheckInstance = StartCheck<RainCheck>(*this);
 }
 
 }  // namespace Kolvane

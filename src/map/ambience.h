@@ -8,11 +8,14 @@
 // What gives the map some life: weather, and a passing bird. None of it is saved.
 namespace Kolvane {
 
+class MiscellaneousMapGraphicChecksContainer;
 class Widget;
 
 // Each day, a small chance of a few days of rain or snow.
 class RainCheck final : public MinuteCheck {
  public:
+  explicit RainCheck(const MiscellaneousMapGraphicChecksContainer& scenery);
+
   void DoCheck() override;
   // Whether the weather still lasts.
   bool WaitTime() const;
@@ -52,6 +55,9 @@ class CarrotBird_Component : public Component {
 // Builds the weather's tint and particles, and starts both checks with the scene.
 class MiscellaneousMapGraphicChecksContainer : public Component {
  public:
+  std::string RainBackgroundSound = "world/rain";
+  Ref<Widget> RainSimulator;  // the tint over the screen
+  Ref<GameObject> RainParticles, SnowParticles;
   Shared<RainCheck> RainCheckInstance;
   Shared<BirdCheck> BirdCheckInstance;
 

@@ -28,6 +28,8 @@ class ResetTapMinimumCheck final : public SecondCheck {
   void DoCheck() override { GetData<WorldData>().currentSecondTaps = 0; }
 };
 
+void TapDingler(GameObject& text) { FloatingText({.size = 30, .seconds = 0.45f, .reused = true})(text); }
+
 Routine Swell(Ref<GameObject> top) {
   for (float progress = 0; progress <= 1; progress += 4 * Time::Delta()) {
     top->SetLocalScale(Lerp(1.f, 1.2f, progress));
@@ -87,8 +89,7 @@ void CapitalTapSystemFunctionality::Pop(GameObject& top) {
 void CapitalTapSystemFunctionality::ShowPotatoTapDingler(const GameObject& top) {
   auto idle = std::ranges::find_if(tapTransformCache, [](const auto& text) { return !text->activeSelf(); });
   if (idle == tapTransformCache.end()) {
-    const Template tapDingler = FloatingText({.size = 30, .seconds = 0.45f, .reused = true});
-    idle = tapTransformCache.insert(idle, Instantiate(tapDingler, host().object()));
+    idle = tapTransformCache.insert(idle, Instantiate(TapDingler, host().object()));
   }
   GameObject& text = **idle;
   text.SetActive(true);

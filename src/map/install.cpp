@@ -8,6 +8,7 @@
 #include "map/capital_harvest.h"
 #include "map/flag_animation.h"
 #include "map/generation/map_draft.h"
+#include "map/landscape.h"
 #include "map/map_list.h"
 #include "map/map_views.h"
 #include "map/tap_router.h"
@@ -25,7 +26,7 @@ class MapGraphicHidingSystemContainer final : public SystemContainer<IMapGraphic
 class GroupSpriteAnimationSystemContainer final
     : public SystemContainer<IGroupSpriteAnimation, GroupSpriteAnimationSystem> {};
 class CapitalTapSystemContainer final : public SystemContainer<ICapitalTap, CapitalTapSystemFunctionality> {};
-class HexGenerationSystemContainer final : public SystemContainer<IHexGeneration, Hex_Gen> {};
+class MapGeneratorContainer final : public SystemContainer<IHexGeneration, Hex_Gen> {};
 
 class TapSystemContainer final : public SystemContainer<ITapSystem> {
  public:
@@ -61,8 +62,9 @@ void InstallMap(GameObject& scene) {
   AddSystem<GroupSpriteAnimationSystemContainer>(scene);
   AddSystem<TapSystemContainer>(scene).RadialHexInfo = RadialInfoComponent::Build(scene);
   AddSystem<CapitalTapSystemContainer>(scene);
-  AddSystem<HexGenerationSystemContainer>(scene);
+  AddSystem<MapGeneratorContainer>(scene);
   AddObjectWith<MiscellaneousMapGraphicChecksContainer>(scene);
+  AddLandscapeUnderMenus(scene);
   AddViewButtons();
 }
 

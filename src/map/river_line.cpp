@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "map/api/graphics.h"
 #include "map/api/map_layers.h"
 #include "platform/base/containers.h"
 #include "platform/render/line_renderer.h"
@@ -40,7 +39,6 @@ GameObject& BuildRiverLine(GameObject& parent, Vec2 sea, const std::vector<Vec2>
   line.outline = Color::FromRgb(0x2f84ad);
   line.sortingLayer = SortingLayer::Background;
   line.sortingOrder = MapOrder::kRiver;
-  river.AddComponent<HiddenUnderMenus>();
   return river;
 }
 

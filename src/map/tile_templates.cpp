@@ -84,14 +84,9 @@ void FogTemplate(GameObject& fog) {
 }
 
 void ReefTemplate(GameObject& reef) {
-  reef.SetName("Reef");
+  reef.SetName(kReefName);
   reef.AddComponent<SpriteRenderer>("map/reef", MapOrder::kReef, SortingLayer::Background);
   AddTerrain(reef, "Beach", "map/beach", MapOrder::kBeach);
-}
-
-std::string CityPicture(Factions people) {
-  const bool hasOwn = people < Factions::Fingerling || people == Factions::Blighted;
-  return Format("map/cities/{0}", hasOwn ? people : Factions::Fingerling);
 }
 
 Hex_Gen::BiomeToPrefabDictionary BiomeImagery() {

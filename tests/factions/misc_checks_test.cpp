@@ -1,13 +1,13 @@
 #include "factions/misc_checks.h"
 
 #include "core/api/game_saver.h"
-#include "core/api/service_handler.h"
 #include "factions_test.h"
 #include "military/api/missiles.h"
 #include "platform/base/random.h"
 #include "platform/scene/time.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
+#include "playtest/campaign.h"
 
 namespace Kolvane {
 namespace {
@@ -34,12 +34,15 @@ class MiscChecksTest : public FactionsTest {
   }
 };
 
-TEST_F(MiscChecksTest, TheFifthDaySavesByItselfAfterAllOtherServicesChecks) {
-  EXPECT_TRUE(ServiceHandler::Services(ServiceLookup::Group::Systems).back().As<IMiscCheckInitializationSystem>());
+TEST_F(MiscChecksTest, TheFifthDaySavesByItselfWithWhatEveryDailyCheckHasDone) {
+  StartCheck<GenericMinuteCheck>("Latecomer", [] { Russet().loanDaysleft = DataReference::Day(); });
   PassDays(4);
   EXPECT_FALSE(Files::Exists(AUTO_SAVE_BACKUP_FILE_NAME));
   PassDays(1);
-  EXPECT_TRUE(Files::Exists(AUTO_SAVE_BACKUP_FILE_NAME));
+  ASSERT_TRUE(Files::Exists(AUTO_SAVE_BACKUP_FILE_NAME));
+  ExpectError("The file to load doesn't exist!");
+  ContinueCampaign(game);
+  EXPECT_EQ(Russet().loanDaysleft, 5);
 }
 
 TEST_F(MiscChecksTest, AchievementsFollowTheirCountersAndDays) {

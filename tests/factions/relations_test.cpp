@@ -1,5 +1,7 @@
 #include "factions/api/relations.h"
 #include "construction/api/building_data.h"
+#include "core/api/menu_manager.h"
+#include "core/api/tutorial_helper.h"
 #include "factions_test.h"
 #include "platform/scene/time.h"
 #include "research/api/research.h"
@@ -169,6 +171,17 @@ TEST_F(RelationsTest, RivalryIsStrengthThatCoolsAndIsNotGrantedAgainByALoad) {
   PassDays(1);
   EXPECT_EQ(GetData<WorldData>().rivalValue, 0);
   EXPECT_NEAR(GetData<MilitaryData>().forceLimitPercentBonus, limit, kTolerance);
+}
+
+TEST_F(RelationsTest, ATutorialKeepsTheMenuShutUntilItPointsThere) {
+  ITutorialHelper& tutorial = GetSystem<ITutorialHelper>();
+  tutorial.EnableTutorialObjects();
+  tutorial.MenuOnlyResearch();
+  game.Tap("Factions");
+  EXPECT_EQ(GetController<IMenuController>().OpenMenuCount(), 0);
+  tutorial.MenuOnlyFactions();
+  game.Tap("Factions");
+  game.Expect("Their ally");
 }
 
 }  // namespace

@@ -9,7 +9,17 @@ namespace {
 
 using SteadyPlayerTest = FactionsTest;
 
-TEST_F(SteadyPlayerTest, TakesSidesAdoptsAPolicyAndPurges) {
+std::vector<double> Bonuses() {
+  std::vector<double> all{GetData<SacrificeData>().sacrificePercentageIncrease,
+                          GetData<MilitaryData>().forceLimitPercentBonus, GetData<WorldData>().rebSizeMultiplier};
+  FactionTable().ForEachActiveFaction([&](Factions, FactionData& record) {
+    all.insert(all.end(), {record.infAP, record.rangeHP, record.extraRebellionModifier});
+    all.insert(all.end(), {1.0 * record.SaltGain, 1.0 * record.saltiness, 1.0 * record.modifierStorage.size()});
+  });
+  return all;
+}
+
+TEST_F(SteadyPlayerTest, TakesSidesAdoptsAPolicyAndPurgesAndAReloadChangesNoBonus) {
   FactionOf(Factions::Red).Rival = Factions::White;
   FactionOf(Factions::Yellow).SetSaltiness(30);
   GetSystem<IResearchMaster>().SetPoints(ResearchTree::Stability, 4);
@@ -21,6 +31,14 @@ TEST_F(SteadyPlayerTest, TakesSidesAdoptsAPolicyAndPurges) {
   EXPECT_EQ(PlayerRival(), Factions::Yellow);
   EXPECT_EQ(GetData<PolicyDataClass>().UnlockedPolicies.size(), 1u);
   EXPECT_GT(Preferences::GetInt("total_ungood_taters"), 0);
+
+  AddAlignment(80);
+  AddRivalry(37);
+  game.RunFrames(1);
+  const std::vector<double> before = Bonuses();
+  Reload();
+  game.RunFrames(5);
+  EXPECT_EQ(Bonuses(), before);
 }
 
 }  // namespace

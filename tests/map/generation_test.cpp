@@ -5,6 +5,7 @@
 #include "factions/api/faction_data.h"
 #include "map/api/monument_component.h"
 #include "map/api/monument_data.h"
+#include "map/placeholder_map.h"
 #include "map_test.h"
 #include "menu/api/data_transfer.h"
 #include "military/api/player_targets.h"
@@ -170,6 +171,12 @@ TEST_F(MapTest, TheVolcanoIsFoundAgainEvenWhenRenamed) {
   SaveAndReload(game);
   EXPECT_EQ(Hex_Gen::Instance().VolcanoTile.Get(), &ProvinceAt(cell));
   EXPECT_FALSE(ProvinceAt(cell).monument());
+}
+
+TEST(PlaceholderMapTest, HasNeitherCapitalNorLand) {
+  const HexGenerationSystemContainer::mockHexGen placeholder;
+  EXPECT_FALSE(placeholder.CapitalHexInfo());
+  EXPECT_THROW(placeholder.FactionLandDictionary(), InvalidOperationError);
 }
 
 }  // namespace

@@ -9,6 +9,10 @@
 #include "map/flag_animation.h"
 #include "map_test.h"
 #include "military/api/player_targets.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/pictures.h"
+#include "platform/render/screen.h"
+#include "platform/render/world.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
@@ -198,6 +202,28 @@ TEST_F(LandmarkTest, GorsaMountainMakesItsSlopesMountainousOnce) {
     EXPECT_TRUE(land->mountainous());
     EXPECT_EQ(land->SumOfEffect(HexModifierEffects::RangeAPDefend), land->city() ? 0.45 : 0.2);
   }
+}
+
+TEST_F(MapTest, UnderAMenuTheLandscapeStaysInSightAndNothingElseDoes) {
+  const auto drawn = [](const SpriteRenderer& sprite) {
+    DrawList list;
+    list.Reset(Screen::size());
+    DrawWorld(list);
+    return std::ranges::count_if(list.commands(), [&](const DrawCommand& command) {
+      const auto* shape = std::get_if<PictureShape>(&command.shape);
+      return shape && shape->picture == Pictures::Find(sprite.picture());
+    });
+  };
+  const Hex_Info& capital = CapitalProvince();
+  const SpriteRenderer& flag = *capital.object().FindChild("Flag Holder")->GetComponentInChildren<SpriteRenderer>();
+  game.Wait(1);
+  const auto grounds = drawn(*capital.bottomRenderer);
+  ASSERT_GT(drawn(flag), 0);
+
+  GetSystem<IMapGraphicSystem>().ToggleMenuOverlay(true);
+  EXPECT_EQ(drawn(*capital.bottomRenderer), grounds);
+  EXPECT_EQ(drawn(*capital.topRenderer), 1);
+  EXPECT_EQ(drawn(flag), 0);
 }
 
 }  // namespace

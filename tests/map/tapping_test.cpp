@@ -1,7 +1,11 @@
 #include "map/api/tapping.h"
 #include "ai/api/intatergence_data.h"
+#include "construction/api/building.h"
 #include "construction/api/building_data.h"
+#include "construction/api/construction.h"
 #include "core/api/happiness_data.h"
+#include "core/api/menu_manager.h"
+#include "core/api/tutorial_helper.h"
 #include "core/api/world_data.h"
 #include "factions/api/faction_data.h"
 #include "factions/api/faction_modifier_effects.h"
@@ -222,6 +226,54 @@ TEST_F(TappingTest, DraggingMovesTheMapWithinBoundsAndIsNoTap) {
   camera.GlideTo(CapitalProvince().object());
   game.WaitUntil("the glide", [&] { return !camera.pan; });
   EXPECT_LE(Distance(camera.object().position().xy(), start.xy()), 0.3f);
+}
+
+TEST_F(TappingTest, ARingAtTheEdgeOfTheScreenComesIntoView) {
+  const Vec2 land = HexGrid::Centre(BorderLand());
+  for (const Vec2 corner : {Vec2{30, 300}, Vec2{1050, 1400}}) {
+    GetSystem<ITapSystem>().TurnOffInfoMenu();
+    TouchCamera::Main().JumpTo(Camera::Main()->object().position().xy() + land - Camera::CanvasToWorld(corner));
+    game.TapAt(corner);
+    game.Wait(0.5);
+    for (const char* button : {"Attack", "Colonize", "Spy", "Info"}) EXPECT_TRUE(game.CanTap(button)) << button;
+  }
+}
+
+TEST_F(TappingTest, ATapOnARipeFarmAlsoCollects) {
+  Hex_Info& farm = NearestLand("own");
+  GiveBuilding(farm, 1);
+  PassSeconds(2);
+  const auto building = farm.TryGetBuilding().As<ResourceCollectionBuilding>();
+  for (int second = 0; second < 300 && !building->CollectionTimeIsFinished(); ++second) PassSeconds(1);
+  const int potatoes = DataReference::PlayerPotatoCount();
+  GetSystem<ITapSystem>().TapTarget(farm.object());
+  EXPECT_GT(DataReference::PlayerPotatoCount(), potatoes);
+  EXPECT_FALSE(building->CollectionTimeIsFinished());
+}
+
+TEST_F(TappingTest, ATutorialAllowsOnlyTheTapsAndButtonsThatItNames) {
+  Hex_Info& abroad = BorderLand();
+  Hex_Info& home = NearestLand("own");
+  Hex_Info& city = FirstLand([](const Hex_Info& land) { return land.city(); });
+  city.SetKnownOnMap(true);
+  ITutorialHelper& tutorial = GetSystem<ITutorialHelper>();
+  tutorial.EnableTutorialObjects();
+  const auto takesTap = [](Hex_Info& province) {
+    GetSystem<ITapSystem>().TapTarget(province.object());
+    return GetSystem<ITapSystem>().Target().Get() == &province;
+  };
+
+  tutorial.TapOnlyCapital();
+  EXPECT_FALSE(takesTap(home) || takesTap(abroad));
+  EXPECT_TRUE(takesTap(CapitalProvince()));
+  tutorial.TapOnlyEnemyLand();
+  EXPECT_FALSE(takesTap(home) || takesTap(city));
+  EXPECT_TRUE(takesTap(abroad));
+
+  tutorial.OnlySpy();
+  for (const char* refused : {"Attack", "Colonize", "Info"}) game.Tap(refused);
+  EXPECT_EQ(GetController<IMenuController>().OpenMenuCount(), 0);
+  EXPECT_FALSE(abroad.construction());
 }
 
 }  // namespace

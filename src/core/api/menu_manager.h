@@ -34,7 +34,7 @@ class IMenuController : public IControllerService {
 // Switches parts of the game screen for the menus, which do it through a cover (menu_cover.h).
 class IMainUIConfigure : public ISystemService {
  public:
-  // A plain backdrop for a panel takes the place of the bottom bar and the buttons that float on the map.
+  // A shade over the map takes the place of the bottom bar and the buttons that float on the map.
   virtual void TurnBottomPanel(bool enable) = 0;
   // Shows or hides the whole main interface.
   virtual void TopNotificationCameraEnable(bool active) = 0;

@@ -11,6 +11,7 @@ constexpr float kLeaderSize = 176;
 constexpr float kTileHeight = 152;
 constexpr float kEdge = 20;
 constexpr float kGap = 12;
+constexpr Color kPanelShade = Palette::kDim.WithAlpha(0.4f);
 constexpr Color kSky = Color::FromRgb(0x8fd3dc);
 
 // The scene's one frame, known from the moment that it is built: the others fill it before any service has started.
@@ -73,7 +74,7 @@ void BuildMainInterface(Frame& frame) {
   currentFrame = frame;
   Node overMap = Stack(MapButtons().Fill().Into(frame.timerInfo),
                        Slot(HudSlot::Court, Row()).Gap(kGap).At(Place::TopLeft, kEdge, kEdge));
-  Stack(Box(Palette::kWell).Name("Panel Backdrop").Fill().BlocksTaps().Hidden().Into(frame.bottomBackground),
+  Stack(Box(kPanelShade).Name("Panel Backdrop").Fill().BlocksTaps().Hidden().Into(frame.bottomBackground),
         Column(TopBar(), overMap.Grow(), BottomBar().Into(frame.bannerInfo),
                Bar(Space(kTileHeight)).Hidden().Into(frame.greyBottomBar))
             .Gap(0)

@@ -31,7 +31,7 @@ class BigSpuderMenuManagement final : public IMenuManageBigSpuder {
 
   void ActivateBigSpuder() override {
     if (CanPurge()) {
-      menu_.BigSpuderAnimator->SetBool("switch", std::exchange(ungoodBool_, !ungoodBool_));
+      menu_.BigSpuderAnimator->SetBool("switch", std::exchange(UngoodBool_, !UngoodBool_));
       menu_.BigSpuderAnimator->SetTrigger("terminate");
     }
     GetSystem<IBigSpuder>().TerminateBadSpuds();
@@ -40,7 +40,7 @@ class BigSpuderMenuManagement final : public IMenuManageBigSpuder {
 
  private:
   Big_Spuder_Menu& menu_;
-  bool ungoodBool_ = false;
+  bool UngoodBool_ = false;
 };
 
 // `side` is -1 or 1. Once flattened, the malcontent is soon replaced by another.

@@ -61,7 +61,8 @@ class MenuManager_Factions final : public IMenuManageFactions {
     menu_.RebelMenuSection->Manager().UpdateObject(faction);
     menu_.FactionModifiersSection->Manager().UpdateObject(faction);
     for (int tab = 0; tab < Count(menu_.buttonImages); ++tab) {
-      menu_.buttonImages[tab]->SetColor(tab == ToInt(faction) ? Palette::kTabOn : Palette::kTabOff);
+      menu_.buttonImages[tab]->SetColor(tab == ToInt(faction) ? menu_.selectedButtonColor
+                                                              : menu_.unselectedButtonColor);
     }
   }
 
@@ -90,7 +91,7 @@ Node FactionTabs(Factions_Menu& menu) {
   Node tabs = Grid(3).Gap(12);
   for (Factions faction : kOriginalComputerFactions) {
     tabs.Add(TabButton(NameOfFaction(faction))
-                 .Tint(faction == Factions::Red ? Palette::kTabOn : Palette::kTabOff)
+                 .Tint(faction == Factions::Red ? menu.selectedButtonColor : menu.unselectedButtonColor)
                  .Into(menu.buttonImages)
                  .OnTap(menu, &Factions_Menu::switchFactions, faction));
   }

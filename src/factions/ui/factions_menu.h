@@ -4,6 +4,7 @@
 
 #include "core/api/menu.h"
 #include "factions/api/scene_object_dictionaries.h"
+#include "theme/palette.h"
 
 namespace Kolvane {
 
@@ -47,6 +48,8 @@ class Factions_Menu final : public Menu<IMenuManageFactions> {
   Ref<Text> leaderName;
   FactionSceneObjectDictionary factionLeaderObjects;
   std::vector<Ref<Widget>> buttonImages;  // the tabs, by faction
+  Color selectedButtonColor = Palette::kTabOn;
+  Color unselectedButtonColor = Palette::kTabOff;
 
  private:
   Shared<IMenuManageFactions> CreateManager() override;

@@ -39,12 +39,13 @@ class MenuManager_PlayerRivalry final : public IMenuManagePlayerRivalry {
 
   void MenuEnable() override {
     menu_.rivalPage->SetActive(true);
-    UpdateObject(RivalryChosen() ? DataReference::PlayerRival() : Rivalry().LocalChosenFaction());
+    UpdateObject(RivalryChosen() ? DataReference::PlayerRival() : LocalChosenFaction());
   }
 
   void MenuDisable() override { menu_.rivalPage->SetActive(false); }
 
   bool RivalryChosen() const override { return DataReference::PlayerRival() != Factions::NoFaction; }
+  Factions LocalChosenFaction() const override { return Rivalry().LocalChosenFaction(); }
   void ButtonChooseRivalry(Factions faction) override { Rivalry().SetLocalChosenFaction(faction); }
 
   void FinalizeRivalry() override {

@@ -13,6 +13,7 @@ class Text;
 class IMenuManagePlayerRivalry : public IMenuManager, public IUpdateable<Factions> {
  public:
   virtual bool RivalryChosen() const = 0;
+  virtual Factions LocalChosenFaction() const = 0;
   virtual void ChangeRivalryValueOnScreen(int rivalryValue) = 0;
   // Names the faction that FinalizeRivalry makes the rival.
   virtual void ButtonChooseRivalry(Factions faction) = 0;

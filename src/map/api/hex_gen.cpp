@@ -36,10 +36,15 @@ Ref<Hex_Gen> instance;
 
 }  // namespace
 
-Hex_Gen::Hex_Gen() : biomePrefabs(BiomeImagery()), MonumentTransforms(LoadMonuments()) {
+Hex_Gen::Hex_Gen()
+    : singleHex(TileTemplate),
+      fogHex(FogTemplate),
+      ReefObject(ReefTemplate),
+      biomePrefabs(BiomeImagery()),
+      MonumentTransforms(LoadMonuments()) {
   serviceDependencies_ =
-      TypesOf<IGameSaver, IDayPassSystem, IMapList, ITapSystem, IGroupSpriteAnimation, INotificationSystem,
-              IPlayerTargets, IManageGameModeSetUp, IMapViewTypeSystem, IMapGraphicSystem>();
+      TypesOf<IGameSaver, IDayPassSystem, IMapList, ITapSystem, IGroupSpriteAnimation, IPlayerTargets,
+              INotificationSystem, IManageGameModeSetUp, IMapViewTypeSystem, IMapGraphicSystem>();
 }
 
 Hex_Gen& Hex_Gen::Instance() { return *instance; }
@@ -58,6 +63,12 @@ void Hex_Gen::InitializeService() {
 }
 
 Ref<Hex_Info> Hex_Gen::CapitalHexInfo() const { return GetSystem<IMapList>().CapitalObject(); }
+
+const char* Hex_Gen::CityPicture(Factions people) {
+  static constexpr std::array kOwnCities{redCity, whiteCity, yellowCity, purpleCity, greenCity};
+  if (people == Factions::Blighted) return blightedCity;
+  return people < Factions::Fingerling ? kOwnCities.at(ToInt(people)) : fingerlingCity;
+}
 
 void Hex_Gen::Decorate(Hex_Info& province) const {
   const BiomeToPrefab& imagery = biomePrefabs.at(province.Biome());

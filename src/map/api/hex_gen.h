@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/api/service.h"
+#include "factions/api/factions.h"
 #include "map/api/biomes.h"
 #include "map/api/hex_grid.h"
 #include "platform/base/dictionary.h"
@@ -59,6 +60,19 @@ class Hex_Gen final : public IHexGeneration, public virtual IServiceDependOn {
 
   static void reloadScene();
 
+  // Peoples without a city of their own build as the Fingerlings do.
+  static const char* CityPicture(Factions people);
+
+  static constexpr const char* redCity = "map/cities/Red";
+  static constexpr const char* whiteCity = "map/cities/White";
+  static constexpr const char* yellowCity = "map/cities/Yellow";
+  static constexpr const char* purpleCity = "map/cities/Purple";
+  static constexpr const char* greenCity = "map/cities/Green";
+  static constexpr const char* fingerlingCity = "map/cities/Fingerling";
+  static constexpr const char* blightedCity = "map/cities/Blighted";
+  static constexpr const char* whiteCitadel = "map/cities/WhiteCitadel";
+
+  Template singleHex, fogHex, ReefObject;
   BiomeToPrefabDictionary biomePrefabs;
   MonumentRegistryDictionary MonumentTransforms;  // Volcano holds "Mt. Villeta", Wasteland the portal
   Ref<Hex_Info> VolcanoTile;

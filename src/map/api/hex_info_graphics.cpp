@@ -110,9 +110,9 @@ void Hex_Info::AttemptChangeFlag(Factions faction) {
 
 void Hex_Info::PlaceCity(int variant) {
   if (loyalty() != Factions::White || variant == 0) {
-    topRenderer->SetPicture(CityPicture(loyalty()));
+    topRenderer->SetPicture(Hex_Gen::CityPicture(loyalty()));
   } else if (variant == 1) {
-    topRenderer->SetPicture(kWhiteCitadelPicture);
+    topRenderer->SetPicture(Hex_Gen::whiteCitadel);
   }
   topRenderer->SetEnabled(true);
 }

@@ -3,6 +3,7 @@
 #include "map/api/hex_info.h"
 #include "map/api/map_list.h"
 #include "map/api/map_views.h"
+#include "platform/animation/curves.h"
 #include "platform/base/numbers.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr float kArrivalDistance = 0.3f;
 constexpr float kPanSeconds = 1.5f;
+constexpr float kSlideSeconds = 0.2f;
 
 Ref<TouchCamera> mainCamera;
 
@@ -43,6 +45,26 @@ Routine TouchCamera::panEnumerator(Ref<GameObject> target) {
 }
 
 void TouchCamera::JumpTo(Vec2 place) { object().SetPosition(Vec3(place, object().position().z)); }
+
+void TouchCamera::BringIntoView(Vec2 place, const Rect& area) {
+  sliding_.Stop();
+  const Vec2 point = Camera::WorldToCanvas(place);
+  if (area.Contains(point)) return;
+  const Vec2 nearest{Clamp(point.x, area.x, area.xMax()), Clamp(point.y, area.y, area.yMax())};
+  sliding_ = StartRoutine(Slide(place - Camera::CanvasToWorld(nearest)));
+}
+
+// It gives way to anything else that moves the camera.
+Routine TouchCamera::Slide(Vec2 way) {
+  const Vec2 start = object().position().xy();
+  for (float progress = 0; progress < 1;) {
+    const Vec2 left = object().position().xy();
+    co_await NextFrame();
+    if (object().position().xy() != left) co_return;
+    progress = std::min(1.f, progress + Time::RealDelta() / kSlideSeconds);
+    JumpTo(start + way * EaseOut(progress));
+  }
+}
 
 void TouchCamera::CheckTransformWithinBounds(GameObject& transform) const {
   const Vec3 place = transform.position();

@@ -24,6 +24,8 @@ class TouchCamera : public Component {
   Routine panEnumerator(Ref<GameObject> target);
 
   void JumpTo(Vec2 place);
+  // Slides just far enough for the place to lie in this part of the canvas. The player stays in control meanwhile.
+  void BringIntoView(Vec2 place, const Rect& area);
   void CheckTransformWithinBounds(GameObject& transform) const;
 
   Ref<Camera> BattleCamera;   // optional: zooms along
@@ -50,10 +52,12 @@ class TouchCamera : public Component {
   bool StepPan();
   void Drag(const Touch& touch);
   void Zoom(float pinch);
+  Routine Slide(Vec2 way);
 
   bool count = true;  // the next movement is the first of this touch
   std::optional<Vec2> oldTouchPosition;
   Vec2 savedTouchPosition;
+  RoutineHandle sliding_;
 };
 
 }  // namespace Kolvane

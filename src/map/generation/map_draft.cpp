@@ -10,7 +10,6 @@
 #include "map/api/tapping.h"
 #include "map/api/touch_camera.h"
 #include "map/flag_animation.h"
-#include "map/tile_templates.h"
 #include "military/api/player_targets.h"
 #include "platform/render/hit_area.h"
 #include "platform/render/sprite_renderer.h"
@@ -38,7 +37,7 @@ MapDraft::MapDraft(Hex_Gen& generator, const MapTunables& tunables)
 
 Hex_Info& PlaceTile(MapDraft& draft, Shared<Hex_Save> record) {
   const Vec2 place = HexGrid::Centre(Hex_Coordinate(record->n, record->c));
-  GameObject& tile = Instantiate(TileTemplate, draft.landHolder, Vec3(place));
+  GameObject& tile = Instantiate(draft.generator.singleHex, draft.landHolder, Vec3(place));
   Hex_Info& province = *tile.GetComponent<Hex_Info>();
   province.HexProperties = std::move(record);
   tile.GetComponent<HitArea>()->clicked.Connect([&tile] { OnHexClick(tile); });
@@ -47,7 +46,7 @@ Hex_Info& PlaceTile(MapDraft& draft, Shared<Hex_Save> record) {
 }
 
 void GenerateFog(MapDraft& draft, const ICoordinate& cell) {
-  GameObject& fog = Instantiate(FogTemplate, draft.fogHolder, Vec3(HexGrid::Centre(cell), kFogDepth));
+  GameObject& fog = Instantiate(draft.generator.fogHex, draft.fogHolder, Vec3(HexGrid::Centre(cell), kFogDepth));
   fog.GetComponent<CoordinatesComponent>()->SetCoordinates(cell.returnC(), cell.returnN());
   draft.mapList.AddFog(fog, cell);
 }
@@ -60,7 +59,7 @@ void generateBiome(MapDraft& draft, Hex_Info& tile, Biomes biome) {
 
 void generateBeaches(MapDraft& draft) {
   for (const Ref<Hex_Info>& tile : draft.grid.allLands()) {
-    if (draft.grid.IsCoastal(*tile)) Instantiate(ReefTemplate, tile->object());
+    if (draft.grid.IsCoastal(*tile)) Instantiate(draft.generator.ReefObject, tile->object());
   }
 }
 

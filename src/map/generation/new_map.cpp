@@ -71,9 +71,20 @@ void AddTerrainModifiers(Hex_Info& tile) {
   } else if (tile.Biome() == Biomes::Desert) {
     tile.AddModifier(Modifier_Class("Dry", ModifierImages::Desert, {FarmGain}, {-10}));
   }
-  if (tile.river())
+  if (tile.river()) {
     tile.AddModifier(Modifier_Class("River", ModifierImages::River, {InfHPAttack, FarmGain}, {-0.2, 15}));
+  }
   if (tile.monument()) tile.AddModifier(Modifier_Class("Legendary", ModifierImages::Legendary, {NoBuild}, {0}));
+}
+
+// A province that cannot be recorded does not stop the others.
+void RecordProvince(MapDraft& draft, const Hex_Info& tile) {
+  try {
+    draft.data.BasicMapData.push_back(tile.HexProperties);
+    if (tile.IsPlayers()) AddToPlayerTargets(tile);
+  } catch (const Error&) {
+    Log::Warning("ERROR IN SAVING, PLEASE CONSULT World_Script()!");
+  }
 }
 
 void GiveToPlayer(Hex_Info& tile) {
@@ -136,7 +147,7 @@ void SetCapital(MapDraft& draft) {
 
 void InitializeHexInfos(MapDraft& draft) {
   const ProvinceList& allLands = draft.grid.allLands();
-  for (const Ref<Hex_Info>& tile : allLands) draft.data.BasicMapData.push_back(tile->HexProperties);
+  for (const Ref<Hex_Info>& tile : allLands) RecordProvince(draft, *tile);
   for (const Ref<Hex_Info>& tile : allLands) LocalFactionChange(*tile, tile->occupation(), true);
   for (const Ref<Hex_Info>& tile : allLands) {
     AddTerrainModifiers(*tile);

@@ -16,6 +16,7 @@
 #include "map/ui/popup_order.h"
 #include "platform/base/containers.h"
 #include "platform/base/log.h"
+#include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/preferences.h"
 #include "special_events/api/blight.h"
@@ -26,6 +27,13 @@ namespace Kolvane {
 namespace {
 
 constexpr float kRadius = 180;
+
+// Where the ring's centre leaves all of it on the screen, clear of the bars and the buttons at the edges.
+Rect RoomForRing() {
+  constexpr float kSide = kRadius + 90, kTop = kRadius + 390, kBottom = kRadius + 360;
+  const Rect screen = Screen::safeArea();
+  return {screen.x + kSide, screen.y + kTop, screen.width - 2 * kSide, screen.height - kTop - kBottom};
+}
 
 // Clockwise from the top.
 Node OnRing(Node node, float degrees) {
@@ -106,6 +114,7 @@ void RadialInfoComponent::OnEnable() {
   nameTextObject->SetText(HexObject->provinceName());
   ShowWarnings();
   ShowModifierIcons();
+  TouchCamera::Main().BringIntoView(object().position().xy(), RoomForRing());
 }
 
 void RadialInfoComponent::ShowWarnings() {

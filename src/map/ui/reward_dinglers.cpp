@@ -73,6 +73,20 @@ Reward& BuildReward(GameObject& object, const std::string& name, const std::stri
   return reward;
 }
 
+void DevelopmentAddDingler(GameObject& object) {
+  BuildReward<GainDevelopmentDingler>(object, "Development Reward", "icons/development");
+}
+
+void HappinessAddDingler(GameObject& object) {
+  BuildReward<GainHappinessDingler>(object, "Happiness Reward", "icons/happiness_3");
+}
+
+void ResearchAddDingler(GameObject& object) {
+  auto& reward = BuildReward<GainRandomResearchDingler>(object, "Research Reward", "icons/research");
+  reward.imgRenderer = object.GetComponentInChildren<Image>();
+  reward.ResearchImageTypes = {"icons/research_military", "icons/research_stability", "icons/research_intatergence"};
+}
+
 GainResourceDingler& Drop(Hex_Info& province, const Template& build) {
   GainResourceDingler& reward = *Instantiate(build, province.object()).GetComponent<GainResourceDingler>();
   province.AttachDingler(reward);
@@ -110,24 +124,8 @@ void GainRandomResearchDingler::DinglerOnClick() {
   object().Destroy();
 }
 
-GainResourceDingler& DropDevelopmentReward(Hex_Info& province) {
-  return Drop(province, [](GameObject& object) {
-    BuildReward<GainDevelopmentDingler>(object, "Development Reward", "icons/development");
-  });
-}
-
-GainResourceDingler& DropHappinessReward(Hex_Info& province) {
-  return Drop(province, [](GameObject& object) {
-    BuildReward<GainHappinessDingler>(object, "Happiness Reward", "icons/happiness_3");
-  });
-}
-
-GainResourceDingler& DropResearchReward(Hex_Info& province) {
-  return Drop(province, [](GameObject& object) {
-    auto& reward = BuildReward<GainRandomResearchDingler>(object, "Research Reward", "icons/research");
-    reward.imgRenderer = object.GetComponentInChildren<Image>();
-    reward.ResearchImageTypes = {"icons/research_military", "icons/research_stability", "icons/research_intatergence"};
-  });
-}
+GainResourceDingler& DropDevelopmentReward(Hex_Info& province) { return Drop(province, DevelopmentAddDingler); }
+GainResourceDingler& DropHappinessReward(Hex_Info& province) { return Drop(province, HappinessAddDingler); }
+GainResourceDingler& DropResearchReward(Hex_Info& province) { return Drop(province, ResearchAddDingler); }
 
 }  // namespace Kolvane

@@ -29,12 +29,12 @@ void CheckLandmarks(Driver&) {
 void CheckFactionPictures(Driver&) {
   for (Factions faction : EnumValues<Factions>()) {
     if (faction > Factions::Russet && faction != Factions::Blighted) continue;
-    CheckPicture(CityPicture(faction), "the cities");
+    CheckPicture(Hex_Gen::CityPicture(faction), "the cities");
     for (int frame = 0; frame < FlagAnimationComponent::kFrames; ++frame) {
       CheckPicture(FlagPicture(faction, frame), "the flags");
     }
   }
-  CheckPicture(kWhiteCitadelPicture, "the cities");
+  CheckPicture(Hex_Gen::whiteCitadel, "the cities");
 }
 
 const Register<ContentCheck> kLandmarks({"map-landmarks", CheckLandmarks});
