@@ -3,8 +3,7 @@
 #include "map/api/map_list.h"
 #include "military/api/battles.h"
 #include "military/api/raids.h"
-#include "platform/scene/scenes.h"
-#include "platform/ui/slider.h"
+#include "playtest/sliders.h"
 
 namespace Kolvane {
 
@@ -30,14 +29,6 @@ void RaidFrom(Hex_Info& aggressor, Hex_Info& target) {
       GetSystem<IBattleSetup>().ConstructBattleClass(target, aggressor, *aggressor.army()));
 }
 
-void SendAll(Driver& game, TroopType type) {
-  game.Wait(0.5);
-  const std::string name = EnumName(type) + " Slider";
-  const GameObject* slider = Scenes::ActiveRoot().Search(
-      [&](GameObject& object) { return object.activeInHierarchy() && object.name() == name; });
-  if (!slider) throw PlayError("No " + name + " is shown.");
-  const Rect track = slider->GetComponent<Slider>()->screenRect();
-  game.Drag(track.center(), {track.xMax() + 20, track.center().y});
-}
+void SendAll(Driver& game, TroopType type) { DragToEnd(game, EnumName(type) + " Slider"); }
 
 }  // namespace Kolvane
