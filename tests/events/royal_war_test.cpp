@@ -1,6 +1,7 @@
 #include "events/factions/royal_war.h"
 
 #include "events/story_test.h"
+#include "menu/api/profile.h"
 #include "playtest/popups.h"
 #include "support/achievements.h"
 
@@ -38,6 +39,23 @@ TEST_F(RoyalWar, TheOutbreakSwapsBorderlandsAndTheEndUndoesTheHatred) {
   EXPECT_EQ(Desire(Red, Purple) + Desire(Purple, Red), 0);
   EXPECT_FALSE(FactionOf(Purple).ignoreAttackCooldown);
   EXPECT_FALSE(AnswerDialogue(game));
+}
+
+TEST_F(RoyalWar, TheIncidentKeepsItsTimetableToTheEnd) {
+  Profile().SetIncidentStatus(IncidentType::RedPurpleWar, true);
+  SetUp();
+  FactionOf(Red).Rival = Purple;
+  DataReference::SetDay(31);
+  const std::pair<const char*, int> waits[] = {{"Red and Purple War", 0},      {"Reds in Need", 30},
+                                               {"Purples in Need", 30},        {"Tides of War", 60},
+                                               {"Courageous Red Officer", 40}, {"Purple Armies Found", 270},
+                                               {"Purple Sneak Attack", 10},    {"End of the Royal War", 210}};
+  for (const auto& [title, seconds] : waits) {
+    const int chosen = Now();
+    ASSERT_TRUE(ComesWithin(seconds + 2, title)) << title;
+    EXPECT_EQ(Now() - chosen, seconds + 1) << title;
+  }
+  EXPECT_FALSE(IsRunning("Red and Purple War"));
 }
 
 TEST_F(RoyalWar, EachReplyHasItsPrice) {

@@ -47,7 +47,10 @@ void StoryTest::SetUp() {
   NewCampaign();
   GetData<WorldData>().assassinationProbModifier = 0;
   DataReference::SetPlayerPotatoCount(20000);
-  for (Factions faction : kOriginalComputerFactions) FactionOf(faction).SetSaltiness(60);
+  for (Factions faction : kOriginalComputerFactions) {
+    FactionOf(faction).SetSaltiness(60);
+    FactionOf(faction).attackRussetBonusProbability = -10000;
+  }
 }
 
 Figures StoryTest::Changes(const std::function<void()>& action) {

@@ -12,7 +12,7 @@ namespace Kolvane {
 // The figures that stories change, by name: "potatoes", "happiness", "Red salt", "Red potatoes" and so on.
 using Figures = std::map<std::string, double>;
 
-// A campaign in which the player has 20000 potatoes, and neither a rival nor an ally.
+// A campaign in which the player has 20000 potatoes, neither a rival nor an ally, and is left in peace.
 class StoryTest : public EventTest {
  protected:
   // From here, no story moves the alignment far enough to earn a bonus of its own.
