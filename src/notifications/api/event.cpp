@@ -120,7 +120,11 @@ const std::vector<EventClass>& EventClasses() { return MutableEventClasses(); }
 // Kept sorted, since the order in which files are initialised is the linker's and would change the windows.
 void AddEventClass(const EventClass& eventClass) {
   std::vector<EventClass>& classes = MutableEventClasses();
-  const auto fileOf = [](const EventClass& entry) { return std::string_view(entry.file); };
+  // The order decides who draws which random number, so it must not depend on where a file was compiled.
+  const auto fileOf = [](const EventClass& entry) {
+    const std::string_view path = entry.file;
+    return path.substr(path.rfind("/src/") + 1);
+  };
   classes.insert(std::ranges::upper_bound(classes, fileOf(eventClass), {}, fileOf), eventClass);
 }
 

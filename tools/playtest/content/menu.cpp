@@ -32,7 +32,8 @@ void CheckCosmetics(Driver& game) {
     if (!Contains(dugUp, rarity)) Log::Error("No shovel can find anything {0}.", rarity);
   }
   std::vector<PremiumCustomizationItem> namedByRules = Profile().FetchListOfOwnedItems();
-  namedByRules.push_back({PremiumItemTypes::Weapon, "blight_flamberge"});
+  const PremiumCustomizationItem kingsSword{PremiumItemTypes::Weapon, "blight_flamberge"};
+  namedByRules.push_back(kingsSword);
   for (const auto& [kind, id] : namedByRules) {
     if (!catalogue.GetCustomization(kind, id)) Log::Error("The catalogue lacks the {0} {1}.", kind, id);
   }
