@@ -1,6 +1,10 @@
 #include "tutorial/practice_ground.h"
 
+#include "construction/api/building_data.h"
+#include "core/api/data_handler.h"
 #include "core/api/service.h"
+#include "factions/api/faction_data.h"
+#include "factions/api/happiness.h"
 #include "map/api/hex_info.h"
 #include "map/api/map_list.h"
 #include "military/api/player_targets.h"
@@ -13,10 +17,16 @@ bool IsFree(const Hex_Info& land) {
          !land.beingSpied();
 }
 
-bool CanBeFarmed(const Hex_Info& land) { return land.IsPlayers() && land.building() == 0 && land.ModifierCanBuild(); }
+bool CanBeFarmed(const Hex_Info& land) {
+  const auto& means = GetData<BuildingData>();
+  return land.IsPlayers() && land.building() == 0 && land.ModifierCanBuild() && means.builders > 0 &&
+         means.FreeDevelopment() > 0;
+}
 
 bool CanBeAttacked(const Hex_Info& land) {
-  return !land.IsPlayers() && GetSystem<IPlayerTargets>().IsAvailableTarget(land);
+  return !land.IsPlayers() && GetSystem<IPlayerTargets>().IsAvailableTarget(land) &&
+         FactionOf(land.occupation()).PlayerAllowedToAttack() &&
+         GetSystem<IHappinessEffects>().HappinessAllowsAttacking();
 }
 
 double FarmingWorth(const Hex_Info& land) {

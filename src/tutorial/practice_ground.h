@@ -13,7 +13,7 @@ class PracticeGround {
   // Picks the provinces from the map as it is now.
   void Survey();
 
-  // Empty when this map has no such province.
+  // Empty when there is no such province, or the player could do nothing there.
   Ref<Hex_Info> Land(StageLand land) const;
   bool Reached(StageGoal goal) const;
 

@@ -43,7 +43,7 @@ Widget* FindShownWidget(std::string_view name) {
 
 bool TakesTaps(Widget& widget) {
   const Control* control = WidgetTree::ControlOf(WidgetTree::BlockerAt(widget.screenRect().center()));
-  return control == &widget && control->interactable();
+  return control && control->interactable() && (control == &widget || control->object().IsBelow(widget.object()));
 }
 
 bool PopupIsOpen() {

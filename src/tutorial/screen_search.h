@@ -11,7 +11,7 @@ class Widget;
 // do not count.
 Widget* FindShownWidget(std::string_view name);
 
-// Whether a tap on its middle would reach it, and would do something.
+// Whether a tap on its middle would reach it or a control inside it, and would do something.
 bool TakesTaps(Widget& widget);
 
 // Whether a notification, a dialogue, a reward or the campaign's end is waiting for the player.

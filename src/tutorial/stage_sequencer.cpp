@@ -1,5 +1,7 @@
 #include "tutorial/stage_sequencer.h"
 
+#include <algorithm>
+
 #include "capital/api/assassination.h"
 #include "map/api/hex_info.h"
 #include "map/api/touch_camera.h"
@@ -93,10 +95,12 @@ void StageSequencer::OnLateFrame() {
   backedOut_ |= Input::Pressed(Key::Back);
   FollowLand();
   if (overlay->AsksAboutSkipping()) return;
-  if (StageIsDone()) NextStage();
+  // A slider that is still held may yet be pulled back.
+  const bool settled = std::ranges::all_of(Input::touches(), &Touch::lifted);
+  if (settled && StageIsDone()) NextStage();
   if (!IsRunning()) return;
   secondsLost_ = LightTarget() ? 0 : secondsLost_ + Time::RealDelta();
-  if (secondsLost_ > kPatienceSeconds) Recover();
+  if (settled && secondsLost_ > kPatienceSeconds) Recover();
 }
 
 bool StageSequencer::StageIsDone() const {

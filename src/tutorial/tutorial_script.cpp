@@ -30,11 +30,12 @@ TutorialStage::Permission ReadPermission(const DataValue& name) {
 }
 
 TutorialStage ReadStage(const DataValue& data) {
-  data.AllowOnly({"say", "motion", "land", "widget", "picture", "tap", "allow", "assassin", "only_if", "button",
+  data.AllowOnly({"say", "motion", "card", "land", "widget", "picture", "tap", "allow", "assassin", "only_if", "button",
                   "until", "until_shown", "until_hidden"});
   TutorialStage stage;
   stage.text = data["say"].Text();
   stage.motion = data["motion"].Enum(PotatoMotion::Idle);
+  stage.card = data["card"].Enum(CardPlace::Beside);
   if (data["land"]) stage.land = data["land"].Enum<StageLand>();
   stage.widget = data["widget"].Text("");
   stage.picture = data["picture"].Text("");
@@ -45,7 +46,8 @@ TutorialStage ReadStage(const DataValue& data) {
   stage.until = data["until"].Enum(StageGoal::Never);
   stage.untilShown = data["until_shown"].Text("");
   stage.untilHidden = data["until_hidden"].Text("");
-  stage.button = data["button"].Text(stage.tappable || data["until"] ? "" : "Next");
+  const bool endsByItself = stage.tappable || data["until"] || data["until_shown"] || data["until_hidden"];
+  stage.button = data["button"].Text(endsByItself ? "" : "Next");
 
   if (stage.land && !stage.widget.empty()) data.Fail("a stage lights either land or a widget");
   if (stage.tappable && !stage.HasTarget()) data.Fail("there is nothing to tap");

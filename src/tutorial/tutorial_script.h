@@ -18,6 +18,9 @@ KOLVANE_ENUM(StageLand, Capital, Field, Neighbour);
 // What can be said of the game at any moment. Never leaves a stage to its button, or to the rule that it teaches.
 KOLVANE_ENUM(StageGoal, Never, FieldOrdered, ArmyGrown, BattleBegun, BattleOver, NeighbourTaken);
 
+// Where the card goes when a widget is lit: next to it, or where it hides nothing that the stage speaks of.
+KOLVANE_ENUM(CardPlace, Beside, Top, Bottom);
+
 struct TutorialStage {
   using Permission = void (ITutorialHelper::*)();
 
@@ -25,6 +28,7 @@ struct TutorialStage {
 
   std::string text;
   PotatoMotion motion = PotatoMotion::Idle;
+  CardPlace card = CardPlace::Beside;
 
   // What is lit: a province, or a widget by its object's name. With neither there may be a picture.
   std::optional<StageLand> land;

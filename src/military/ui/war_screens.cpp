@@ -33,7 +33,8 @@ Node TroopSliders(Attack_Menu& menu) {
     const Node slider = WholeSliderBar(0, 0).Name(EnumName(type) + " Slider").Into(row.slider).OnSlide([&menu](float) {
       menu.UpdateObject();
     });
-    rows.push_back(Row(Icon(TroopIcon(type), 104), Column(counts, slider).Gap(0).Grow()));
+    rows.push_back(
+        Row(Icon(TroopIcon(type), 104), Column(counts, slider).Name(EnumName(type) + " Choice").Gap(0).Grow()));
   }
   return Inset(rows).Gap(8).Name("Troop Sliders");
 }

@@ -20,6 +20,7 @@ constexpr float kRim = 8;
 constexpr float kGlideSpeed = 16;
 constexpr float kBeatSeconds = 0.9f;
 constexpr float kFlashSeconds = 0.4f;
+constexpr float kForgivingSeconds = 1;
 constexpr float kHandSize = 150;
 
 float Beat() { return static_cast<float>(std::fmod(Time::RealNow(), kBeatSeconds)) / kBeatSeconds; }
@@ -66,7 +67,10 @@ void Spotlight::PlaceShutters() {
   shutters_[3]->offset = {0, gap.yMax()};
 }
 
+void Spotlight::ForgiveLateTaps() { silentUntil_ = Time::RealNow() + kForgivingSeconds; }
+
 void Spotlight::Refuse() {
+  if (Time::RealNow() < silentUntil_) return;
   Sounds().PlayDenySound();
   refusedAt_ = Time::RealNow();
 }
@@ -91,8 +95,10 @@ void Spotlight::Draw(DrawList& list, Vec2 size, Paint&) {
 // It taps from below, or from above where the screen ends, and swells when the player has tapped elsewhere.
 void Spotlight::DrawHand(DrawList& list, Vec2 size) const {
   const bool fromAbove = beam_.yMax() + kHandSize > size.y;
+  if (fromAbove && beam_.y < kHandSize) return;
   const float reach = 44 - 30 * Arch(Beat());
-  const Vec2 centre{std::min(beam_.center().x + 24, size.x - kHandSize / 2),
+  // Off the middle, where a button has its label.
+  const Vec2 centre{std::min(beam_.x + 0.8f * beam_.width + kHandSize / 6, size.x - kHandSize / 2),
                     fromAbove ? beam_.y - reach : beam_.yMax() + reach};
   const float swell = 1 + 0.5f * Arch(Stretch(static_cast<float>(Time::RealNow() - refusedAt_), 0, kFlashSeconds));
   const float side = kHandSize * swell;

@@ -14,6 +14,8 @@ class Spotlight : public Widget {
   // The light reaches `halo` beyond the rectangle.
   void Shine(const Rect& rect, float halo, bool tappable);
   void SwitchOff();
+  // For a moment it refuses in silence: a player who was told to tap fast does not stop at once.
+  void ForgiveLateTaps();
   // The rectangle that takes taps, if any does.
   std::optional<Rect> opening() const { return tappable_ ? target_ : std::nullopt; }
 
@@ -33,6 +35,7 @@ class Spotlight : public Widget {
   Rect beam_;  // glides after `goal_`
   bool tappable_ = false;
   double refusedAt_ = -1;
+  double silentUntil_ = 0;
 };
 
 }  // namespace Kolvane

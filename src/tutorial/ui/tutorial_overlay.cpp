@@ -13,6 +13,7 @@ namespace Kolvane {
 namespace {
 
 constexpr float kCardWidth = 1000;
+constexpr float kBottomBar = 230;
 constexpr float kWidgetHalo = 12;
 // Of the side of a tile's middle: enough to show the whole tile.
 constexpr float kLandHalo = 0.4f;
@@ -39,7 +40,8 @@ TutorialOverlay& TutorialOverlay::AddTo(GameObject& scene, StageSequencer& seque
 }
 
 Node TutorialOverlay::SpeechCard(StageSequencer& sequencer) {
-  const Node steward = Figure(250, 2.3f).Width(210).Set<FigureView>([this](FigureView& view) {
+  const Node steward = Figure(240, 2.4f).Width(236).Set<FigureView>([this](FigureView& view) {
+    view.origin.x = 0.33f;  // to leave room for his hoe
     steward_ = AddPotato(view.stage(), "farmer").animator;
     steward_->unscaledTime = true;
   });
@@ -74,6 +76,8 @@ void TutorialOverlay::Show(const TutorialStage& stage, const std::string& title,
   next_->SetVisible(!stage.button.empty());
   steward_->Play(EnumName(stage.motion));
   tappable_ = stage.tappable;
+  place_ = stage.card;
+  spotlight_->ForgiveLateTaps();
 }
 
 void TutorialOverlay::Hide() {
@@ -81,6 +85,8 @@ void TutorialOverlay::Hide() {
   skipQuestion_->SetVisible(false);
   spotlight_->SwitchOff();
 }
+
+void TutorialOverlay::OnLateFrame() { card_->opacity = AsksAboutSkipping() ? 0 : 1; }
 
 bool TutorialOverlay::AsksAboutSkipping() const { return skipQuestion_->visible(); }
 
@@ -93,6 +99,8 @@ void TutorialOverlay::LightLand(const Rect& middle) {
 
 void TutorialOverlay::LightWidget(const Rect& bounds) {
   spotlight_->Shine(bounds, kWidgetHalo, tappable_);
+  if (place_ == CardPlace::Top) return PlaceCard(0);
+  if (place_ == CardPlace::Bottom) return PlaceCard(Screen::size().y - kBottomBar - card_->rect().height);
   const bool moreRoomAbove = bounds.center().y > Screen::size().y / 2;
   const float clearance = tappable_ ? kClearance : Palette::kMargin;
   PlaceCard(moreRoomAbove ? bounds.y - clearance - card_->rect().height : bounds.yMax() + clearance);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "theme/node.h"
+#include "tutorial/tutorial_script.h"
 
 namespace Kolvane {
 
@@ -12,7 +13,6 @@ class Image;
 class Slider;
 class Spotlight;
 class StageSequencer;
-struct TutorialStage;
 
 // What a tutorial lays over the game: the spotlight, and the card from which the steward speaks, which keeps out of
 // the light. Its object is active during a tutorial.
@@ -30,6 +30,7 @@ class TutorialOverlay : public Component {
   void LightNothing();
 
  private:
+  void OnLateFrame() override;
   Node SpeechCard(StageSequencer& sequencer);
   void PlaceCard(float top);
 
@@ -41,6 +42,7 @@ class TutorialOverlay : public Component {
   Ref<Slider> progress_;
   Ref<Button> next_;
   bool tappable_ = false;
+  CardPlace place_ = CardPlace::Beside;
 };
 
 }  // namespace Kolvane

@@ -10,7 +10,10 @@ namespace {
 GalleryEntry Opened(std::string name, std::string title, std::vector<std::string> taps = {}) {
   return {"guide-" + name, InMainMenu, [title, taps](Driver& game) {
             GetController<IGuideController>().OpenGuide(title);
-            for (const std::string& control : taps) game.Tap(control);
+            for (const std::string& control : taps) {
+              game.Tap(control);
+              game.Wait(0.5);
+            }
           }};
 }
 

@@ -1,0 +1,219 @@
+#include <random>
+#include <set>
+
+#include "capital/api/assassination.h"
+#include "construction/api/building_data.h"
+#include "core/api/data_handler.h"
+#include "core/api/extension_methods.h"
+#include "core/api/happiness_data.h"
+#include "core/api/menu_manager.h"
+#include "core/api/tutorial_system.h"
+#include "core/api/world_data.h"
+#include "map/api/hex_info.h"
+#include "map/api/map_list.h"
+#include "military/api/military_data.h"
+#include "notifications/api/notify.h"
+#include "platform/base/containers.h"
+#include "platform/render/screen.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/preferences.h"
+#include "playtest/map_driving.h"
+#include "playtest/popups.h"
+#include "playtest/tutorial_driving.h"
+#include "research/api/research.h"
+#include "support/campaign_test.h"
+#include "tutorial/tutorial_script.h"
+#include "tutorial/ui/spotlight.h"
+
+namespace Kolvane {
+namespace {
+
+struct Tutorial {
+  int index;
+  void (*start)(Driver&);
+};
+
+constexpr Tutorial kMain{TutorialSequencer::kMainTutorial, StartMainTutorial};
+constexpr Tutorial kRivalry{TutorialSequencer::kRivalryTutorial, StartRivalryTutorial};
+constexpr Tutorial kSiege{TutorialSequencer::kSiegeTutorial, StartSiegeTutorial};
+
+class Tutorials : public GameTest {
+ protected:
+  using GameTest::GameTest;
+
+  // A lesson that cannot be played is passed over in silence, so only this shows that none was.
+  void ExpectEveryStageOf(const Tutorial& tutorial) {
+    std::set<int> seen;
+    FollowTutorial(game, [&] {
+      seen.insert(TutorialStageIndex());
+      return false;
+    });
+    const std::vector<TutorialStage> stages = LoadTutorial(tutorial.index).stages;
+    for (int stage = 0; stage < Count(stages); ++stage) {
+      // The battle may be over before it is waited for.
+      EXPECT_TRUE(seen.contains(stage) || stages[stage].until == StageGoal::BattleOver) << stages[stage].text;
+    }
+  }
+
+  void ExpectEverythingLearnt() {
+    EXPECT_GE(Preferences::GetInt("total_tap_outputs"), 1);
+    EXPECT_TRUE(std::ranges::any_of(LandOf(Factions::Russet), [](const auto& land) { return land->construction(); }));
+    EXPECT_EQ(CapitalProvince().army()->Gen, 1);
+    EXPECT_GT(Count(LandOf(Factions::Russet)), 1 + Count(Extension_Methods::FindSurroundingLand(CapitalProvince())));
+    EXPECT_EQ(Preferences::GetInt("total_saved_assassinations"), 1);
+    EXPECT_EQ(GetData<WorldData>().playerHealth, 3);
+  }
+
+  void ExpectAFreeGame() {
+    EXPECT_FALSE(TutorialOn());
+    for (int menu = 0; menu < 3; ++menu) game.Back();
+    const int second = DataReference::Sec();
+    Player(game, PlayerKind::idle).PlaySeconds(8);
+    EXPECT_NE(DataReference::Sec(), second);
+    EXPECT_TRUE(GetSystem<IManageAssassinationAttempt>().AssassinationAppropriate());
+    Play("tap Overview\nexpect Capital Garrison\nback");
+  }
+};
+
+class TutorialsOnAnyMap : public Tutorials, public testing::WithParamInterface<int> {
+ protected:
+  TutorialsOnAnyMap() : Tutorials({.seed = GetParam(), .size = kSizes[GetParam() % 3]}) {}
+
+  void Fumble(std::mt19937& chance) {
+    const auto anywhere = [&] {
+      const float x = std::uniform_real_distribution<float>(0, Screen::size().x)(chance);
+      return Vec2{x, std::uniform_real_distribution<float>(0, Screen::size().y)(chance)};
+    };
+    const std::optional<Rect> opening = Scenes::FindComponent<Spotlight>()->opening();
+    const Vec2 from = opening ? opening->center() : anywhere();
+    switch (chance() % 8) {
+      case 0:
+        return game.Back();
+      case 1:
+        return game.Drag(from, anywhere());
+      case 2:
+        return game.Wheel(chance() % 2 ? 3 : -3);
+      case 3:
+        return game.TapAt(anywhere());
+      default:
+        return ObeyTutorial(game);
+    }
+  }
+
+  static constexpr WindowSize kSizes[] = {{1080, 1920}, {1080, 2520}, {1440, 1920}};
+};
+
+TEST_P(TutorialsOnAnyMap, ThePointedTapsPlayEveryStage) {
+  kMain.start(game);
+  ExpectEveryStageOf(kMain);
+  ExpectEverythingLearnt();
+  EXPECT_EQ(Preferences::GetInt("tutorial"), 0);
+  ExpectAFreeGame();
+
+  kRivalry.start(game);
+  ExpectEveryStageOf(kRivalry);
+  EXPECT_EQ(Preferences::GetInt("rivalTutorialDone"), 1);
+  Play("tap Align\ntap Leave");
+
+  kSiege.start(game);
+  ExpectEveryStageOf(kSiege);
+  EXPECT_EQ(Preferences::GetInt("siegeTutorialDone"), 1);
+  EXPECT_TRUE(game.CanTap("Lay Siege!"));
+}
+
+TEST_P(TutorialsOnAnyMap, FumblingLosesNoLesson) {
+  std::mt19937 chance(GetParam());
+  for (const Tutorial& tutorial : {kMain, kRivalry, kSiege}) {
+    tutorial.start(game);
+    for (int fumbles = 0; fumbles < 400 && TutorialOn(); ++fumbles) {
+      Fumble(chance);
+      if (game.CanTap("Skip It")) game.Tap("Cancel");
+    }
+    FollowTutorial(game);
+    if (tutorial.index == kMain.index) ExpectEverythingLearnt();
+    ExpectAFreeGame();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TutorialsOnAnyMap, testing::Range(1, 7));
+
+TEST_F(Tutorials, TheBackKeyAtEveryStageAtWorstRepeatsTheLesson) {
+  kMain.start(game);
+  std::set<int> interrupted;
+  FollowTutorial(game, [&] {
+    while (interrupted.insert(TutorialStageIndex()).second) Play("back\nwait 0.5");
+    return !TutorialOn();
+  });
+  ExpectEverythingLearnt();
+  ExpectAFreeGame();
+}
+
+// The stages that have something open or under way.
+class TutorialsBrokenOff : public Tutorials, public testing::WithParamInterface<std::pair<Tutorial, const char*>> {
+ protected:
+  void SetUp() override {
+    const char* words = GetParam().second;
+    GetParam().first.start(game);
+    FollowTutorial(game, [&] { return game.Shows(words); });
+    game.Expect(words);
+  }
+};
+
+TEST_P(TutorialsBrokenOff, SkippingLeavesAFreeGame) {
+  Play("tap Skip\ntap Skip It\nwait 1");
+  if (game.CanTap("Dismiss Unlock")) game.Tap("Dismiss Unlock");
+  ExpectAFreeGame();
+  EXPECT_EQ(GetData<WorldData>().playerHealth, 3);
+  EXPECT_EQ(Preferences::GetInt("tutorial"), 0);
+}
+
+TEST_P(TutorialsBrokenOff, TheSavedCampaignGoesOnWithoutIt) {
+  SaveAndReload(game);
+  ExpectAFreeGame();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, TutorialsBrokenOff,
+                         testing::Values(std::pair{kMain, "choose the farm"}, std::pair{kMain, "Progress!"},
+                                         std::pair{kMain, "Choose who goes"}, std::pair{kMain, "Behind you!"},
+                                         std::pair{kRivalry, "close this page"}, std::pair{kSiege, "A city!"}));
+
+TEST_F(Tutorials, ALessonThatTheCampaignDoesNotAllowIsPassedOver) {
+  StartCampaign(game);
+  GetData<BuildingData>().builders = 0;
+  GetData<MilitaryData>().InfTrainCost = 1000;
+  GetData<HappinessData>().happiness_attack_requirement = 500;
+  GetSystem<IResearchMaster>().SetPoints(ResearchTree::Military, 0);
+  Preferences::SetInt("tutorial", 1);
+  GetSystem<ITutorialHelper>().TurnOnTutorial();
+  FollowTutorial(game);
+  EXPECT_EQ(Preferences::GetInt("total_saved_assassinations"), 1);
+  ExpectAFreeGame();
+}
+
+TEST_F(Tutorials, OneThatBreaksInWaitsForANotificationAndClearsAwayMenus) {
+  StartCampaign(game);
+  TapCell(game, NearestLand("own"));
+  game.Tap("Build");
+  Notify("Urgent news", "Title", NotificationImages::Welp);
+  GetSystem<ITutorialHelper>().EnableRivalAlignmentTutorial();
+  game.Wait(1);
+  EXPECT_TRUE(game.Shows("Urgent news"));
+  EXPECT_FALSE(game.Shows("Sides Are Taken"));
+  AnswerPopups(game);
+  game.Expect("Sides Are Taken");
+  EXPECT_EQ(GetController<IMenuController>().OpenMenuCount(), 0);
+}
+
+// After a main tutorial that was left unfinished, its preference is still set.
+TEST_F(Tutorials, AnAssassinWhomALaterOneInterruptsGoesAway) {
+  StartCampaign(game);
+  Preferences::SetInt("tutorial", 1);
+  Play("assassin 5");
+  GetSystem<ITutorialHelper>().EnableRivalAlignmentTutorial();
+  game.Wait(8);
+  EXPECT_EQ(TutorialStageIndex(), 0);
+  EXPECT_TRUE(GetSystem<IManageAssassinationAttempt>().AssassinationAppropriate());
+}
+
+}  // namespace
+}  // namespace Kolvane
