@@ -104,14 +104,12 @@ class MenuManager_PlayerAlignment final : public IMenuManagePlayerAlignment {
 };
 
 Node ChoosingPage(Menu_PlayerAlignment& menu) {
-  return Column(FactionSelector(menu), OutlinedLabel("", 64).Into(menu.factionTitle),
-                Label().FontSize(40).Into(menu.alignEffectDescription), Spacer(),
-                Caption("An ally is chosen once, for the whole campaign."),
-                Heading("We cannot align with our rival.").Tint(Palette::kLoss).MinHeight(124).Into(menu.rivalNote),
-                PrimaryButton("Align", "icons/alignment")
-                    .Into(menu.alignButton)
-                    .OnTap(menu, &Menu_PlayerAlignment::FinalizeAlignment))
-      .Grow()
+  return FactionChooser(menu, menu.factionTitle, menu.alignEffectDescription,
+                        "An ally is chosen once, for the whole campaign.")
+      .Add(RefusalNote("We cannot align with our rival.").Into(menu.rivalNote))
+      .Add(PrimaryButton("Align", "icons/alignment")
+               .Into(menu.alignButton)
+               .OnTap(menu, &Menu_PlayerAlignment::FinalizeAlignment))
       .Into(menu.chooseAlignmentPage);
 }
 

@@ -86,7 +86,7 @@ Big_Spuder_Menu& Big_Spuder_Menu::AddTo(GameObject& scene) {
         })),
         Label("Big Spuder knows who is not smiling. Remove them, and the average improves."),
         Heading("<color=green>+1 Happiness</color>"), Cost("icons/potato").Into(menu.BigSpuderPotatoCost),
-        Heading("We cannot spare that many potatoes.").Tint(Palette::kLoss).MinHeight(124).Into(menu.tooDearNote),
+        RefusalNote("We cannot spare that many potatoes.").Into(menu.tooDearNote),
         DangerButton("Terminate").Into(menu.TerminateButton).OnTap(menu, &Big_Spuder_Menu::ActivateBigSpuder))
       .OnClose(menu, &Big_Spuder_Menu::DisableMenu)
       .Into(menu.BigSpuderMenu)

@@ -31,13 +31,17 @@ Node LeaderInHall(FactionSceneObjectDictionary& figures, Ref<Image>& banner, Pot
                Picture().Size(160, 240).At(Place::TopLeft, 50, 16).Into(banner));
 }
 
-Node FactionSelector(Component& reactable) {
+Node FactionChooser(Component& reactable, Ref<Text>& title, Ref<Text>& description, std::string advice) {
   std::vector<Node> panels;
   for (Factions faction : kOriginalComputerFactions) {
     panels.push_back(Card(Icon("factions/" + EnumName(faction), 300).AlignSelf(Alignment::Center)));
   }
-  return SwipeSelector(reactable, panels);
+  return Column(SwipeSelector(reactable, panels), OutlinedLabel("", 64).Into(title),
+                Label().FontSize(40).Into(description), Spacer(), Caption(std::move(advice)))
+      .Grow();
 }
+
+Node RefusalNote(std::string reason) { return Heading(std::move(reason)).Tint(Palette::kLoss).MinHeight(124); }
 
 Node Meter(Color color, int least, int most) {
   return ProgressBar(color).Height(64).FontSize(38).Set<Slider>(

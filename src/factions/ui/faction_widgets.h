@@ -22,8 +22,11 @@ PotatoFigure AddMenuPotato(GameObject& stage, std::string_view character = "");
 Node LeaderFigures(FactionSceneObjectDictionary& figures, float height, PotatoMood mood = PotatoMood::Calm);
 // The same in their throne room, beside a banner.
 Node LeaderInHall(FactionSceneObjectDictionary& figures, Ref<Image>& banner, PotatoMood mood);
-// A strip to swipe through the six factions. The index that `reactable` is told is the faction's number.
-Node FactionSelector(Component& reactable);
+// A strip to swipe through the six factions, over the name and description of the one on show; add the buttons to it.
+// The index that `reactable` is told is the faction's number.
+Node FactionChooser(Component& reactable, Ref<Text>& title, Ref<Text>& description, std::string advice);
+// Stands in the place of a button that cannot be offered.
+Node RefusalNote(std::string reason);
 // A bar with a number on it.
 Node Meter(Color color, int least, int most);
 

@@ -89,14 +89,12 @@ class MenuManager_PlayerRivalry final : public IMenuManagePlayerRivalry {
 };
 
 Node ChoosingPage(Menu_PlayerRivalry& menu) {
-  return Column(FactionSelector(menu), OutlinedLabel("", 64).Into(menu.factionTitle),
-                Label().FontSize(40).Into(menu.rivalDescription), Spacer(),
-                Caption("A rival is named once. The hotter the feud, the harder our troops fight."),
-                Heading("We cannot make a rival of our ally.").Tint(Palette::kLoss).MinHeight(124).Into(menu.allyNote),
-                DangerButton("Declare Rival", "icons/rivalry")
-                    .Into(menu.rivalButton)
-                    .OnTap(menu, &Menu_PlayerRivalry::ButtonFinalizeRivalry))
-      .Grow()
+  return FactionChooser(menu, menu.factionTitle, menu.rivalDescription,
+                        "A rival is named once. The hotter the feud, the harder our troops fight.")
+      .Add(RefusalNote("We cannot make a rival of our ally.").Into(menu.allyNote))
+      .Add(DangerButton("Declare Rival", "icons/rivalry")
+               .Into(menu.rivalButton)
+               .OnTap(menu, &Menu_PlayerRivalry::ButtonFinalizeRivalry))
       .Into(menu.chooseRivalPage);
 }
 
