@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ai/api/intatergence_data.h"
 #include "core/api/extension_methods.h"
 #include "core/api/sacrifice_data.h"
 #include "military/api/military_data.h"
@@ -14,6 +15,8 @@ namespace {
 Figures ReadFigures() {
   const WorldData& world = GetData<WorldData>();
   const IResearchMaster& research = GetSystem<IResearchMaster>();
+  const FactionData& player = FactionOf(Factions::Russet);
+  const double rivalryBonus = world.rivalValue / 100.0;  // counted as rivalry, and not again as attack and health
   Figures figures = {{"potatoes", PlayerPotatoCount()},
                      {"happiness", DataReference::Happiness()},
                      {"happiness limit", GetData<HappinessData>().happinessRegenLimit},
@@ -23,13 +26,26 @@ Figures ReadFigures() {
                      {"development cap", GetData<BuildingData>().devCap},
                      {"builders", GetData<BuildingData>().buildersTotal},
                      {"sacrifice", GetData<SacrificeData>().sacrificePercentageIncrease},
+                     {"extra sacrifice", GetData<SacrificeData>().extraSacrifice},
+                     {"happiness a day", GetData<HappinessData>().happinessRegenValue},
+                     {"efficiency", GetData<BuildingData>().devReduction},
+                     {"exploit rate", GetData<BuildingData>().exploitDevelopmentRate},
+                     {"spies", GetData<IntatergenceData>().spyTatoMax},
+                     {"lives", world.playerHealth},
+                     {"looting", GetData<MilitaryData>().looting},
+                     {"force limit", GetData<MilitaryData>().forceLimitAddBonus},
+                     {"capital ranged", CapitalProvince().army()->Ranged()},
+                     {"infantry attack", player.infAP - rivalryBonus},
+                     {"artillery attack", player.artAP - rivalryBonus},
+                     {"infantry health", player.infHP - rivalryBonus},
+                     {"military points", research.mPoints()},
                      {"stability points", research.sPoints()},
                      {"intatergence points", research.iPoints()},
                      {"infantry price", GetData<MilitaryData>().InfTrainCost},
                      {"artillery price", GetData<MilitaryData>().ArtTrainCost},
                      {"capital infantry", CapitalProvince().army()->Infantry()},
                      {"capital artillery", CapitalProvince().army()->Artillery()},
-                     {"blight gain", FactionOf(Factions::Russet).blightGainModifier}};
+                     {"blight gain", player.blightGainModifier}};
   for (Factions faction : kOriginalComputerFactions) {
     const FactionData& data = FactionOf(faction);
     figures[Format("{0} salt", faction)] = data.Saltiness();

@@ -1,16 +1,15 @@
 #include "events/landmarks/landmark_event.h"
 
 #include "core/api/extension_methods.h"
+#include "events/statecraft.h"
 #include "map/api/hex_info.h"
 #include "map/api/monument_component.h"
 
 namespace Kolvane {
 
 Ref<Hex_Info> LandmarkProvince(std::string_view name) {
-  for (const Ref<Hex_Info>& province : AllLand()) {
-    if (province->monument() && province->provinceName() == name) return province;
-  }
-  return nullptr;
+  return FirstProvinceWhere(AllLand(),
+                            [name](const Hex_Info& land) { return land.monument() && land.provinceName() == name; });
 }
 
 ProvinceList LandAroundLandmark(std::string_view name) {

@@ -1,6 +1,7 @@
 // The natives of the Puebtato cliffs, and the contest of generosity that helping them sets off.
 #include "core/api/extension_methods.h"
 #include "events/landmarks/landmark_event.h"
+#include "events/statecraft.h"
 #include "map/api/hex_info.h"
 #include "map/api/hex_modifier_effects.h"
 #include "notifications/api/dialogue.h"
@@ -42,11 +43,12 @@ void RivalOfTheRedsJoinsIn(const Ref<Hex_Info>& cliffs) {
   if (rival == factions.end()) return;
   AddSalt(*rival, -10);
   MatchBacking(*rival, cliffs);
-  Speak(*rival, {.message = "That was hilarious! There's a reason why we rival the reds: to humor them! Tell you what, "
-                            "we'll match your backing too! <color=green>-10 Salt</color>",
-                 .mood = "happy",
-                 .replies = {"This is getting out of hand."},
-                 .onReply = [](int) { AnswerWith("We don't have hands!"); }});
+  HaveWords(*rival,
+            {.message = "That was hilarious! There's a reason why we rival the reds: to humor them! Tell you what, "
+                        "we'll match your backing too! <color=green>-10 Salt</color>",
+             .mood = "happy",
+             .reply = "This is getting out of hand.",
+             .lastWord = "We don't have hands!"});
   UnlockAchievement("Prime Pueblo");
 }
 

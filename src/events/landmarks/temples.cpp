@@ -1,6 +1,6 @@
 // The Potateon and Notater Dame.
 #include "events/landmarks/landmark_event.h"
-#include "factions/api/faction_modifiers.h"
+#include "events/statecraft.h"
 #include "map/api/hex_info.h"
 #include "platform/base/random.h"
 
@@ -49,12 +49,10 @@ struct NoTaterDameEvent : LandmarkEvent {
 struct WhiteClergyEvent : LandmarkEvent {
   WhiteClergyEvent() : LandmarkEvent("White Clergy", 30) {}
   void NotificationResult(int decision) override {
-    constexpr int kPrice = 4000;
     const Ref<Hex_Info> cathedral = LandmarkProvince(kNotaterDame);
     if (decision != 0 || !cathedral) return;
-    AddPlayerPotatoes(kPrice);
-    FactionOf(Factions::White).Potatoes -= kPrice;
-    GetSystem<IManageFactionModifiers>().RemoveModifier(Factions::Russet, kNotaterDame, false);
+    TransferPotatoes(Factions::White, Factions::Russet, 4000);
+    RemoveFactionModifier(Factions::Russet, kNotaterDame);
     cathedral->FactionChange(Factions::White);
     Reinforce(*cathedral, {300, 200, 100});
   }

@@ -1,6 +1,7 @@
 // The neighbours who settle on the player's border on the second day. A campaign arms one of the five.
 #include "construction/api/building_types.h"
 #include "construction/api/construction.h"
+#include "events/statecraft.h"
 #include "map/api/hex_info.h"
 #include "map/api/hex_modifier_effects.h"
 #include "map/api/map_list.h"
@@ -79,7 +80,7 @@ struct BarbarianManufactoryEvent : BarbarianClassBasisMethods {
 struct SpudditesNearbyEvent : BarbarianClassBasisMethods {
   SpudditesNearbyEvent() : BarbarianClassBasisMethods("Spuddites Nearby") {}
   void Settle(const ProvinceList& eligible) override {
-    for (int index = 0; index < std::min(Count(eligible), 5); ++index) AddNoColonizeModifier(*eligible[index]);
+    for (const Ref<Hex_Info>& province : FirstProvinces(eligible, 5)) AddNoColonizeModifier(*province);
     AddHappiness(12);
   }
 };
