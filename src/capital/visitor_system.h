@@ -16,6 +16,13 @@ class VisitorSystemContainer final : public SystemContainer<IManageVisitors> {
   void AcceptVisitorRequest() { ReturnService().AcceptVisitorRequest(); }
   void DenyVisitorRequest() { ReturnService().DenyVisitorRequest(); }
   void TapVisitor() { ReturnService().TapVisitor(); }
+  void SpawnRandomVisitor() { ReturnService().SpawnRandomVisitor(); }
+  void SpawnResearchVisitor() { ReturnService().SpawnResearchVisitor(); }
+  void SpawnDiplomaticVisitor() { ReturnService().SpawnDiplomaticVisitor(); }
+  void SpawnMilitaryVisitor() { ReturnService().SpawnMilitaryVisitor(); }
+  void SpawnPRVisitor() { ReturnService().SpawnPRVisitor(); }
+  void SpawnRivalVisitor() { ReturnService().SpawnRivalVisitor(); }
+  void SpawnAlignmentVisitor() { ReturnService().SpawnAlignmentVisitor(); }
 
   std::vector<VisitorExchange> AllVisitors;
   VisitorPotatoRigDictionary VisitorRigs;

@@ -131,6 +131,13 @@ std::string Building::ClassLogableInfo() const {
          LargeDinglerTimerContainer::ClassLogableInfo();
 }
 
+void ApplyBuildingOnLoad::NonConstructionSave() {
+  if (target->construction()) return;
+  // A building that was restored has no record of its construction.
+  const int seconds = TimeLeft() ? TimeLeft()->TotalSeconds() : 0;
+  GetData<BuildingData>().InProgressConstruction.push_back(MakeShared<BuildingTimerClass>(seconds, *target, type));
+}
+
 void ApplyBuildingOnLoad::LoadBuilding() {
   isLoadingIn = true;
   ApplyBuilding();

@@ -60,7 +60,8 @@ void Research_Manager::activateResearch() {
   }
   ++progress.techs;
   ApplyEffect(node.skillID);
-  Log::Info("{0} activated in {1}", node.skillName, object().name());
+  Log::Info(tree_ == ResearchTree::Intatergence ? "{0} is being activated in {1}" : "{0} activated in {1}",
+            node.skillName, object().name());
 
   FactionData& player = FactionOf(Factions::Russet);
   player.SetResearchLevel(player.ResearchLevel() + 1);

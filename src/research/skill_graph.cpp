@@ -39,10 +39,13 @@ void CheckIds(const std::vector<SkillNode>& nodes, const DataValue& source) {
   }
 }
 
+bool hasDependency(const SkillNode& node, const std::vector<int>& rowToCheck) {
+  return std::ranges::any_of(node.dependencies, [&](int id) { return Contains(rowToCheck, id); });
+}
+
 // The first row, which has none above it, holds the nodes without dependencies.
 bool BelongsUnder(const SkillNode& node, const std::vector<int>& idsAbove) {
-  if (idsAbove.empty()) return node.dependencies.empty();
-  return std::ranges::any_of(node.dependencies, [&](int id) { return Contains(idsAbove, id); });
+  return idsAbove.empty() ? node.dependencies.empty() : hasDependency(node, idsAbove);
 }
 
 std::vector<std::vector<int>> PlaceInRows(const std::vector<SkillNode>& nodes, const DataValue& source) {

@@ -12,7 +12,7 @@ class DataValue;
 inline constexpr int kRepeatableNodeId = 1000;
 inline constexpr int kSkillColumns = 5;
 
-// One technology. What it does is decided by its id, in its tree's `activateResearch`.
+// One technology. What it does is decided by its id, in its tree's `ApplyEffect`.
 struct SkillNode {
   int skillID = 0;
   std::vector<int> dependencies;  // any one of them is enough

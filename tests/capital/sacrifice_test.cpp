@@ -11,6 +11,7 @@
 #include "map/api/hex_info.h"
 #include "map/api/map_list.h"
 #include "military/api/military_data.h"
+#include "playtest/popups.h"
 #include "research/api/research.h"
 
 namespace Kolvane {
@@ -169,6 +170,21 @@ TEST_P(DeityTest, EachTierGivesItsEffectsOnceAcrossReloadsAndTakesThemBack) {
   Sacrifice().SwitchSacrificeAmount(1);
   firstTier["potatoes"] = expected["potatoes"] + (tested.deity == Deities::Warba ? 2000 : 0);
   ExpectGauges(firstTier);
+}
+
+TEST_P(DeityTest, EachTierIsChosenByTapsAndPaidAtTheTurnOfTheDay) {
+  Serve(kDeityCases[GetParam()].deity);
+  PassSeconds(2);
+  for (int tier = 1; tier <= 3; ++tier) {
+    SCOPED_TRACE(tier);
+    Record().commitTime = 0;
+    Play(Format("tap Sacrifice\ntap Tier {0} Card\ntap Commit to Tier\nback", tier));
+    const int satisfaction = Record().deitySatisfaction;
+    DataReference::SetPlayerPotatoCount(900);
+    TurnDay();
+    EXPECT_EQ(Record().deitySatisfaction - satisfaction, 1 << (tier - 1));
+    AnswerPopups(game);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDeities, DeityTest, testing::Range(0, static_cast<int>(std::size(kDeityCases))));

@@ -113,5 +113,11 @@ TEST_F(OverviewTest, ATieCostsNoPlaceAndTheFirstOfTwoLeadersIsTheContender) {
   EXPECT_EQ(tab.NearestContenderPointsText->text(), "50001");
 }
 
+TEST_F(OverviewTest, TheVictoryTabNamesTheLastDayOrSaysThatThereIsNone) {
+  Play("tap Overview\ntap Victory\nexpect lead in points on day 90\nback");
+  Restart(GameModes::Infinite);
+  Play("tap Overview\ntap Victory\nexpect no time limit");
+}
+
 }  // namespace
 }  // namespace Kolvane

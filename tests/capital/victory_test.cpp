@@ -1,5 +1,6 @@
 #include "capital/api/victory.h"
 
+#include "capital/api/assassination.h"
 #include "capital/api/clay_pot.h"
 #include "capital/api/victory_points.h"
 #include "capital/capital_test.h"
@@ -108,6 +109,12 @@ const EndingCase kEndings[] = {
     {"Withering of Time", 1, "Just the Beginning", [] { RunOutOfTime(0); }},
     {"You Were Sacrificed!", 1, "Just the Beginning", [] { DataReference::SetPlayerPotatoCount(0); }},
     {"The Capital Was Taken!", 1, "Just the Beginning", [] { Victory().PlayerLose(DefeatTypes::CapitalTaken); }},
+    {"You Were Assassinated!", 1, "Just the Beginning",
+     [] {
+       GetData<WorldData>().playerHealth = 1;
+       GetData<WorldData>().assassinationTime = 0.5f;
+       GetSystem<IManageAssassinationAttempt>().AssassinationAttempt(5);
+     }},
 };
 
 class EndingTest : public CapitalTest, public testing::WithParamInterface<int> {};
@@ -128,9 +135,14 @@ TEST_P(EndingTest, ShowsItsPagePaysOnceAndLeadsToTheMainMenu) {
   EXPECT_EQ(Preferences::GetInt("prestige_gain"), 7 + prestige);
   EXPECT_TRUE(Unlocked(ending.achievement));
 
+  const auto owned = Profile().prestige;
   game.Tap("Main Menu");
   game.WaitUntil("the main menu", [] { return Scenes::Active().name == kMainMenuScene; });
+  game.Wait(4);
   EXPECT_FALSE(Time::IsPaused());
+  EXPECT_EQ(Profile().prestige - owned, 7 + prestige);
+  EXPECT_EQ(Preferences::GetInt("prestige_gain"), 0);
+  EXPECT_FALSE(game.CanTap("Continue"));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEndings, EndingTest, testing::Range(0, static_cast<int>(std::size(kEndings))));

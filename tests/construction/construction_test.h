@@ -29,7 +29,11 @@ class ConstructionTest : public CampaignTest {
     PassSeconds(3);
   }
 
-  static Hex_Info& Plot(int index) { return *Extension_Methods::FindSurroundingLand(CapitalProvince()).at(index); }
+  static Hex_Info& Plot(int index) {
+    auto ring = Extension_Methods::FindSurroundingLand(CapitalProvince());
+    if (CapitalProvince().c() % 2 != 0) std::swap(ring.at(0), ring.at(1));  // the odd columns lean the other way
+    return *ring.at(index);
+  }
   static BuildingData& Data() { return GetData<BuildingData>(); }
   static BuildingCountClass& Counts(Factions faction = Factions::Russet) { return FactionOf(faction).BuildingCount; }
   static int Potatoes() { return DataReference::PlayerPotatoCount(); }

@@ -1,7 +1,10 @@
 #include "ai/api/intatergence_data.h"
+#include "construction/construction_manager.h"
 #include "construction_test.h"
 #include "core/api/world_data.h"
+#include "menu/api/profile.h"
 #include "military/api/military_data.h"
+#include "platform/base/random.h"
 #include "research/api/research.h"
 
 namespace Kolvane {
@@ -132,6 +135,40 @@ TEST_F(ConstructionTest, TheAgencyAddsASpyForEachLevelAndLosesOnlyOne) {
   Plot(0).TryRemoveBuilding();
   EXPECT_EQ(GetData<IntatergenceData>().spyTatoMax, slots + 1);
   EXPECT_FALSE(Data().ciaAlreadyBuilt);
+}
+
+TEST_F(ConstructionTest, AManufactoryPaysItsWindfallOnlyOnce) {
+  DataReference::SetDay(130);
+  const int before = Potatoes();
+  Random::Script({0, 1});  // the cover, then the roll
+  Order(Plot(0), Manufactory, 1);
+  EXPECT_EQ(TopNotificationTitle(), "Potato Production Curve");
+  EXPECT_EQ(Potatoes() - before, 210);
+  AnswerPopups(game);
+  Plot(0).TryGetBuilding()->TimeLeft()->SetTotalSeconds(0);
+  GetSystem<Construction_Manager>().TickAllTimersDown();
+  Random::Script({1});
+  Order(Plot(0), Manufactory, 2);
+  Random::ClearScript();
+  EXPECT_EQ(TopNotificationTitle(), "");
+}
+
+TEST_F(ConstructionTest, AFourthLevelTowerMayOpenThePortalOnceItsIncidentIsUnlocked) {
+  Build(Plot(0), MilitaryResearchTower, 4);
+  AnswerPopups(game);
+  const auto opensOn = [&](int roll) {
+    Random::Script({roll});
+    Collector(Plot(0)).ApplyBuilding();
+    Random::ClearScript();
+    return !TopNotificationTitle().empty();
+  };
+  EXPECT_FALSE(opensOn(0));
+  Profile().SetIncidentStatus(IncidentType::PotatoPortal, true);
+  EXPECT_FALSE(opensOn(15));
+  GetData<WorldData>().InterdimensionalPortalFired = true;
+  EXPECT_FALSE(opensOn(14));
+  GetData<WorldData>().InterdimensionalPortalFired = false;
+  EXPECT_TRUE(opensOn(14));
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include "construction/menus/order_details.h"
 #include "construction_test.h"
 #include "core/api/world_data.h"
+#include "platform/base/format.h"
+#include "special_events/api/blight.h"
+#include "support/achievements.h"
 
 namespace Kolvane {
 namespace {
 
-TEST_F(ConstructionTest, EveryFamilyIsBuiltUpgradedAndDemolishedByTaps) {
+TEST_F(ConstructionTest, EveryFamilyIsBuiltUpgradedCollectedFromAndDemolishedByTaps) {
   Data().ciaAllowed = Data().adminAllowed = Data().manuAllowed = Data().courtHouseAllowed = true;
-  Data().capitalLevel = 1;
+  Data().capitalLevel = 3;
   for (BuildingFamily family : EnumValues<BuildingFamily>()) {
     SCOPED_TRACE(EnumName(family));
     const bool blightFired = std::exchange(GetData<WorldData>().blightFired, true);
@@ -16,16 +19,27 @@ TEST_F(ConstructionTest, EveryFamilyIsBuiltUpgradedAndDemolishedByTaps) {
     game.Tap(TextsOf(family).name);
     game.Tap("Confirm");
     Finish(Plot(0));
-    OpenMenuOn(Plot(0));
-    game.Tap("Confirm");
-    Finish(Plot(0));
-    ASSERT_EQ(Plot(0).building(), BuildingType(family, 2));
+    for (int level = 2; level <= kBuildingLevels; ++level) {
+      OpenMenuOn(Plot(0));
+      game.Tap("Confirm");
+      Finish(Plot(0));
+      ASSERT_EQ(Plot(0).building(), BuildingType(family, level));
+    }
+    if (Plot(0).TryGetBuilding().As<ResourceCollectionBuilding>()) {
+      Collector(Plot(0)).resourceData->SetTotalSeconds(0);
+      PassSeconds(1);
+      game.Tap(Format("{0} Collection Button", family == Farm            ? "Farm"
+                                               : family == CompostCenter ? "Compost"
+                                                                         : "Research"));
+      EXPECT_FALSE(Collector(Plot(0)).CollectionTimeIsFinished());
+    }
     OpenMenuOn(Plot(0));
     game.Tap("Demolish");
     EXPECT_EQ(Plot(0).building(), 0);
     EXPECT_EQ(Data().development, 0);
     EXPECT_EQ(Data().builders, 2);
   }
+  EXPECT_TRUE(Unlocked("The Administration"));
 }
 
 TEST_F(ConstructionTest, TheBuildMenuShowsWhatIsLacking) {
@@ -76,6 +90,39 @@ TEST_F(ConstructionTest, MenusRefuseAProvinceThatWasLostMeanwhile) {
   game.Tap("Demolish");
   EXPECT_EQ(Plot(1).building(), 1);
   EXPECT_FALSE(game.Shows("Demolish"));
+}
+
+TEST_F(ConstructionTest, TheGuideButtonOpensTheFamilysPageAndLeadsBack) {
+  for (BuildingFamily family : EnumValues<BuildingFamily>()) {
+    SCOPED_TRACE(EnumName(family));
+    GiveBuilding(Plot(0), BuildingType(family, 1));
+    Finish(Plot(0));
+    OpenMenuOn(Plot(0));
+    game.Tap("Guide");
+    game.Wait(1);
+    game.Expect(TextsOf(family).guidePage);
+    EXPECT_FALSE(game.CanTap("Demolish"));
+    game.Tap("Close");
+    game.Tap("Demolish");
+    EXPECT_EQ(Plot(0).building(), kNoBuilding);
+  }
+}
+
+TEST_F(ConstructionTest, BothMenusSendABuilderToClearTheBlight) {
+  Data().clearBlightAllowed = true;
+  Build(Plot(0), Farm, 1);
+  for (const int plot : {0, 1}) {
+    GetSystem<IBlightSystem>().AddBlightToTile(Plot(plot));
+    OpenMenuOn(Plot(plot));
+    Play("tap Cure\ntap Confirm");
+  }
+  Reload();
+  EXPECT_EQ(Data().builders, 0);
+  for (const auto& job : Data().InProgressBlightClear) job->SetTotalSeconds(0);
+  PassSeconds(2);
+  EXPECT_FALSE(Plot(0).IsBlighted() || Plot(1).IsBlighted());
+  EXPECT_EQ(Data().builders, 2);
+  EXPECT_EQ(Harvest(Plot(0)), 40);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "construction/api/construction_data.h"
+#include "construction/chopping.h"
+#include "construction/colonization.h"
 #include "construction/construction_manager.h"
+#include "construction/exploitation.h"
 #include "construction_test.h"
 #include "core/api/sacrifice_data.h"
 #include "platform/base/random.h"
@@ -192,6 +195,38 @@ TEST_F(ConstructionTest, ExploitingTurnsDevelopmentIntoPotatoes) {
   EXPECT_EQ(Data().development, 0);
   EXPECT_EQ(Plot(0).building(), 0);
   EXPECT_NEAR(FactionOf(Factions::Russet).artAP, attack + 0.02, 1e-9);
+}
+
+TEST_F(ConstructionTest, AComputerFactionColonisesUnseenWithOneOfItsColonists) {
+  Plot(0).FactionChange(Factions::NoFaction);
+  const int colonists = FactionOf(Factions::Red).Colonists;
+  const auto job = MakeShared<ColonizationData>(Factions::Red, Plot(0).c(), Plot(0).n(), 0);
+  GetSystem<IManageColonization>().InitiateTimer(job);
+  EXPECT_EQ(FactionOf(Factions::Red).Colonists, colonists - 1);
+  EXPECT_FALSE(game.Shows("Colonizing..."));
+  GetSystem<Colonization_Manager>().TickAllTimersDown();
+  EXPECT_EQ(Plot(0).occupation(), Factions::Red);
+  EXPECT_EQ(FactionOf(Factions::Red).Colonists, colonists);
+}
+
+TEST_F(ConstructionTest, AbortedJobsFreeTheirProvincesAndBuildersAndPayNothing) {
+  Plot(1).FactionChange(Factions::NoFaction);
+  Build(Plot(3), Fortress, 1);
+  Order(Plot(0), Farm, 1);
+  GetSystem<IManageColonization>().StartColonization(Plot(1), Factions::Russet);
+  GetSystem<IManageChopping>().StartChopping(Plot(2));
+  GetSystem<IManageExploitDevelopment>().StartExploitation(Plot(3));
+  const int before = Potatoes();
+
+  Plot(0).TryGetBuilding()->Abort();
+  Plot(1).object().GetComponentInChildren<ColonizationTimer>()->Abort();
+  Plot(2).object().GetComponentInChildren<Chopper_Component>()->Abort();
+  Plot(3).object().GetComponentInChildren<ExploitDevelopment_Component>()->Abort();
+  for (int plot = 0; plot < 4; ++plot) EXPECT_FALSE(Plot(plot).construction()) << plot;
+  EXPECT_EQ(Data().builders, 2);
+  EXPECT_EQ(Potatoes(), before);
+  EXPECT_TRUE(Plot(2).chopped());
+  EXPECT_EQ(Plot(3).building(), BuildingType(Fortress, 1));
 }
 
 }  // namespace

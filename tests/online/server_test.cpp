@@ -1,5 +1,6 @@
 // Remote keys, news, and every way in which the server can let the game down.
 
+#include "capital/ui/counters.h"
 #include "menu/api/profile.h"
 #include "online/api/cloud_keys.h"
 #include "online/api/main_menu_parts.h"
@@ -7,8 +8,10 @@
 #include "online/news/news_fetcher.h"
 #include "online_test.h"
 #include "platform/base/log.h"
+#include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
+#include "theme/theme.h"
 
 namespace Kolvane {
 namespace {
@@ -24,6 +27,17 @@ TEST_F(OnlineTest, RemoteKeysAreLaidOverTheDefaults) {
   EXPECT_EQ(Keys().GetObjectFromKey("dave_show_interval_key"), "7");
   EXPECT_EQ(Keys().GetObjectFromKey("motto"), "mash");
   EXPECT_THROW(Keys().GetObjectFromKey("Motto"), KeyNotFoundError);
+
+  Ref<Text> motto;
+  Label("...")
+      .Into(motto)
+      .With<SetTextFromCloudKey>([&](SetTextFromCloudKey& remote) {
+        remote.cloudKey = "motto";
+        remote.text = remote.object().GetComponent<Text>();
+      })
+      .Build(Scenes::ActiveRoot());
+  game.Wait(0.2);
+  EXPECT_EQ(motto->text(), "mash");
 }
 
 TEST_F(OnlineTest, NewsArrivesWithItsPicturesAndOnlyWebLinks) {

@@ -1,6 +1,12 @@
+#include <map>
+#include <regex>
+
+#include "ai/api/intatergence_data.h"
 #include "construction/api/building_data.h"
+#include "core/api/world_data.h"
 #include "factions/api/faction_data.h"
 #include "factions/api/policy_data.h"
+#include "military/api/military_data.h"
 #include "notifications/api/reminders.h"
 #include "platform/base/format.h"
 #include "platform/data/data_value.h"
@@ -11,6 +17,7 @@
 #include "research/research_trees.h"
 #include "research/ui/research_displayer.h"
 #include "research/ui/skill_info.h"
+#include "support/achievements.h"
 #include "support/campaign_test.h"
 
 namespace Kolvane {
@@ -60,6 +67,50 @@ TEST_F(ResearchTest, EveryTechnologyCanBeReadAndBoughtByTaps) {
   EXPECT_EQ(FactionOf(Factions::Russet).researchLevel, bought);
   EXPECT_EQ(Military_Tree::RussetArmyGeneration(), 8);
   EXPECT_EQ(GetData<BuildingData>().capitalLevel, 3);
+  EXPECT_TRUE(Unlocked("Biggest Brain"));
+}
+
+// What the player has of everything that an effect text can promise a number of, by the pattern of the words after
+// that number. The research level's own bonus is left out.
+std::map<std::string, double> PromisedThings() {
+  const FactionData& player = FactionOf(Factions::Russet);
+  const auto percent = [&](double bonus) { return 100 * bonus - player.researchLevel; };
+  const auto& military = GetData<MilitaryData>();
+  const auto& spies = GetData<IntatergenceData>();
+  return {{"% (Attack|Infantry attack)</color>(\n|$)", percent(player.infAP)},
+          {"% (Attack|Ranged attack)</color>(\n|$)", percent(player.rangeAP)},
+          {"% (Attack|Artillery attack)</color>(\n|$)", percent(player.artAP)},
+          {"% (Health|Infantry health)", percent(player.infHP)},
+          {"% (Health|Artillery health)", percent(player.artHP)},
+          {"% of a beaten army", 100 * player.survivors},
+          {" to your battle rolls", player.dieBonus},
+          {" Potatoes looted", military.looting},
+          {" Force limit", military.forceLimitAddBonus},
+          {"% Chance to fry", military.fryProbability},
+          {"% Chance each day", military.nofryLossChance},
+          {" Development cap", GetData<BuildingData>().devCap},
+          {" Builder", GetData<BuildingData>().buildersTotal},
+          {" Policy slot", GetData<PolicyDataClass>().availablePolicySlots},
+          {" Potatoes</color> per harvest", GetData<WorldData>().tapReward},
+          {" (Life|Lives)", GetData<WorldData>().playerHealth},
+          {" Spy", spies.spyTatoMax},
+          {" Point</color> from each", spies.researchSpyReturn},
+          {"% Assassination chance", spies.assassinationChance}};
+}
+
+TEST_F(ResearchTest, EveryTechnologyGivesTheAmountsThatItsTextPromisesAndNoOthers) {
+  for (ResearchTree tree : EnumValues<ResearchTree>()) {
+    for (const Ref<SkillInfo>& skill : TreeOf(tree).display().allButtons) {
+      const auto before = PromisedThings();
+      Grant(tree, skill->node.skillID);
+      for (const auto& [words, amount] : PromisedThings()) {
+        std::smatch promise;
+        std::regex_search(skill->node.effect, promise, std::regex("([+-]\\d+)" + words));
+        EXPECT_NEAR(amount - before.at(words), promise.empty() ? 0 : std::stod(promise[1]), 1e-6)
+            << skill->node.skillName << ":" << words;
+      }
+    }
+  }
 }
 
 TEST_F(ResearchTest, ANodeNeedsItsPointsAndOneOfItsDependencies) {

@@ -40,7 +40,7 @@ void AnimatePulse(Animator& animator) {
 
 Node PotatoCounter() {
   return Pill(Icon("icons/potato", 72).With<Animator>(AnimatePulse),
-              Digits(Label(), 54).Name("Potatoes").Left().Grow().With<UpdatePotatoText>(),
+              Digits(Label(), 54).Name("Potatoes").Outlined().Left().Grow().With<UpdatePotatoText>(),
               Digits(Label(), 36, kSacrificeInk).Name("Coming Sacrifice").With<EachSecondUpdateSacrifice>())
       .Name("Potato Counter")
       .Padding(14, 0, 24, 0)

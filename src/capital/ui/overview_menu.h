@@ -10,6 +10,9 @@ class Player_Modifier_Menu;
 class VictoryInfo_Menu;
 class Widget;
 
+// In the overview's charts. The Russets' own colour is as dark as a chart's rim, and a lighter brown is Fingerling's.
+inline constexpr Color kPlayersChartColor = Color::FromRgb(0x6f4c33);
+
 class IMenuManageOverview : public IMenuManager {};
 
 // The page with the three tabs that sum up the campaign. It only reads.

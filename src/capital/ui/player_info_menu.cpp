@@ -21,8 +21,7 @@ namespace {
 
 using Extension_Methods::percentageDescription;
 
-void WriteTroops(const Player_Info_Menu::TroopTexts& texts, int count, double attack, double health) {
-  texts.count->SetText(ToText(count));
+void WriteBonuses(const Player_Info_Menu::BonusTexts& texts, double attack, double health) {
   texts.attack->SetText(percentageDescription(attack) + " AP");
   texts.health->SetText(percentageDescription(health) + " HP");
 }
@@ -30,9 +29,12 @@ void WriteTroops(const Player_Info_Menu::TroopTexts& texts, int count, double at
 void WriteMilitary(Player_Info_Menu& menu) {
   const ArmyClass& garrison = *CapitalProvince().army();
   const FactionData& russets = FactionOf(Factions::Russet);
-  WriteTroops(menu.infantry, garrison.inf, russets.infAP, russets.infHP);
-  WriteTroops(menu.ranged, garrison.ranged, russets.rangeAP, russets.rangeHP);
-  WriteTroops(menu.artillery, garrison.art, russets.artAP, russets.artHP);
+  menu.infantry->SetText(ToText(garrison.inf));
+  menu.ranged->SetText(ToText(garrison.ranged));
+  menu.artillery->SetText(ToText(garrison.art));
+  WriteBonuses(menu.infAttribute, russets.infAP, russets.infHP);
+  WriteBonuses(menu.rangeAttribute, russets.rangeAP, russets.rangeHP);
+  WriteBonuses(menu.artAttribute, russets.artAP, russets.artHP);
   menu.gen->SetText(ToText(garrison.Gen));
   menu.survivors->SetText(percentageDescription(russets.survivors));
   menu.dieRoll->SetText(Extension_Methods::tokenDescription(russets.dieBonus));
@@ -98,8 +100,8 @@ class MenuManager_PlayerInfo final : public IMenuManagePlayerInfo {
   Player_Info_Menu& menu_;
 };
 
-Node TroopColumn(const std::string& name, std::string icon, Player_Info_Menu::TroopTexts& texts) {
-  return Inset(Caption(name), Cost(std::move(icon)).Into(texts.count), Caption().Name(name + " AP").Into(texts.attack),
+Node TroopColumn(const std::string& name, std::string icon, Ref<Text>& count, Player_Info_Menu::BonusTexts& texts) {
+  return Inset(Caption(name), Cost(std::move(icon)).Into(count), Caption().Name(name + " AP").Into(texts.attack),
                Caption().Name(name + " HP").Into(texts.health))
       .Padding(8, 16)
       .Gap(4);
@@ -108,9 +110,9 @@ Node TroopColumn(const std::string& name, std::string icon, Player_Info_Menu::Tr
 Node MilitaryCard(Player_Info_Menu& menu) {
   return Card(
       Heading("Capital Garrison"),
-      EvenRow(TroopColumn("Infantry", "icons/infantry", menu.infantry),
-              TroopColumn("Ranged", "icons/ranged", menu.ranged),
-              TroopColumn("Artillery", "icons/artillery", menu.artillery))
+      EvenRow(TroopColumn("Infantry", "icons/infantry", menu.infantry, menu.infAttribute),
+              TroopColumn("Ranged", "icons/ranged", menu.ranged, menu.rangeAttribute),
+              TroopColumn("Artillery", "icons/artillery", menu.artillery, menu.artAttribute))
           .Gap(12),
       StatRow("icons/helmet", "Generation").Into(menu.gen), StatRow("icons/bandage", "Survivors").Into(menu.survivors),
       StatRow("icons/die_5", "Die roll bonus").Into(menu.dieRoll), StatRow("icons/loot", "Looting").Into(menu.looting),
@@ -124,8 +126,7 @@ Node LoyaltyPie() {
   std::vector<std::string> names;
   for (const Factions faction : EnumValues<Factions>()) {
     if (!Extension_Methods::OriginalFactions(faction)) continue;
-    // The Russets' own colour is as dark as the pie's rim.
-    colors.push_back(faction == Factions::Russet ? Palette::kRusset : ColorOfFaction(faction));
+    colors.push_back(faction == Factions::Russet ? kPlayersChartColor : ColorOfFaction(faction));
     names.push_back(NameOfFaction(faction));
   }
   return PieChart(colors, names, 280);

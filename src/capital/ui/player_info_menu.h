@@ -13,13 +13,14 @@ class IMenuManagePlayerInfo : public IMenuManager {};
 // The overview's tab of the player's figures.
 class Player_Info_Menu final : public OverviewTab<IMenuManagePlayerInfo> {
  public:
-  // One troop type: how many stand in the capital, and the player's bonuses.
-  struct TroopTexts {
-    Ref<Text> count, attack, health;
+  // The player's bonuses for one troop type.
+  struct BonusTexts {
+    Ref<Text> attack, health;
   };
 
   Ref<GameObject> PlayerInfoSection;
-  TroopTexts infantry, ranged, artillery;
+  Ref<Text> infantry, ranged, artillery;
+  BonusTexts infAttribute, rangeAttribute, artAttribute;
   Ref<Text> gen, survivors, dieRoll, looting, fryDecayChance, fryProbability, fryCost;
   Ref<PieGraph> loyaltyPie;
   Ref<Text> dev, freeDev, totalBuilders, devEfficiency;

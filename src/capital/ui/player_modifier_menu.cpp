@@ -10,24 +10,24 @@ namespace {
 
 class MenuManager_PlayerModifiers final : public IMenuManagePlayerModifierInfo {
  public:
-  explicit MenuManager_PlayerModifiers(Player_Modifier_Menu& menu) : menu_(menu) {}
+  explicit MenuManager_PlayerModifiers(Player_Modifier_Menu& menu) : modMenu_(menu) {}
 
   void MenuEnable() override {
-    menu_.modifierSection->SetActive(true);
-    menu_.modifierRect->Clear();
+    modMenu_.modifierSection->SetActive(true);
+    modMenu_.modifierRect->Clear();
     const auto& modifiers = FactionOf(Factions::Russet).modifierStorage;
     for (const Shared<Modifier_Class>& modifier : modifiers) {
       ModifierRow(modifier->Picture(), modifier->name, modifier->FactionModifierDescription())
-          .Build(menu_.modifierRect);
+          .Build(modMenu_.modifierRect);
     }
     if (modifiers.empty())
-      Inset(Label("Nothing is helping or hindering the Russets just now.")).Build(menu_.modifierRect);
+      Inset(Label("Nothing is helping or hindering the Russets just now.")).Build(modMenu_.modifierRect);
   }
 
-  void MenuDisable() override { menu_.modifierSection->SetActive(false); }
+  void MenuDisable() override { modMenu_.modifierSection->SetActive(false); }
 
  private:
-  Player_Modifier_Menu& menu_;
+  Player_Modifier_Menu& modMenu_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "capital/ui/victory_info_menu.h"
 
+#include "capital/api/victory.h"
 #include "capital/api/victory_points.h"
 #include "capital/scoring.h"
 #include "core/api/data_handler.h"
@@ -45,19 +46,19 @@ std::string PlaceText(int place) {
 
 class MenuManager_VictoryInfo final : public IMenuManageVictoryInfo {
  public:
-  explicit MenuManager_VictoryInfo(VictoryInfo_Menu& menu) : menu_(menu) {}
+  explicit MenuManager_VictoryInfo(VictoryInfo_Menu& menu) : VMenu_(menu) {}
 
   void MenuEnable() override {
-    menu_.victorySection->SetActive(true);
+    VMenu_.victorySection->SetActive(true);
     UpdateObject();
   }
-  void MenuDisable() override { menu_.victorySection->SetActive(false); }
+  void MenuDisable() override { VMenu_.victorySection->SetActive(false); }
 
   void UpdateObject() override {
     const ModeInformation& mode = GetSystem<IManageGameModeSetUp>().ModeInfo();
-    menu_.GameModeText->SetText(Format("Game Mode: {0}", mode.CurrentGameMode));
-    menu_.GameDifficultyText->SetText(Format("Difficulty: {0}", mode.CurrentDifficulty));
-    menu_.EconomicVictoryText->SetText(Format("{0} / 1M", DataReference::PlayerPotatoCount()));
+    VMenu_.GameModeText->SetText(Format("Game Mode: {0}", mode.CurrentGameMode));
+    VMenu_.GameDifficultyText->SetText(Format("Difficulty: {0}", mode.CurrentDifficulty));
+    VMenu_.EconomicVictoryText->SetText(Format("{0} / 1M", DataReference::PlayerPotatoCount()));
     const VictoryPointsClass& points = *FactionOf(Factions::Russet).VictoryPoints;
     WriteDomination(points);
     WriteRace(points.TotalVictoryPoints());
@@ -66,7 +67,7 @@ class MenuManager_VictoryInfo final : public IMenuManageVictoryInfo {
 
  private:
   void WriteDomination(const VictoryPointsClass& points) {
-    for (const auto& [faction, text] : menu_.DominationVictoryCityAffirmationText) {
+    for (const auto& [faction, text] : VMenu_.DominationVictoryCityAffirmationText) {
       const bool taken = Contains(points.ConqueredCities, faction);
       text->SetText(taken ? "TAKEN" : "FREE");
       text->SetColor(taken ? kTaken : kFree);
@@ -74,28 +75,31 @@ class MenuManager_VictoryInfo final : public IMenuManageVictoryInfo {
   }
 
   void WriteRace(int score) {
+    const int lastDay = GetSystem<IManageVictoryOptions>().TimeVictoryDate();
+    VMenu_.TimeVictoryText->SetText(lastDay > 0 ? Format("Time: lead in points on day {0}", lastDay)
+                                                : "Points: this campaign has no time limit");
     const Standing standing = StandingWith(score);
-    Slider& slider = *menu_.VictoryPointsSlider;
+    Slider& slider = *VMenu_.VictoryPointsSlider;
     slider.SetRange(0, static_cast<float>(score + standing.highest));
     slider.SetValue(static_cast<float>(score));
     slider.track.fill = ColorOfFaction(standing.contender);
-    menu_.PlayerPointsText->SetText(ToText(score));
-    menu_.NearestContenderPointsText->SetText(ToText(standing.highest));
-    menu_.PlayerPlace->SetText(PlaceText(standing.place));
+    VMenu_.PlayerPointsText->SetText(ToText(score));
+    VMenu_.NearestContenderPointsText->SetText(ToText(standing.highest));
+    VMenu_.PlayerPlace->SetText(PlaceText(standing.place));
   }
 
   void WriteBreakdown(const VictoryPointsClass& points) {
-    menu_.BuildingPoints->SetText(ToText(points.BuildingPoints));
-    menu_.CityPoints->SetText(ToText(points.CitiesPoints));
-    menu_.MonumentPoints->SetText(ToText(points.MonumentPoints));
-    menu_.PotatoPoints->SetText(ToText(points.PotatoesPoints));
-    menu_.TechPoints->SetText(ToText(points.TechnologyPoints));
-    menu_.TilePoints->SetText(ToText(points.TilePoints));
-    menu_.KilledTroopsPoints->SetText(ToText(points.killedTroopsPoints));
-    menu_.VolcanoPoints->SetText(ToText(points.VolcanoPoints()));
+    VMenu_.BuildingPoints->SetText(ToText(points.BuildingPoints));
+    VMenu_.CityPoints->SetText(ToText(points.CitiesPoints));
+    VMenu_.MonumentPoints->SetText(ToText(points.MonumentPoints));
+    VMenu_.PotatoPoints->SetText(ToText(points.PotatoesPoints));
+    VMenu_.TechPoints->SetText(ToText(points.TechnologyPoints));
+    VMenu_.TilePoints->SetText(ToText(points.TilePoints));
+    VMenu_.KilledTroopsPoints->SetText(ToText(points.killedTroopsPoints));
+    VMenu_.VolcanoPoints->SetText(ToText(points.VolcanoPoints()));
   }
 
-  VictoryInfo_Menu& menu_;
+  VictoryInfo_Menu& VMenu_;
 };
 
 Node DominationCard(VictoryInfo_Menu& menu) {
@@ -103,7 +107,7 @@ Node DominationCard(VictoryInfo_Menu& menu) {
   for (const Factions faction : EnumValues<Factions>()) {
     if (!Extension_Methods::OriginalNonPlayerFactions(faction)) continue;
     cities.Add(Column(Icon("factions/" + EnumName(faction), 88),
-                      Heading().FontSize(32).Into(menu.DominationVictoryCityAffirmationText[faction]))
+                      Heading().FontSize(32).Outlined().Into(menu.DominationVictoryCityAffirmationText[faction]))
                    .Name(EnumName(faction) + " City")
                    .Align(Alignment::Center)
                    .Gap(2));
@@ -114,12 +118,12 @@ Node DominationCard(VictoryInfo_Menu& menu) {
 Node PointsCard(VictoryInfo_Menu& menu) {
   const auto sum = [](const char* icon, const char* name, Ref<Text>& text) { return StatRow(icon, name).Into(text); };
   return Card(
-      Heading("Time: lead in points when the days run out").FontSize(36),
+      Heading().FontSize(36).Into(menu.TimeVictoryText),
       EvenRow(
           Column(Caption("You").Left(), Heading().Left().Into(menu.PlayerPointsText)).Gap(0),
           Title().Into(menu.PlayerPlace),
           Column(Caption("Best of the rest").Right(), Heading().Right().Into(menu.NearestContenderPointsText)).Gap(0)),
-      ProgressBar(Palette::kRusset).Into(menu.VictoryPointsSlider), Divider(),
+      ProgressBar(kPlayersChartColor).Into(menu.VictoryPointsSlider), Divider(),
       sum("icons/build", "Buildings", menu.BuildingPoints), sum("icons/city", "Cities", menu.CityPoints),
       sum("icons/temple", "Monuments", menu.MonumentPoints), sum("icons/potato", "Potatoes", menu.PotatoPoints),
       sum("icons/research", "Technology", menu.TechPoints), sum("icons/flag", "Provinces", menu.TilePoints),

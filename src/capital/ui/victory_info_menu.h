@@ -19,7 +19,7 @@ class VictoryInfo_Menu final : public OverviewTab<IMenuManageVictoryInfo> {
   Ref<GameObject> victorySection;
   Ref<Text> GameModeText, GameDifficultyText;
   FactionTextDictionary DominationVictoryCityAffirmationText;
-  Ref<Text> EconomicVictoryText;
+  Ref<Text> EconomicVictoryText, TimeVictoryText;
   Ref<Slider> VictoryPointsSlider;  // the player's share fills it, and its track is the nearest contender's
   Ref<Text> PlayerPointsText, NearestContenderPointsText, PlayerPlace;
   Ref<Text> BuildingPoints, CityPoints, MonumentPoints, PotatoPoints, TechPoints, TilePoints, KilledTroopsPoints,

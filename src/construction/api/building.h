@@ -59,6 +59,8 @@ class Building : public LargeDinglerTimerContainer<BuildingTimerClass> {
 // A building that has to be applied again when a campaign is continued.
 class ApplyBuildingOnLoad : public Building {
  public:
+  // Lists the standing building among the saved constructions, unless its province is busy.
+  virtual void NonConstructionSave();
   virtual void LoadBuilding();
 
  protected:

@@ -52,6 +52,7 @@ constexpr std::array<FamilyTexts, kBuildingFamilies> kFamilyTexts = {{
 
 bool ColourByNeed(Text& text, bool met) {
   text.SetColor(met ? kWhite : kShortfallColor);
+  text.EditStyle().outlined = !met;
   return met;
 }
 
@@ -114,7 +115,7 @@ void OrderDetails::ShowPictureOf(Order order) const {
 
 void OrderDetails::ShowNoCost(std::string time) const {
   devCostText->SetText(Format("-- from {0}", GetData<BuildingData>().FreeDevelopment()));
-  devCostText->SetColor(kWhite);
+  ColourByNeed(*devCostText, true);
   buildTimeText->SetText(std::move(time));
 }
 

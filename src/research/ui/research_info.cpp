@@ -46,6 +46,7 @@ Research_Info& Research_Info::BuildUnder(GameObject& parent, Research_Menu& cont
       .OnClose(controller, &Research_Menu::DisableTechnologyInfo)
       .Into(info.rName)
       .Build(info);
+  info.cost->EditStyle().outlined = true;
   info.object().SetActive(false);
   return info;
 }

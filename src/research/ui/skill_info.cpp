@@ -27,22 +27,28 @@ Node NamePlate(const std::string& name, float width) {
 }  // namespace
 
 Node SkillInfo::ButtonFor(const SkillNode& node, float plateWidth) {
-  return Stack(Box(kClear, 42).Border(Palette::kGold, 9).Name("Highlight").Size(kButtonSize + 30).At(Place::Center),
-               Icon(node.icon, 104).At(Place::Center, 0, -4), CostTag().Name("Price").At(Place::TopRight, 26, -22),
+  const Node button =
+      Stack(Box(kClear, 42).Border(Palette::kGold, 9).Name("Highlight").Size(kButtonSize + 30).At(Place::Center),
+            Icon(node.icon, 104).At(Place::Center, 0, -4))
+          .Name(node.skillName)
+          .Size(kButtonSize)
+          .Then(Wear(Skins::Raised(Palette::kSand)))
+          .OnTap([] {})
+          .Silent();
+  // The name and the price are no part of the button, so that they can still be read when it is grey.
+  return Stack(button, CostTag().Name("Price").At(Place::TopRight, 26, -22),
                Icon("icons/check", 60).Name("Owned").At(Place::TopRight, 26, -24),
                NamePlate(node.skillName, plateWidth).At(Place::Top, 0, kButtonSize + 18))
-      .Name(node.skillName)
+      .Name("Technology")
       .Size(kButtonSize)
-      .Then(Wear(Skins::Raised(Palette::kSand)))
-      .OnTap([] {})
-      .Silent()
       .With<SkillInfo>([node](SkillInfo& skill) {
+        Widget& whole = *skill.object().GetComponent<Widget>();
         skill.node = node;
-        skill.button = skill.object().GetComponent<Button>();
+        skill.button = skill.object().GetComponentInChildren<Button>();
         skill.button->onClick.Connect(skill, [&skill] { skill.DisplayInfo(); });
-        skill.highlight_ = Node::Part(*skill.button, "Highlight");
-        skill.ownedMark_ = Node::Part(*skill.button, "Owned");
-        skill.costTag_ = Node::Part(*skill.button, "Price");
+        skill.highlight_ = Node::Part(whole, "Highlight");
+        skill.ownedMark_ = Node::Part(whole, "Owned");
+        skill.costTag_ = Node::Part(whole, "Price");
         skill.costText_ = skill.costTag_->object().GetComponentInChildren<Text>();
       });
 }

@@ -20,8 +20,8 @@ void StartAttempt(Driver& game, int taps) {
 
 // Everything that can stand under the top bar, at once.
 void ShowBusyCourt(Driver& game) {
-  DataReference::SetPlayerPotatoCount(987654);
-  GetData<SacrificeData>().extraSacrifice = 12000;
+  DataReference::SetPlayerPotatoCount(24680);
+  GetData<SacrificeData>().extraSacrifice = 1200;
   GetSystem<IClayPotHandler>().EnableClayPot(ClayPotPlants::LamiiadFlower);
   GetSystem<IClayPotHandler>().SetClayPotLevel(3);
   GetSystem<IManageVisitors>().SpawnResearchVisitor();
@@ -77,6 +77,8 @@ void InTournament(Driver& game) { StartCampaign(game, GameModes::Tournament); }
 
 const Register<GalleryEntry> kCounters({"capital-counters", InLivedInCampaign, [](Driver&) {}});
 const Register<GalleryEntry> kCourt({"capital-court", InCampaign, ShowBusyCourt});
+const Register<GalleryEntry> kFewPotatoes({"capital-few-potatoes", InCampaign,
+                                           [](Driver&) { DataReference::SetPlayerPotatoCount(14); }});
 const Register<GalleryEntry> kLifeLost({"capital-life-lost", InCampaign, ShowLifeLost});
 const Register<GalleryEntry> kVisitor({"capital-visitor", InCampaign, ShowVisitorMessage});
 const Register<GalleryEntry> kSacrificeCooldown({"capital-sacrifice-cooldown", InCampaign,
