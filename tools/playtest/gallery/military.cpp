@@ -1,6 +1,7 @@
 #include "construction/api/building_data.h"
 #include "core/api/data_handler.h"
 #include "core/api/extension_methods.h"
+#include "core/api/mode_information.h"
 #include "core/api/world_data.h"
 #include "factions/api/faction_data.h"
 #include "map/api/map_list.h"
@@ -107,6 +108,9 @@ const Register<GalleryEntry> kSeize(Entry("seize", OpenAttack, {"Seize"}));
 const Register<GalleryEntry> kSeizing(Entry("seizing", OpenAttack, {"Seize", "Seize!"}));
 const Register<GalleryEntry> kBattle(Entry("battle", Fight));
 const Register<GalleryEntry> kVictory(Entry("victory", [](Driver& game) {
+  // Without the head start that the mode gives the enemy.
+  GetData<FactionOverarchingData>().addAllAttack(Factions::Purple, -CampaignOptions().enemyAPModifier);
+  GetData<FactionOverarchingData>().addAllHealth(Factions::Purple, -CampaignOptions().enemyHPModifier);
   Fight(game);
   game.WaitUntil(
       "the battle's end", [&game] { return game.Shows("Battle won."); }, 120);
