@@ -47,7 +47,7 @@ void FlagAnimationComponent::Raise(Factions faction) {
 
 void FlagAnimationComponent::ShowFrame(int frame) {
   frame_ = frame;
-  if (sprite_->picture() != AnimSpriteSet[frame]) sprite_->SetPicture(AnimSpriteSet[frame]);
+  if (!AnimSpriteSet[frame].empty()) sprite_->SetPicture(AnimSpriteSet[frame]);
 }
 
 Routine GroupSpriteAnimationSystem::WaveFlags() {

@@ -56,6 +56,7 @@ DriverOptions DriverOptions::From(CommandLine& line) {
 Driver::Driver(const DriverOptions& options) : host_(options.size), loop_(host_) {
   if (options.verbose) Log::AddListener(PrintLog);
   Files::SetFolder(options.dataDir.empty() ? temporaryFolder_.emplace().path() : options.dataDir);
+  Files::SetWaitsForDisk(false);
   Preferences::Load();
   if (!options.firstLaunch) SkipFirstLaunch();
   Application::SetDebug(options.debug);

@@ -7,8 +7,8 @@
 #include "notifications/ui/notification_component.h"
 #include "platform/base/format.h"
 #include "platform/base/strings.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/text.h"
+#include "playtest/only_component.h"
 
 namespace Kolvane {
 namespace {
@@ -61,7 +61,7 @@ bool AnswerNotification(Driver& game, const Chooser& choose) {
 bool AnswerDialogue(Driver& game, const Chooser& choose) {
   auto* dialogues = FindSystem<IManageFactionCommunication>();
   if (!dialogues || !dialogues->CommunicationControls().MenuIsEnabled()) return false;
-  const Menu_FactionCommunication& page = *Scenes::FindComponent<Menu_FactionCommunication>();
+  const Menu_FactionCommunication& page = OnlyComponent<Menu_FactionCommunication>();
   if (!TapOneOf(game, page.ButtonResponses, "Reply", *page.LeaderTitle, choose)) game.Tap("Leave");
   return true;
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/base/log.h"
 #include "platform/storage/assets.h"
@@ -14,8 +14,12 @@ namespace {
 
 constexpr float kLargestDownloadedSide = 4096;
 
+struct NameHash : std::hash<std::string_view> {
+  using is_transparent = void;
+};
+
 // A missing picture is kept as null, so that it is reported once.
-std::map<std::string, std::unique_ptr<PictureInfo>, std::less<>> known;
+std::unordered_map<std::string, std::unique_ptr<PictureInfo>, NameHash, std::equal_to<>> known;
 
 std::string AssetOf(std::string_view name) { return "art/" + std::string(name) + ".svg"; }
 

@@ -13,6 +13,7 @@ namespace Kolvane::Files {
 namespace {
 
 std::string dataFolder;
+bool waitsForDisk = true;
 
 [[noreturn]] void Fail(const char* action, const std::string& path) {
   throw FileError(std::string("Could not ") + action + " " + path + ": " + std::strerror(errno));
@@ -44,7 +45,7 @@ class OpenFile {
       if (count > 0) bytes.remove_prefix(static_cast<std::size_t>(count));
       if (count < 0 && errno != EINTR) Fail("write", path_);
     }
-    if (fsync(descriptor_) != 0) Fail("write", path_);
+    if (waitsForDisk && fsync(descriptor_) != 0) Fail("write", path_);
   }
 
  private:
@@ -80,6 +81,8 @@ std::string PathOf(std::string_view name) {
   if (!plain) throw FileError("\"" + std::string(name) + "\" is not the name of a file.");
   return folder() + "/" + std::string(name);
 }
+
+void SetWaitsForDisk(bool waits) { waitsForDisk = waits; }
 
 bool Exists(std::string_view name) { return access(PathOf(name).c_str(), F_OK) == 0; }
 

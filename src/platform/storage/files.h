@@ -22,6 +22,8 @@ std::string folder();
 // Creates the folder if need be.
 void SetFolder(const std::string& path);
 std::string PathOf(std::string_view name);
+// Whether a write waits until the disk has it, which guards against a power cut. A simulation does without.
+void SetWaitsForDisk(bool waits);
 
 bool Exists(std::string_view name);
 std::string Read(std::string_view name);

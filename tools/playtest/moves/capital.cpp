@@ -5,8 +5,8 @@
 #include "core/api/data_handler.h"
 #include "core/api/sacrifice_data.h"
 #include "platform/base/strings.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/text.h"
+#include "playtest/only_component.h"
 #include "playtest/player.h"
 
 namespace Kolvane {
@@ -31,7 +31,7 @@ bool PriceIsWorthPaying(const std::string& price) {
 }
 
 void ReceiveVisitor(Driver&) {
-  VisitorSystemContainer& visitors = *Scenes::FindComponent<VisitorSystemContainer>();
+  VisitorSystemContainer& visitors = OnlyComponent<VisitorSystemContainer>();
   if (!visitors.VisitorRenderButton->object().activeSelf()) return;
   PriceIsWorthPaying(visitors.LossText->text()) ? visitors.AcceptVisitorRequest() : visitors.DenyVisitorRequest();
 }

@@ -1,5 +1,5 @@
 #include "platform/base/containers.h"
-#include "platform/scene/scenes.h"
+#include "playtest/only_component.h"
 #include "playtest/player.h"
 #include "research/research_master.h"
 #include "research/research_trees.h"
@@ -29,7 +29,7 @@ SkillInfo& NextPurchase(const Research_Manager& tree) {
 }
 
 void Buy(Driver& game, ResearchTree tree, SkillInfo& skill) {
-  Research_Menu& menu = *Scenes::FindComponent<Research_Menu>();
+  Research_Menu& menu = OnlyComponent<Research_Menu>();
   menu.EnableMenu();
   if (!menu.IsOpen()) return;
   menu.switchTreePanel(tree);
