@@ -9,8 +9,8 @@ namespace {
 
 void ReportBadIndex() { Log::Error("Calling for an out-of range index in TroopValues!"); }
 
-std::string PlaceText(const Shared<Hex_Coordinate>& place) {
-  return place ? Format("c - {0}, n - {1}", place->c, place->n) : "none";
+std::string PlaceLine(const char* pattern, const Shared<Hex_Coordinate>& place) {
+  return place ? Format(pattern, place->c, place->n) : Format(pattern, "none", "none");
 }
 
 std::string ArmyText(const Shared<ArmyClass>& army) { return army ? army->ClassLogableInfo() : "none"; }
@@ -48,8 +48,8 @@ std::string Battle_Class::ClassLogableInfo() const {
   text += Format("battleID: {0} \n", battleID);
   text += Format("defenderRoll: {0} \n", defenderRoll);
   text += Format("attackerRoll: {0} \n", attackerRoll);
-  text += Format("Battle Location: {0} \n", PlaceText(Location));
-  text += Format("Aggressor Location: {0} \n", PlaceText(aggressorLocation));
+  text += PlaceLine("Battle Location: c - {0}, n - {1} \n", Location);
+  text += PlaceLine("Aggressor Location: c - {0}, n - {1} \n", aggressorLocation);
   text += Format("Defender Troops: {0} \n", ArmyText(defenderTroops));
   text += Format("Attacker Troops: {0} \n", ArmyText(attackerTroops));
   text += Format("attackerValues: {0} \n", attackerValues.ClassLogableInfo());

@@ -142,8 +142,8 @@ void MagnaKartoffelSpecialEvent::SpecialEventStart() {
   AddRussetToCorrectSide();
   SidesChooseForEvent();
   ChangeFactionsAttackDesire(ATTACK_DESIRE_ADDITION_ON_START);
+  Run();
   MagnaMenu->Manager().MenuEnable();
-  StartCheck<MagnaKartoffelEventChecker>(MagnaMenu);
 }
 
 void MagnaKartoffelSpecialEvent::SpecialEventEndEffects() {
@@ -162,6 +162,11 @@ void MagnaKartoffelSpecialEvent::SpecialEventLoad() {
   if (const int timeLeft = MagnaData().timeLeft; timeLeft <= 0) {
     Log::Warning("There's a problem here with the loading, since the Magna Data's time left is: {0}", timeLeft);
   }
+  Run();
+}
+
+void MagnaKartoffelSpecialEvent::Run() {
+  MagnaMenu->Manager().InitializeSpecialEvent(GetData<NotificationSaveData>().MagnaData);
   StartCheck<MagnaKartoffelEventChecker>(MagnaMenu);
 }
 

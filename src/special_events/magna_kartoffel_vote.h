@@ -32,6 +32,7 @@ class MagnaKartoffelSpecialEvent final : public SpecialEvent {
 
  private:
   SpecialEventData& Record() const override { return MagnaData(); }
+  void Run();
 };
 
 }  // namespace Kolvane

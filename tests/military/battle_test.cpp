@@ -189,6 +189,28 @@ TEST_F(BattleTest, BrawlersFallBackToOlderWeapons) {
   EXPECT_FALSE(brawler.ChooseWeapon(3));
 }
 
+TEST_F(BattleTest, ABattleReloadedEverySecondIsWonOnce) {
+  Military().baseBattleRate = 0.3f;
+  Hex_Info& target = EnemyNextDoor(Factions::Red, {60, 0, 0});
+  FactionOf(Factions::Red).saltiness = 0;
+  Battles().AttemptToStartBattle(PlanAttack(target, {100, 0, 0}));
+  const int reloads = ReloadEverySecondWhile([] {
+    const bool runs = static_cast<bool>(Battles().ReturnBattle(NextDoor()));
+    EXPECT_EQ(NextDoor().beingAttacked(), runs);
+    EXPECT_EQ(Battles().RussetTroopsInBattles(), runs ? 100 : 0);
+    return runs;
+  });
+  EXPECT_GT(reloads, 4);
+  const int survivors = Army().inf;
+  EXPECT_GT(survivors, 0);
+  EXPECT_LT(survivors, 100);
+  Reload();
+  PassSeconds(2);
+  EXPECT_TRUE(NextDoor().IsPlayers());
+  EXPECT_EQ(Army().inf, survivors);
+  EXPECT_EQ(FactionOf(Factions::Red).saltiness, 10);
+}
+
 }  // namespace
 
 }  // namespace Kolvane

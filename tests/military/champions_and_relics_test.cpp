@@ -1,9 +1,11 @@
 #include "core/api/debug_commands.h"
+#include "military/api/brawler.h"
 #include "military/champions/champion_script.h"
 #include "military/champions/champion_spawner.h"
 #include "military/relics/relic_manager.h"
 #include "military/tactics/tactic_script.h"
 #include "military/war_test.h"
+#include "platform/animation/animator.h"
 #include "platform/scene/scenes.h"
 
 namespace Kolvane {
@@ -38,6 +40,22 @@ TEST_F(ChampionTest, WithNowhereToGoHeStaysAndHisDeathPaysThePlayer) {
   PassSeconds(25);
   EXPECT_TRUE(FactionOf(Factions::Russet).HasModifier("Oppressed Finn"));
   EXPECT_TRUE(FactionOf(Factions::Yellow).HasModifier("Humbled"));
+}
+
+TEST_F(ChampionTest, FinnThrowsHisOpponentOrRetreats) {
+  Champion_Script& finn = Summon(EnemyNextDoor(Factions::Yellow, {}));
+  const Ref<Battle_Potato_Script> opponent = SpawnBrawler(NextDoor(), BattleSide::Attacker, Factions::Russet);
+  opponent->AllowPlayerNotificationOfDefeat = true;
+  finn.EnemyRagDoll = opponent;
+  finn.champAnimator->SetTrigger("Defend");
+  game.Expect("Crushing Defeat");
+  EXPECT_FALSE(opponent);
+
+  AnswerPopups(game);
+  finn.champAnimator->SetTrigger("Retreat");
+  PassSeconds(2);
+  EXPECT_FALSE(NextDoor().champion());
+  EXPECT_EQ(finn.currentHex->occupation(), Factions::Yellow);
 }
 
 TEST_F(WarTest, ARelicIsClaimedByATapAndCountsOnce) {

@@ -166,6 +166,26 @@ TEST_F(MilitaryMenuTest, AStrikeNeverMakesTheStockNegative) {
   EXPECT_EQ(Military().Stock(PotomicBomb), 0);
 }
 
+TEST_F(MilitaryMenuTest, EachWeaponIsOrderedBuiltAndFiredByTaps) {
+  Military().advancedWeaponry = Military().antimatterMissiles = GetData<WorldData>().blightFired = true;
+  GetData<BuildingData>().devCap = 30;
+  EnemyNextDoor(Factions::Red, {});
+  for (const auto& [name, mark] : {std::pair<std::string, std::string>{"Potomic Bomb", "Irradiated"},
+                                   {"Antimatter Missile", "Unstable Matter"},
+                                   {"Blight Bioweapon", "Blight Infected"}}) {
+    Tap({"Military", "Weapons", "Order " + name});
+    EXPECT_FALSE(game.CanTap("Launch a Strike"));
+    game.Back();
+    Produce(Military().WeaponryInQueue.at(0)->ConstructionTimeLeft - 2);
+    PassSeconds(3);
+    Tap({"Military", "Weapons", "Launch a Strike", "Choose " + name, "Pick a Target"});
+    TapCell(game, NextDoor());
+    game.Tap("Fire!");
+    PassSeconds(2);
+    EXPECT_TRUE(NextDoor().HasModifier(mark)) << name;
+  }
+}
+
 }  // namespace
 
 }  // namespace Kolvane

@@ -113,6 +113,36 @@ TEST_F(RaidTest, SuppliesAreSeizedOnceAndOneAtATime) {
   EXPECT_TRUE(canSeize(1));
 }
 
+TEST_F(RaidTest, ARaidAndItsDefenceCanBeReloadedEverySecond) {
+  Military().baseBattleRate = 0.3f;
+  Raid({60, 0, 0});
+  Tick<RaidManager>(80);
+  ReloadEverySecondWhile([] { return Raids().GetActiveRaid(Victim())->TimeLeft()->TotalSeconds() > 4; });
+  TapCell(game, Victim());
+  game.Tap("Defend!");
+  const int reloads = ReloadEverySecondWhile([] {
+    EXPECT_TRUE(Raids().currentRaidPositionList().empty());
+    return static_cast<bool>(Battles().ReturnBattle(Victim()));
+  });
+  EXPECT_GT(reloads, 4);
+  EXPECT_TRUE(Victim().IsPlayers());
+  EXPECT_FALSE(Victim().beingAttacked());
+  EXPECT_GT(Army().inf, 50);
+  EXPECT_LT(Army().inf, 100);
+}
+
+TEST_F(RaidTest, NothingIsSeizedFromAProvinceThatHasBecomeOurs) {
+  for (const int secondsRun : {5, 60}) {
+    GetSystem<ISeizeSuppliesSystem>().StartSeizeSupplies(EnemyNextDoor(Factions::Red, {}));
+    Tick<SeizeHandler>(secondsRun);
+    NextDoor().FactionChange(Factions::Russet);
+    Tick<SeizeHandler>(2);
+    EXPECT_FALSE(NextDoor().beingAttacked());
+    EXPECT_FALSE(NextDoor().HasModifier("Supplies Seized"));
+    EXPECT_FALSE(NextDoor().object().GetComponentInChildren<SeizeSupplies_Component>());
+  }
+}
+
 }  // namespace
 
 }  // namespace Kolvane

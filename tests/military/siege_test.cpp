@@ -1,11 +1,15 @@
+#include "capital/api/sacrifice.h"
 #include "core/api/world_data.h"
 #include "military/api/battle_script.h"
 #include "military/api/brawler.h"
+#include "military/api/seize_supplies.h"
 #include "military/api/training.h"
 #include "military/battles/figures.h"
 #include "military/sieges/siege_handler.h"
 #include "military/war_test.h"
 #include "platform/base/random.h"
+#include "special_events/api/blight.h"
+#include "support/achievements.h"
 
 namespace Kolvane {
 namespace {
@@ -95,9 +99,8 @@ TEST_F(SiegeTest, ARefusedWaveIsTriedAgain) {
 }
 
 TEST_F(SiegeTest, TheBlightedKingDefendsTheLastWave) {
-  FactionTable().Add(MakeShared<FactionData>(Factions::Blighted, false));
-  GetSystem<IMapList>().FactionLandDictionary().Add(Factions::Blighted, {});
-  Besiege({5000, 5000, 0}, {50, 0, 0}, Factions::Blighted);
+  GetSystem<IBlightedFactionSystem>().CreateBlight();
+  Besiege({50000, 50000, 0}, {50, 0, 0}, Factions::Blighted);
   const auto kingFights = [] {
     return static_cast<bool>(
         Battles().ReturnBattle(NextDoor())->potatoBrawlerd->object().GetComponent<Blighted_King_Animation_Helper>());
@@ -108,6 +111,15 @@ TEST_F(SiegeTest, TheBlightedKingDefendsTheLastWave) {
   FightOut(NextDoor());
   StartWave();
   EXPECT_TRUE(kingFights());
+  FightOut(NextDoor());
+  Reload();
+  EXPECT_FALSE(NextDoor().object().GetComponentInChildren<Blighted_King_Animation_Helper>());
+
+  TickSieges(60);
+  Random::Script({0});
+  TickSieges(1);
+  EXPECT_TRUE(Unlocked("The Blighted Keep"));
+  EXPECT_EQ(TopNotificationTitle(), "The Garden in the Keep");
 }
 
 TEST_F(SiegeTest, ReinforcementsAndABarrageByTaps) {
@@ -141,6 +153,49 @@ TEST_F(SiegeTest, ThereIsNoReinforcingSomeoneElsesAttack) {
   game.Tap("Siege");
   game.Wait(0.5);
   EXPECT_FALSE(game.Shows("Our Siege Army"));
+}
+
+TEST_F(SiegeTest, ASiegeReloadedEverySecondKeepsItsArmyInOnePlace) {
+  Military().baseBattleRate = 0.3f;
+  const double tapMultiplier = GetData<WorldData>().tapMultiplier;
+  Besiege({5000, 0, 0});
+  int troops = 5000;
+  ReloadEverySecondWhile([&] {
+    const int now = GetSystem<IManageTraining>().CurrentTroopCount();
+    EXPECT_LE(now, troops);
+    EXPECT_GT(now, 4000);
+    troops = now;
+    if (!Siege()) return false;
+    EXPECT_TRUE(NextDoor().beingAttacked());
+    EXPECT_EQ(Siege()->BattleGoingOn(), static_cast<bool>(Battles().ReturnBattle(NextDoor())));
+    if (Siege()->TimeLeft()->TotalSeconds() > 10) TickSieges(58);
+    return true;
+  });
+  EXPECT_TRUE(NextDoor().IsPlayers());
+  EXPECT_FALSE(NextDoor().beingAttacked());
+  EXPECT_EQ(Army().inf, troops);
+  EXPECT_NEAR(GetData<WorldData>().tapMultiplier, tapMultiplier + 0.3, 1e-9);
+}
+
+TEST_F(SiegeTest, AFallenCityBringsItsIdleNeighboursAndMayBeSacked) {
+  Besiege({100, 0, 0});
+  Hex_Info& busy = *Extension_Methods::FindSurroundingLand(NextDoor()).at(0);
+  Hex_Info& seized = *Extension_Methods::FindSurroundingLand(NextDoor()).at(1);
+  for (Hex_Info* neighbour : {&busy, &seized}) neighbour->FactionChange(Factions::Red);
+  busy.SetConstruction(true);
+  GetSystem<ISeizeSuppliesSystem>().StartSeizeSupplies(seized);
+  Military().enemyOfThePotatoes = true;
+  const int potatoes = DataReference::PlayerPotatoCount() + 12 * GetSystem<ISacrifice>().PotatoSacrifice();
+  Siege()->TimeLeft()->currentLevel = 3;
+  TickSieges(60);
+  Random::Script({2});
+  TickSieges(1);
+  EXPECT_EQ(busy.occupation(), Factions::Red);
+  EXPECT_TRUE(seized.IsPlayers());
+  EXPECT_FALSE(seized.beingAttacked());
+  EXPECT_NEAR(DataReference::PlayerPotatoCount(), potatoes + 8000, 12 * 10);  // the sacrifice grows with the land
+  EXPECT_EQ(TopNotificationTitle(), "Sack of " + NextDoor().provinceName());
+  EXPECT_TRUE(Unlocked("Siege Master"));
 }
 
 }  // namespace

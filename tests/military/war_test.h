@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/api/extension_methods.h"
 #include "core/api/world_data.h"
 #include "factions/api/faction_data.h"
@@ -46,6 +48,17 @@ class WarTest : public CampaignTest {
 
   void FightOut(const Hex_Info& province) {
     game.WaitUntil("the battle's end", [&] { return !Battles().ReturnBattle(province); });
+  }
+
+  // Saves and reloads after every game second for as long as something runs, and returns how often.
+  int ReloadEverySecondWhile(const std::function<bool()>& runs) {
+    int reloads = 0;
+    for (; runs() && reloads < 400; ++reloads) {
+      Reload();
+      PassSeconds(1);
+    }
+    EXPECT_FALSE(runs());
+    return reloads;
   }
 
   // Runs one service's timers without the rest of the world.

@@ -11,6 +11,11 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
+#include "playtest/campaign.h"
+#include "playtest/player.h"
+#include "playtest/special_event_driving.h"
+#include "playtest/war_driving.h"
+#include "special_events/wanderers/merchant.h"
 #include "theme/theme.h"
 
 namespace Kolvane {
@@ -38,6 +43,17 @@ TEST_F(OnlineTest, RemoteKeysAreLaidOverTheDefaults) {
       .Build(Scenes::ActiveRoot());
   game.Wait(0.2);
   EXPECT_EQ(motto->text(), "mash");
+}
+
+TEST_F(OnlineTest, AnIntervalThatIsNoNumberOnlyKeepsTheMerchantQuiet) {
+  server.Answer("cloudKeyData.php", {R"([[1, "dave_show_interval_key", "2 days"]])", 200});
+  StartCampaign(game);
+  Await("the keys", [] { return Keys().DataRecieved(); });
+  DaveWanderer& dave = PlaceMerchant(EnemyNextDoor(Factions::Russet, {}), {});
+  dave.Data().daysWithoutMeeting = 30;
+  Player(game, PlayerKind::idle).PlayUntilDay(1);
+  game.RunFrames(2);
+  EXPECT_EQ(dave.Data().daysWithoutMeeting, 31);
 }
 
 TEST_F(OnlineTest, NewsArrivesWithItsPicturesAndOnlyWebLinks) {

@@ -105,6 +105,16 @@ TEST_F(BlightTest, ABuilderClearsItAcrossAReload) {
   EXPECT_EQ(GetData<BuildingData>().builders, 2);
 }
 
+TEST_F(BlightTest, AnAbortedClearingStillCuresAndFreesItsBuilder) {
+  Blight().AddBlightToTile(Home());
+  GetSystem<IManageBlightClear>().StartBlightClear(Home());
+  Home().object().GetComponentInChildren<Blight_Clear_Component>()->SetTimeLeft(nullptr);
+  ExpectError("abort list");
+  PassSeconds(2);
+  EXPECT_FALSE(Home().IsBlighted() || Home().construction() || Home().removingBlight());
+  EXPECT_EQ(GetData<BuildingData>().builders, 2);
+}
+
 TEST_F(BlightTest, TheBlightedRiseAtFortyFiveProvincesIfAllowed) {
   Infect(Red, 44);
   EXPECT_FALSE(RisesOvernight());

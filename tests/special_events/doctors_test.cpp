@@ -174,5 +174,37 @@ TEST_F(DoctorsTest, EachStoryStartsFromItsDoctor) {
   }
 }
 
+TEST_F(DoctorsTest, ThePlainDoctorSometimesOffersACheapCure) {
+  BlightDoctorWanderer& doctor = PlaceDoctor(kPlain, Home());
+  Blight().AddBlightToTile(Home());
+  DataReference::SetPlayerPotatoCount(500);
+  StepInPlace(doctor, {1});
+  Play("tap Sure, get rid of it.\nexpect a measly 500\ntap Leave");
+  DataReference::SetPlayerPotatoCount(501);
+  StepInPlace(doctor, {1});
+  game.Tap("Sure, get rid of it.");
+  EXPECT_FALSE(Home().IsBlighted() || Time::IsPaused());
+  EXPECT_EQ(PlayerPotatoCount(), 1);
+}
+
+TEST_F(DoctorsTest, TheIdealistUpgradesHospitalsAndSellsCompostCenters) {
+  GiveBuilding(Home(), BuildingType(BuildingFamily::Hospital, 2));
+  PassSeconds(2);
+  BlightDoctorWanderer& doctor = PlaceDoctor(kIdealist, Home());
+  AcceptDeal(doctor, 20000);
+  Play("expect Perfect.\ntap Leave");
+  EXPECT_TRUE(IsBeingBuiltOn(Home()));
+  EXPECT_EQ(FactionOf(Russet).BuildingCount.Hospitals, 3);
+
+  Hex_Info& abroad = Home(1);
+  abroad.FactionChange(Red);
+  doctor.MoveToLocation(abroad);
+  FactionOf(Red).Potatoes = 5001;
+  StepInPlace(doctor, {1, 0});
+  EXPECT_EQ(FactionOf(Red).Potatoes, 4001);
+  PassSeconds(2);
+  EXPECT_EQ(abroad.building(), BuildingType(BuildingFamily::CompostCenter, 1));
+}
+
 }  // namespace
 }  // namespace Kolvane

@@ -1,9 +1,12 @@
 #include "special_events/wanderers/merchant.h"
 #include "construction/api/construction.h"
+#include "core/api/sacrifice_data.h"
+#include "factions/api/policy_data.h"
 #include "military/api/military_data.h"
 #include "platform/data/data_value.h"
 #include "platform/scene/time.h"
 #include "platform/storage/preferences.h"
+#include "playtest/war_driving.h"
 #include "special_events/wanderers/merchant_shop.h"
 #include "special_events_test.h"
 
@@ -110,6 +113,53 @@ TEST_F(MerchantTest, RelativeAmountsAreFractionsAndALifeIsOne) {
   EXPECT_EQ(GetData<WorldData>().playerHealth, lives + 1);
   ApplyResourceChange(Force_Limit, 0.1, Home(), /*relative=*/true);
   EXPECT_DOUBLE_EQ(GetData<MilitaryData>().forceLimitPercentBonus, 0.1);
+}
+
+TEST_F(MerchantTest, EachResourceGoesToItsOwnRecord) {
+  using enum ResourceEnum;
+  const struct {
+    ResourceEnum resource;
+    double gain;  // for an amount of 2.5
+    double (*stock)();
+  } kRows[] = {
+      {Military_Research_Points, 2, []() -> double { return GetSystem<IResearchMaster>().mPoints(); }},
+      {Stability_Research_Points, 2, []() -> double { return GetSystem<IResearchMaster>().sPoints(); }},
+      {Intatergence_Research_Points, 2, []() -> double { return GetSystem<IResearchMaster>().iPoints(); }},
+      {Force_Limit, 2, []() -> double { return GetData<MilitaryData>().forceLimitAddBonus; }},
+      {FreeBuilders, 1, []() -> double { return GetData<BuildingData>().builders; }},
+      {Exploit_Development_Reward, 2, []() -> double { return GetData<BuildingData>().exploitDevelopmentRate; }},
+      {Looting, 2, [] { return GetData<MilitaryData>().looting; }},
+      {PolicySlot, 2, []() -> double { return GetData<PolicyDataClass>().availablePolicySlots; }},
+      {Sacrifice_Static, 2, []() -> double { return GetData<SacrificeData>().extraSacrifice; }},
+      {Sacrifice_Percentage, 2.5, [] { return GetData<SacrificeData>().sacrificePercentageIncrease; }},
+      {Happiness, 2, []() -> double { return DataReference::Happiness(); }},
+      {Happiness_Cap, 2, []() -> double { return GetData<HappinessData>().happinessRegenLimit; }}};
+  for (const auto& row : kRows) {
+    const double before = row.stock();
+    ApplyResourceChange(row.resource, 2.5, Home(), /*relative=*/false);
+    EXPECT_DOUBLE_EQ(row.stock(), before + row.gain) << EnumName(row.resource);
+  }
+}
+
+TEST_F(MerchantTest, NoBuildingSiteStandsInTheWayOfARaid) {
+  PlaceMerchant(Home(), {"flat_pack_farm", "butter_barrel"});
+  RaidFrom(EnemyNextDoor(Factions::Red, {5, 0, 0}, 1), Home());
+  AnswerPopups(game);
+  OpenShop();
+  EXPECT_FALSE(game.CanTap("Buy Flat-Pack Farm"));
+  EXPECT_TRUE(game.CanTap("Buy Barrel of Butter"));
+}
+
+TEST_F(MerchantTest, ABuildingBoughtAbroadGoesUpThere) {
+  Hex_Info& wilds = EnemyNextDoor(Factions::NoFaction, {});
+  PlaceMerchant(wilds, {"flat_pack_farm"});
+  OpenShop();
+  Play("expect which is not ours\ntap Buy Flat-Pack Farm\nback");
+  Reload();
+  PassSeconds(GetData<BuildingData>().BuildTime(1) + 3);
+  EXPECT_EQ(FactionOf(Factions::Russet).BuildingCount.Farms, 0);
+  EXPECT_EQ(Home().building(), 1);
+  EXPECT_EQ(FactionOf(Factions::Russet).BuildingCount.Farms, 1);
 }
 
 TEST_F(MerchantTest, TheSteadyPlayerBuysWhatItCanSpare) {

@@ -3,6 +3,8 @@
 #include "core/api/sacrifice_data.h"
 #include "map/api/hex_gen.h"
 #include "military/api/military_data.h"
+#include "notifications/events/eruption.h"
+#include "platform/scene/scenes.h"
 #include "special_events/magna_kartoffel_vote.h"
 #include "special_events/russet_revenge.h"
 #include "special_events/volcanic_crusade.h"
@@ -84,6 +86,18 @@ TEST_F(CrusadeTest, TheHolderScoresThreeTimesADay) {
   EXPECT_FALSE(Unlocked("Volca-no"));
 }
 
+TEST_F(CrusadeTest, TheRealVolcanoStillScoresAfterAReload) {
+  DataReference::SetDay(15);  // a load looks for no volcano before this day
+  Scenes::RoutineHost().StartRoutine(FireVolcano());
+  PassSeconds(4);
+  Hex_Gen::Instance().VolcanoTile->FactionChange(Russet);
+  AnswerPopups(game);
+  StartVolcanicCrusade(ToInt(CrusadeKind::Wisdom));
+  Reload();
+  PassSeconds(20);
+  EXPECT_EQ(Points(Russet), 5);
+}
+
 TEST_F(CrusadeTest, ATieGoesToTheEarlierFactionAndGrudgesRemain) {
   const FactionData before = FactionOf(Green);
   const int desire = DesireOf(Green, Red);
@@ -115,6 +129,15 @@ TEST_F(VoteTest, SplitsTheFactionsAndEndsAtAThousandAfterAReload) {
   game.WaitUntil("the end", [] { return TopNotificationTitle() == "Magna Kartoffel Passes"; });
   EXPECT_EQ(DesireOf(Red, Yellow), across - 25);
   EXPECT_TRUE(Unlocked("Mega Magna"));
+}
+
+TEST_F(VoteTest, ATieIsDeniedWhenTimeRunsOut) {
+  StartMagnaKartoffelVote(true);
+  Vote().timeLeft = 3;
+  Reload();
+  game.WaitUntil("the end", [] { return !SpecialEventRuns(MagnaKartoffel); });
+  EXPECT_EQ(Vote().timeLeft, 0);
+  EXPECT_TRUE(FactionOf(Red).HasModifier("Magna Kartoffel Winner"));
 }
 
 TEST_F(VoteTest, EachResultHasItsConsequences) {

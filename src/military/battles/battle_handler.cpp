@@ -20,15 +20,18 @@ namespace {
 
 // Empty when nothing stands in the way.
 std::string WhyNoAttack(const Shared<Battle_Class>& battle, const Ref<Hex_Info>& province) {
-  if (!province) return "the Hex_Info was found to be null.";
-  if (!battle) return "the BattleInstructions were found to be null.";
-  if (!battle->attackerTroops) return "BattleInstruction's attackerTroops was found to be null.";
-  if (!battle->defenderTroops) return "BattleInstruction's defenderTroops was found to be null.";
+  if (!province) return "No attack can take place because the Hex_Info was found to be null.";
+  if (!battle) return "No attack can take place because the BattleInstructions were found to be null.";
+  if (!battle->attackerTroops)
+    return "No attack can take place because BattleInstruction's attackerTroops was found to be null.";
+  if (!battle->defenderTroops)
+    return "No attack can take place because BattleInstruction's defenderTroops was found to be null.";
+  const auto busy = [&](const char* reason) { return reason + province->ClassLogableInfo(); };
   if (province->beingAttacked())
-    return "the location already has a battle taking place: \n" + province->ClassLogableInfo();
+    return busy("No attack can take place because the location already has a battle taking place: \n");
   if (province->construction())
-    return "the location already has construction taking place: \n" + province->ClassLogableInfo();
-  if (province->beingSpied()) return "the location is being spied: \n" + province->ClassLogableInfo();
+    return busy("No attack can take place because the location already has construction taking place: \n");
+  if (province->beingSpied()) return busy("No attack can take place because the location is being spied: \n");
   return "";
 }
 
@@ -126,7 +129,7 @@ bool BattleHandler::AttemptToStartBattle(Shared<Battle_Class> BattleInfo) {
 bool BattleHandler::AttemptToStartBattle(Shared<Battle_Class> BattleInfo, Ref<Hex_Info> Location,
                                          Ref<Siege_Script> SiegeContainer) {
   if (const std::string reason = WhyNoAttack(BattleInfo, Location); !reason.empty()) {
-    Log::Warning("No attack can take place because {0}", reason);
+    Log::Warning("{0}", reason);
     return false;
   }
   StartBattle(BattleInfo, *Location, SiegeContainer);

@@ -15,7 +15,7 @@ using enum PotatoMotion;
 constexpr std::array kFightStyles = {Slash, Thrust, Bludgeon, SlowGunfire, RapidGunfire};
 constexpr std::array kKingFidgets = {Idle, Rage, Shrug, Greet, Bow, Cheer, Sulk, Dance, Slash, Thrust};
 constexpr int kFramesBetweenFidgets = 900;
-constexpr float kKingScale = 0.8f;
+constexpr float kKingScale = 0.7f;
 
 // Plays a motion, lingers, fades and removes the brawler.
 AnimatorState Farewell(Battle_Potato_Script& brawler, PotatoMotion motion, std::string name) {

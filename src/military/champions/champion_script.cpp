@@ -18,8 +18,8 @@ namespace Kolvane {
 namespace {
 
 // By faction, Red to Fingerling.
-constexpr std::array kTapModifierNames = {"Conquered RED CHAMPION", "Vanquished Edward", "Oppressed Finn",
-                                          "Captured Galler",        "Hunted Solanine",   "Defeated FINGER CHAMPION"};
+constexpr std::array tapModifierNames = {"Conquered RED CHAMPION", "Vanquished Edward", "Oppressed Finn",
+                                         "Captured Galler",        "Hunted Solanine",   "Defeated FINGER CHAMPION"};
 
 constexpr std::array kDecisionLogs = {"Champion decided to attack player", "Champion decided to train troops",
                                       "Champion decided to attack rival", "Champion decided to move elsewhere"};
@@ -222,7 +222,7 @@ void Champion_Script::KillChampion() {
   IManageFactionModifiers& modifiers = GetSystem<IManageFactionModifiers>();
   const Factions faction = attributes.faction;
   modifiers.AddModifier(Factions::Russet,
-                        Modifier_Class(kTapModifierNames.at(ToInt(faction)), IconOf(faction), {TapGain}, {3}));
+                        Modifier_Class(tapModifierNames.at(ToInt(faction)), IconOf(faction), {TapGain}, {3}));
   modifiers.AddModifier(Factions::Russet,
                         Modifier_Class("Potato Gods Pleased", ModifierImages::Cultured, {Sacrifice}, {0.1}, 20));
   modifiers.AddModifier(faction, Modifier_Class("Humbled", ModifierImages::Hate, {SaltValue}, {25}, 20));

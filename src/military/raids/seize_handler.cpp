@@ -42,7 +42,14 @@ void SeizeSupplies_Component::Initialize() {
       {TimeLeft()->TotalSeconds(), "Seizing Supplies", "icons/seize", float{ISeizeSuppliesSystem::kSeizeSeconds}});
 }
 
+void SeizeSupplies_Component::TickDownTime() {
+  if (!target->IsPlayers()) return LargeDinglerTimerContainer::TickDownTime();
+  GetSystem<SeizeHandler>().RemoveTimer(this);
+  Abort();
+}
+
 void SeizeSupplies_Component::FinishTimer() {
+  if (target->IsPlayers()) return Abort();
   FactionOf(target->occupation()).AddSaltiness(Extension_Methods::SaltinessGainFromRussetAggression());
   const int loot = PlunderPotatoes(target->occupation(), GetData<MilitaryData>().looting);
   target->SetBeingAttacked(false);

@@ -9,6 +9,8 @@ namespace Kolvane {
 class SeizeSupplies_Component final : public LargeDinglerTimerContainer<HexTimeLeftClass> {
  public:
   void Initialize() override;
+  // Calls the seizure off once the province has become the player's.
+  void TickDownTime() override;
   void FinishTimer() override;
   void Abort() override;
 

@@ -40,7 +40,7 @@ void SiegeTimerFunctionality::InitializeService() {
 void SiegeTimerFunctionality::InitiateTimer(Shared<Siege_Class> record) {
   Hex_Info& city = ProvinceAt(*record->Location);
   Siege_Script& siege = PlaceSiegeMarker(city);
-  if (IsBlightedKeep(city)) PostBlightedKing(siege.object(), city);
+  if (IsBlightedKeep(city) && record->SiegeIsNotFinished()) PostBlightedKing(siege.object(), city);
   siege.SiegeLocation = city;
   siege.SetTimeLeft(record);
   siege.Initialize();

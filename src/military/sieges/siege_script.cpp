@@ -38,6 +38,8 @@ void AnnexHinterland(const Hex_Info& city) {
     if (neighbour->occupation() != city.occupation() || neighbour->construction()) continue;
     Annex(*neighbour);
     neighbour->DiscoverMapRadius();
+    // A seizure or another faction's attack there is void now, and a tap would take it for a raid.
+    if (!GetSystem<IHandleBattles>().ReturnBattle(*neighbour)) neighbour->SetBeingAttacked(false);
   }
 }
 

@@ -14,7 +14,7 @@
 namespace Kolvane {
 namespace {
 
-constexpr const char* kFwooshSound = "world/fwoosh";
+constexpr const char* FwooshSound = "world/fwoosh";
 
 class DeepFryMenuManager final : public IMenuManageDeepFry {
  public:
@@ -43,7 +43,7 @@ class DeepFryMenuManager final : public IMenuManageDeepFry {
   }
 
   void DoFry() override {
-    Audio::Play(kFwooshSound, AudioGroup::Interface);
+    Audio::Play(FwooshSound, AudioGroup::Interface);
     fryMenu_.FryAnimator->SetTrigger("IsFrying");
     GetSystem<IDeepFry>().DoFry();
     UpdateObject();

@@ -17,8 +17,8 @@ namespace Kolvane {
 namespace {
 
 constexpr std::array kMultipliers = {1, 10, 100};
-constexpr std::array kTroopTitles = {"INFANTRY", "RANGED", "ARTILLERY"};
-constexpr std::array kTrainSoundEffects = {"world/train_infantry", "world/train_ranged", "world/train_artillery"};
+constexpr std::array troopTitles = {"INFANTRY", "RANGED", "ARTILLERY"};
+constexpr std::array TrainSoundEffects = {"world/train_infantry", "world/train_ranged", "world/train_artillery"};
 constexpr Color kOrange = Color::FromBytes(239, 97, 0);
 constexpr Color kRed = Color::FromBytes(255, 84, 72);
 
@@ -40,7 +40,7 @@ class MenuManager_Training final : public IMenuManageTrain {
   void MenuDisable() override { trainMenu_.TrainingSection->SetActive(false); }
 
   void UpdateObject() override {
-    const std::string title = kTroopTitles.at(ToInt(trainCode_));
+    const std::string title = troopTitles.at(ToInt(trainCode_));
     trainMenu_.trainType->SetText(title);
     trainMenu_.currentTroopAmount->SetText(
         Format("You currently own {0} {1}.", CapitalProvince().army()->Count(trainCode_), title));
@@ -65,7 +65,7 @@ class MenuManager_Training final : public IMenuManageTrain {
   void train() override {
     GetSystem<IManageTraining>().TrainTroops(trainCode_, trainMultiplier_);
     UpdateObject();
-    Audio::Play(kTrainSoundEffects.at(ToInt(trainCode_)), AudioGroup::Interface);
+    Audio::Play(TrainSoundEffects.at(ToInt(trainCode_)), AudioGroup::Interface);
     FloatFrom(*trainMenu_.trainButton->object().parent(), SignedText(trainMultiplier_), TroopIcon(trainCode_));
   }
 

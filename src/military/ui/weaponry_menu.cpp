@@ -50,32 +50,32 @@ void AddQueueRow(NuclearWeaponry_Menu& menu, Shared<AdvancedWeaponryQueueData> o
 
 class MenuManager_Weaponry final : public IMenuManageNuclearWeaponry {
  public:
-  explicit MenuManager_Weaponry(NuclearWeaponry_Menu& menu) : weaponMenu_(menu) {}
+  explicit MenuManager_Weaponry(NuclearWeaponry_Menu& menu) : WeaponMenu_(menu) {}
 
   void MenuEnable() override {
     GetSystem<IMapGraphicSystem>().ToggleMenuOverlay(true);
     UpdateObject();
-    weaponMenu_.NuclearWeaponrySection->SetActive(true);
+    WeaponMenu_.NuclearWeaponrySection->SetActive(true);
     SelectMissileForAirStrike(PotomicBomb);
   }
 
   void MenuDisable() override {
-    weaponMenu_.NuclearWeaponrySection->SetActive(false);
-    weaponMenu_.strikePanel->SetActive(false);
+    WeaponMenu_.NuclearWeaponrySection->SetActive(false);
+    WeaponMenu_.strikePanel->SetActive(false);
   }
 
   void UpdateObject() override {
     MilitaryData& military = GetData<MilitaryData>();
-    weaponMenu_.AvailableDevelopment->SetText(ToText(GetData<BuildingData>().FreeDevelopment()));
+    WeaponMenu_.AvailableDevelopment->SetText(ToText(GetData<BuildingData>().FreeDevelopment()));
     UpdateQueue(military.WeaponryInQueue);
-    weaponMenu_.MissileCards.at(AntimatterMissile)->SetActive(military.antimatterMissiles);
-    weaponMenu_.MissileCards.at(BlightBioweapon)->SetActive(GetData<WorldData>().blightFired);
+    WeaponMenu_.MissileCards.at(AntimatterMissile)->SetActive(military.antimatterMissiles);
+    WeaponMenu_.MissileCards.at(BlightBioweapon)->SetActive(GetData<WorldData>().blightFired);
     int stock = 0;
     for (WeaponryTypes type : EnumValues<WeaponryTypes>()) {
       UpdateCard(type, military.Stock(type));
       stock += military.Stock(type);
     }
-    weaponMenu_.FireMissileButton->SetDisabledReason(stock > 0 ? "" : "No weapons in stock");
+    WeaponMenu_.FireMissileButton->SetDisabledReason(stock > 0 ? "" : "No weapons in stock");
   }
 
   void AddBombButton(WeaponryTypes BombType) override {
@@ -90,52 +90,53 @@ class MenuManager_Weaponry final : public IMenuManageNuclearWeaponry {
 
   void SelectMissileForAirStrike(WeaponryTypes BombType) override {
     const bool inStock = GetData<MilitaryData>().Stock(BombType) > 0;
-    for (const auto& [type, highlight] : weaponMenu_.ChosenMissileForStrikeImage) {
+    for (const auto& [type, highlight] : WeaponMenu_.ChosenMissileForStrikeImage) {
       const bool lit = inStock && type == BombType;
       highlight->SetColor(lit ? kHighlight : kClear);
       highlight->SetVisible(lit);
     }
     if (inStock) {
-      localSelectedType_ = BombType;
+      LocalSelectedType_ = BombType;
     } else {
       Sounds().PlayDenySound();
     }
-    weaponMenu_.SecondaryFireMissileButton->SetActive(inStock);
+    WeaponMenu_.SecondaryFireMissileButton->SetActive(inStock);
   }
 
   void StartAirStrike() override {
     GetSystem<IMapGraphicSystem>().ToggleMenuOverlay(false);
-    weaponMenu_.MilitaryMenu->object().SetActive(false);
-    GetSystem<IManageMissiles>().SetMissileTargetMode(true, localSelectedType_);
+    WeaponMenu_.MilitaryMenu->object().SetActive(false);
+    GetSystem<IManageMissiles>().SetMissileTargetMode(true, LocalSelectedType_);
   }
 
  private:
   // Every order has a row, also one that came from a save.
   void UpdateQueue(const std::vector<Shared<AdvancedWeaponryQueueData>>& orders) {
     const auto rows = [this] {
-      return weaponMenu_.ArmsConstructionQueue->GetComponentsInChildren<AdvancedArmsUIComponent>();
+      return WeaponMenu_.ArmsConstructionQueue->GetComponentsInChildren<AdvancedArmsUIComponent>();
     };
     for (const Shared<AdvancedWeaponryQueueData>& order : orders) {
       const auto shown = rows();
       if (std::none_of(shown.begin(), shown.end(), [&](const auto& row) { return row->QueueReference == order; })) {
-        AddQueueRow(weaponMenu_, order);
+        AddQueueRow(WeaponMenu_, order);
       }
     }
     for (const Ref<AdvancedArmsUIComponent>& row : rows()) row->UpdateTime();
-    weaponMenu_.emptyQueueText->SetActive(orders.empty());
+    WeaponMenu_.emptyQueueText->SetActive(orders.empty());
   }
 
   void UpdateCard(WeaponryTypes type, int stock) {
     const IManageNuclearWeaponry& production = GetSystem<IManageNuclearWeaponry>();
-    weaponMenu_.AmountOfWeaponryOwned.at(type)->SetText(Format("x{0}", stock));
-    weaponMenu_.priceTexts.at(type)->SetText(
+    WeaponMenu_.AmountOfWeaponryOwned.at(type)->SetText(Format("x{0}", stock));
+    WeaponMenu_.strikeStockTexts.at(type)->SetText(Format("{0} in stock", stock));
+    WeaponMenu_.priceTexts.at(type)->SetText(
         Format("<color=red>-{0} Development Cap</color>, takes {1}", production.WeaponDevelopCosts().at(type),
                Extension_Methods::timeDescription(production.WeaponDevelopTime().at(type))));
-    weaponMenu_.strikeCards.at(type)->SetActive(stock > 0 || weaponMenu_.MissileCards.at(type)->activeSelf());
+    WeaponMenu_.strikeCards.at(type)->SetActive(stock > 0 || WeaponMenu_.MissileCards.at(type)->activeSelf());
   }
 
-  NuclearWeaponry_Menu& weaponMenu_;
-  WeaponryTypes localSelectedType_ = PotomicBomb;
+  NuclearWeaponry_Menu& WeaponMenu_;
+  WeaponryTypes LocalSelectedType_ = PotomicBomb;
 };
 
 Node WeaponCard(NuclearWeaponry_Menu& menu, WeaponryTypes type, std::string effect) {
@@ -171,10 +172,10 @@ Node WeaponryPage(NuclearWeaponry_Menu& menu) {
   return Column(StatRow("icons/development", "Free Development").Into(menu.AvailableDevelopment),
                 Scroll(WeaponCard(menu, PotomicBomb,
                                   "Turns a province and its neighbours into irradiated wasteland: no buildings, a "
-                                  "tenth of the troops."),
+                                  "tenth of the troops, -20 Farm Gain and -20% Health for whoever fights there."),
                        WeaponCard(menu, AntimatterMissile,
                                   "Erases the buildings and nine tenths of the troops of a province and its "
-                                  "neighbours, and slows rebuilding."),
+                                  "neighbours, and adds 2:00 to building there."),
                        WeaponCard(menu, BlightBioweapon, "Gives a province and its neighbours the blight."),
                        Inset(Heading("In Production"), Caption("The workshops are idle.").Into(menu.emptyQueueText),
                              Column().Gap(10).Into(menu.ArmsConstructionQueue)))
@@ -191,7 +192,8 @@ Node StrikePanel(NuclearWeaponry_Menu& menu) {
   for (WeaponryTypes type : EnumValues<WeaponryTypes>()) {
     const Node highlight =
         Box(kClear, 24).Border(Palette::kGold, 8).Fill().Into(menu.ChosenMissileForStrikeImage[type]);
-    cards.push_back(Well(Icon(PictureOf(type), 200).AlignSelf(Alignment::Center), Label(NameOf(type)), highlight)
+    cards.push_back(Well(Icon(PictureOf(type), 200).AlignSelf(Alignment::Center), Label(NameOf(type)).MinHeight(96),
+                         Caption().Into(menu.strikeStockTexts[type]), highlight)
                         .Name("Choose " + NameOf(type))
                         .Into(menu.strikeCards[type])
                         .OnTap(menu, &NuclearWeaponry_Menu::ChooseMissileToStrike, type));

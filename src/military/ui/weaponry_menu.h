@@ -13,6 +13,10 @@ class Node;
 class Text;
 struct AdvancedWeaponryQueueData;
 
+using WeaponTypeTextDictionary = Dictionary<WeaponryTypes, Ref<Text>>;
+using WeaponTypeImageDictionary = Dictionary<WeaponryTypes, Ref<Widget>>;
+using WeaponTypeSceneObjectDictionary = Dictionary<WeaponryTypes, Ref<GameObject>>;
+
 class IMenuManageNuclearWeaponry : public IMenuManager, public IUpdateable<> {
  public:
   virtual void AddBombButton(WeaponryTypes BombType) = 0;
@@ -34,11 +38,12 @@ class NuclearWeaponry_Menu final : public MilitaryPage<IMenuManageNuclearWeaponr
   Ref<Button> FireMissileButton;  // opens `strikePanel`
   Ref<GameObject> strikePanel;
   Ref<GameObject> SecondaryFireMissileButton;
-  Dictionary<WeaponryTypes, Ref<Text>> AmountOfWeaponryOwned;
-  Dictionary<WeaponryTypes, Ref<Text>> priceTexts;
-  Dictionary<WeaponryTypes, Ref<Widget>> ChosenMissileForStrikeImage;
-  Dictionary<WeaponryTypes, Ref<GameObject>> MissileCards;
-  Dictionary<WeaponryTypes, Ref<GameObject>> strikeCards;
+  WeaponTypeTextDictionary AmountOfWeaponryOwned, priceTexts;
+  WeaponTypeSceneObjectDictionary MissileCards;
+  // In `strikePanel`.
+  WeaponTypeSceneObjectDictionary strikeCards;
+  WeaponTypeTextDictionary strikeStockTexts;
+  WeaponTypeImageDictionary ChosenMissileForStrikeImage;
   Ref<Military_Menu> MilitaryMenu;
 
  private:

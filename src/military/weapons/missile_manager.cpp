@@ -83,39 +83,39 @@ Node TargetingBar(MissileSystemContainer& container) {
 Shared<IManageMissiles> MissileSystemContainer::CreateNewSystem() { return MakeShared<Missile_Manager>(*this); }
 
 void Missile_Manager::SetMissileTargetMode(bool enabled, WeaponryTypes weaponType) {
-  weaponryType_ = weaponType;
-  missileTargetMode_ = enabled;
-  if (enabled) localTarget_ = nullptr;
+  WeaponryType_ = weaponType;
+  MissileTargetMode_ = enabled;
+  if (enabled) LocalTarget_ = nullptr;
   container_.targetingBar->SetActive(enabled);
 }
 
 void Missile_Manager::CancelMissileFire() {
   container_.MissileSelectionObject->SetActive(false);
-  SetMissileTargetMode(false, weaponryType_);
+  SetMissileTargetMode(false, WeaponryType_);
 }
 
 void Missile_Manager::SelectTarget(Hex_Info& target) {
-  localTarget_ = target.IsPlayers() ? nullptr : &target;
+  LocalTarget_ = target.IsPlayers() ? nullptr : &target;
   container_.MissileSelectionObject->SetPosition(target.object().position());
   container_.MissileSelectionObject->SetActive(!target.IsPlayers());
   if (target.IsPlayers()) Sounds().PlayDenySound();
 }
 
 void Missile_Manager::FireMissileAtSelectedTarget() {
-  const Ref<Hex_Info> target = std::exchange(localTarget_, nullptr);
+  const Ref<Hex_Info> target = std::exchange(LocalTarget_, nullptr);
   container_.MilitaryMenu->DisableMenu();
   if (target) FireMissile(*target);
 }
 
 void Missile_Manager::FireMissile(Hex_Info& target) {
-  queue_.push_back(target);
+  Queue_.push_back(target);
   TouchCamera& camera = TouchCamera::Main();
   camera.GlideTo(target.object());
   camera.speed = 3;
   StartleLeader();
-  Instantiate(MissileTemplate(weaponryType_, kSecondsToImpact), *container_.MissileMoverObject,
+  Instantiate(MissileTemplate(WeaponryType_, kSecondsToImpact), *container_.MissileMoverObject,
               target.object().position());
-  host().StartRoutine(Strike(target, weaponryType_));
+  host().StartRoutine(Strike(target, WeaponryType_));
   UnlockAchievement(target.IsPlayers() ? "I Am Become Death" : "Going Nuclear");
 }
 
@@ -125,7 +125,7 @@ Routine Missile_Manager::Strike(Ref<Hex_Info> target, WeaponryTypes type) {
   int& stock = GetData<MilitaryData>().Stock(type);
   stock = std::max(stock - 1, 0);
   co_await EndOfFrame();
-  RemoveFirst(queue_, target);
+  RemoveFirst(Queue_, target);
   if (type == WeaponryTypes::AntimatterMissile) UnlockAchievement("What Is Will Be No More");
 }
 

@@ -35,17 +35,17 @@ class Missile_Manager final : public IManageMissiles, public DependsOn<IGameSave
   void SelectTarget(Hex_Info& target) override;
   void FireMissileAtSelectedTarget() override;
   void SetMissileTargetMode(bool enabled, WeaponryTypes weaponType) override;
-  bool GetMissileTargetMode() const override { return missileTargetMode_; }
+  bool GetMissileTargetMode() const override { return MissileTargetMode_; }
   void CancelMissileFire() override;
 
  private:
   Routine Strike(Ref<Hex_Info> target, WeaponryTypes type);
 
   MissileSystemContainer& container_;
-  std::vector<Ref<Hex_Info>> queue_;  // the strikes under way
-  Ref<Hex_Info> localTarget_;
-  bool missileTargetMode_ = false;
-  WeaponryTypes weaponryType_ = WeaponryTypes::PotomicBomb;
+  std::vector<Ref<Hex_Info>> Queue_;  // the strikes under way
+  Ref<Hex_Info> LocalTarget_;
+  bool MissileTargetMode_ = false;
+  WeaponryTypes WeaponryType_ = WeaponryTypes::PotomicBomb;
 };
 
 void InstallMissiles(GameObject& scene, MenuBase& militaryMenu);

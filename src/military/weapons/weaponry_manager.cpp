@@ -39,7 +39,7 @@ const Dictionary<WeaponryTypes, int>& Nuclear_Weaponry_Manager::WeaponDevelopTim
   return times;
 }
 
-std::vector<Shared<AdvancedWeaponryQueueData>>& Nuclear_Weaponry_Manager::WeaponInQueue() const {
+std::vector<Shared<AdvancedWeaponryQueueData>>& Nuclear_Weaponry_Manager::WeaponryInQueue() const {
   return GetData<MilitaryData>().WeaponryInQueue;
 }
 
@@ -49,21 +49,21 @@ Shared<AdvancedWeaponryQueueData> Nuclear_Weaponry_Manager::AddToProduction(Weap
   order->DevelopmentPaid = WeaponDevelopCosts().at(BombType);
   order->ConstructionTimeLeft = WeaponDevelopTime().at(BombType);
   GetData<BuildingData>().devCap -= order->DevelopmentPaid;
-  WeaponInQueue().push_back(order);
+  WeaponryInQueue().push_back(order);
   return order;
 }
 
 void Nuclear_Weaponry_Manager::RemoveFromProduction(Shared<AdvancedWeaponryQueueData> RemovedWeapon) {
-  if (RemoveFirst(WeaponInQueue(), RemovedWeapon)) GetData<BuildingData>().devCap += RemovedWeapon->DevelopmentPaid;
+  if (RemoveFirst(WeaponryInQueue(), RemovedWeapon)) GetData<BuildingData>().devCap += RemovedWeapon->DevelopmentPaid;
 }
 
 void Nuclear_Weaponry_Manager::OneSecondOfProduction() {
   MilitaryData& military = GetData<MilitaryData>();
-  if (WeaponInQueue().empty() || !military.advancedWeaponry) return;
-  AdvancedWeaponryQueueData& head = *WeaponInQueue().front();
+  if (WeaponryInQueue().empty() || !military.advancedWeaponry) return;
+  AdvancedWeaponryQueueData& head = *WeaponryInQueue().front();
   if (--head.ConstructionTimeLeft > 0) return;
   ++military.Stock(head.WeaponType);
-  WeaponInQueue().erase(WeaponInQueue().begin());
+  WeaponryInQueue().erase(WeaponryInQueue().begin());
 }
 
 }  // namespace Kolvane

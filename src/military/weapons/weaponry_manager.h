@@ -17,7 +17,7 @@ class Nuclear_Weaponry_Manager final : public IManageNuclearWeaponry, public Dep
   Shared<AdvancedWeaponryQueueData> AddToProduction(WeaponryTypes BombType) override;
   void RemoveFromProduction(Shared<AdvancedWeaponryQueueData> RemovedWeapon) override;
 
-  std::vector<Shared<AdvancedWeaponryQueueData>>& WeaponInQueue() const;
+  std::vector<Shared<AdvancedWeaponryQueueData>>& WeaponryInQueue() const;
   // Only the head of the queue advances.
   void OneSecondOfProduction();
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/api/audio_helper.h"
 #include "core/api/checks.h"
 #include "core/api/extension_methods.h"
 #include "notifications/api/dialogue.h"
@@ -97,9 +98,11 @@ class BlightDoctorSystem final
   }
 
   void OnHexInfoOptionClicked(Hex_Info&, BlightDoctorWanderer& doctor) override {
+    if (!doctor.blightDoctorPersonality()) return Sounds().PlayDenySound();
     const WandererVisit visit = doctor.Visit();
-    const WandererReplies replies =
-        doctor.callbacks->CommunicationResponseInstructions(visit, WandererCallbacks::GENERIC_GREETING_COM_KEY);
+    WandererReplies replies;
+    if (doctor.callbacks)
+      replies = doctor.callbacks->CommunicationResponseInstructions(visit, WandererCallbacks::GENERIC_GREETING_COM_KEY);
     DoctorSays(visit, Random::Pick(doctor.blightDoctorPersonality()->randomizedLines), replies);
   }
 

@@ -1,5 +1,8 @@
 #include "special_events/ui/revenge_menu.h"
 
+#include <array>
+#include <functional>
+
 #include "core/api/service_container.h"
 #include "platform/base/format.h"
 #include "special_events/russet_revenge.h"
@@ -43,6 +46,12 @@ class RevengeRussetMenuManagement final : public IMenuManageRevengeRussets {
   RevengeRussets_Menu& menu_;
 };
 
+// By faction, Red to Fingerling.
+constexpr std::array kToggleHandlers = {
+    &RevengeRussets_Menu::RedSubjugationToggle,    &RevengeRussets_Menu::WhiteSubjugationToggle,
+    &RevengeRussets_Menu::YellowSubjugationToggle, &RevengeRussets_Menu::PurpleSubjugationToggle,
+    &RevengeRussets_Menu::GreenSubjugationToggle,  &RevengeRussets_Menu::FingerSubjugationToggle};
+
 Node VictimRow(RevengeRussets_Menu& menu, Factions faction) {
   return ListRow(Icon("factions/" + EnumName(faction), 80),
                  Heading().Width(130).Into(menu.subjugationProgress[faction]),
@@ -50,7 +59,7 @@ Node VictimRow(RevengeRussets_Menu& menu, Factions faction) {
                      .Name(Format("Subjugate {0}", faction))
                      .Grow()
                      .Into(menu.factionToggles)
-                     .OnToggle([&menu, faction](bool on) { menu.Manager().ToggleFactionSubjugation(on, faction); }))
+                     .OnToggle(std::bind_front(kToggleHandlers.at(ToInt(faction)), &menu)))
       .Padding(24, 8);
 }
 

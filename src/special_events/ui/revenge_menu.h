@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/api/menu.h"
+#include "factions/api/factions.h"
 #include "factions/api/scene_object_dictionaries.h"
 
 namespace Kolvane {
@@ -18,6 +19,13 @@ class IMenuManageRevengeRussets : public IMenuManager, public IUpdateable<> {
 class RevengeRussets_Menu final : public Menu<IMenuManageRevengeRussets> {
  public:
   static RevengeRussets_Menu& AddTo(GameObject& scene);
+
+  void RedSubjugationToggle(bool on) { Manager().ToggleFactionSubjugation(on, Factions::Red); }
+  void WhiteSubjugationToggle(bool on) { Manager().ToggleFactionSubjugation(on, Factions::White); }
+  void YellowSubjugationToggle(bool on) { Manager().ToggleFactionSubjugation(on, Factions::Yellow); }
+  void PurpleSubjugationToggle(bool on) { Manager().ToggleFactionSubjugation(on, Factions::Purple); }
+  void GreenSubjugationToggle(bool on) { Manager().ToggleFactionSubjugation(on, Factions::Green); }
+  void FingerSubjugationToggle(bool on) { Manager().ToggleFactionSubjugation(on, Factions::Fingerling); }
 
   Ref<GameObject> panel;
   FactionTextDictionary subjugationProgress;

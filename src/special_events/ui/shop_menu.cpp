@@ -22,7 +22,9 @@ std::string PriceText(const DaveOffer& offer) {
 
 // Empty when it can be bought.
 std::string Obstacle(const DaveOffer& offer, const Hex_Info& location) {
-  if (!offer.CanBeGrantedOn(location)) return "No room for it here";
+  if (!offer.Suits(location))
+    return offer.OfferItem == ResourceEnum::New_Building ? "No room for it here" : "Nothing to upgrade here";
+  if (!offer.CanBeGrantedOn(location)) return "Not during an attack";
   return offer.IsAffordable() ? "" : "Not enough potatoes";
 }
 

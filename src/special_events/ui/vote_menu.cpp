@@ -30,6 +30,8 @@ class MagnaKartoffMenuManagement final : public IMenuManageMagnaKartoffel {
  public:
   explicit MagnaKartoffMenuManagement(MagnaKartoffel_Menu& menu) : menu_(menu) {}
 
+  void InitializeSpecialEvent(Shared<MagnaEventData> record) override { magnaData_ = std::move(record); }
+
   void MenuEnable() override {
     menu_.panel->SetActive(true);
     ViewDetails();
@@ -39,7 +41,7 @@ class MagnaKartoffMenuManagement final : public IMenuManageMagnaKartoffel {
   void MenuDisable() override { menu_.panel->SetActive(false); }
 
   void UpdateObject() override {
-    const MagnaEventData& vote = MagnaKartoffelSpecialEvent::MagnaData();
+    const MagnaEventData& vote = *magnaData_;
     ShowBanners(menu_.PROBanners, vote.PROFactions);
     ShowBanners(menu_.CONBanners, vote.CONFactions);
     menu_.yayPoints->SetText(Format("YEA - {0}", vote.proPoints));
@@ -54,7 +56,7 @@ class MagnaKartoffMenuManagement final : public IMenuManageMagnaKartoffel {
 
   void ViewRewards() override {
     Show(/*rewards=*/true);
-    const bool pro = MagnaKartoffelSpecialEvent::MagnaData().choseYes;
+    const bool pro = magnaData_->choseYes;
     menu_.PROMagnaRewards->SetVisible(pro);
     menu_.CONMagnaRewards->SetVisible(!pro);
   }
@@ -63,6 +65,7 @@ class MagnaKartoffMenuManagement final : public IMenuManageMagnaKartoffel {
   void Show(bool rewards) { ShowSection(*menu_.sectionButtons, *menu_.detailsSection, *menu_.rewardsSection, rewards); }
 
   MagnaKartoffel_Menu& menu_;
+  Shared<MagnaEventData> magnaData_;
 };
 
 Node CampRow(std::string name, Color color, std::vector<Ref<Image>>& banners) {

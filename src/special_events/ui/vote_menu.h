@@ -10,9 +10,12 @@ class Image;
 class Slider;
 class Text;
 class Widget;
+struct MagnaEventData;
 
 class IMenuManageMagnaKartoffel : public IMenuManager, public IUpdateable<> {
  public:
+  // Hands the menu the record that it shows.
+  virtual void InitializeSpecialEvent(Shared<MagnaEventData> record) = 0;
   virtual void ViewDetails() = 0;
   virtual void ViewRewards() = 0;
 };

@@ -21,8 +21,10 @@ using enum ResourceEnum;
 // As a price these would be given, not taken.
 constexpr std::array kOnlyEverGiven = {FreeBuilders, FreeSpies, Life, Building_Upgrade, New_Building};
 
-bool CanBeGranted(ResourceEnum item, const Hex_Info& location) {
-  if (item != Building_Upgrade && item != New_Building) return true;
+bool IsBuilding(ResourceEnum item) { return item == Building_Upgrade || item == New_Building; }
+
+bool Fits(ResourceEnum item, const Hex_Info& location) {
+  if (!IsBuilding(item)) return true;
   if (location.construction()) return false;
   const int building = location.building();
   return item == New_Building ? building == kNoBuilding : building != kNoBuilding && !IsFullyUpgraded(building);
@@ -55,7 +57,11 @@ void ReadPrice(const DataValue& price, DaveOffer& offer) {
 
 bool DaveOffer::IsAffordable() const { return Price != Potatoes || RelativePrice || Cost < PlayerPotatoCount(); }
 
-bool DaveOffer::CanBeGrantedOn(const Hex_Info& location) const { return CanBeGranted(OfferItem, location); }
+bool DaveOffer::Suits(const Hex_Info& location) const { return Fits(OfferItem, location); }
+
+bool DaveOffer::CanBeGrantedOn(const Hex_Info& location) const {
+  return Suits(location) && !(IsBuilding(OfferItem) && location.beingAttacked());
+}
 
 std::vector<DaveOffer> ReadDaveOffers(const DataValue& document) {
   std::vector<DaveOffer> offers;
@@ -77,7 +83,7 @@ std::vector<DaveOffer> ReadDaveOffers(const DataValue& document) {
 std::vector<DaveOffer> LoadDaveOffers() { return ReadDaveOffers(LoadToml("data/wanderers/offers.toml")); }
 
 void ApplyResourceChange(ResourceEnum resource, double amount, Hex_Info& location, bool relative) {
-  if (!CanBeGranted(resource, location)) return;
+  if (!Fits(resource, location)) return;
   const int whole = ToInt(amount);
   switch (resource) {
     case Potatoes:

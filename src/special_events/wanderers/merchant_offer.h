@@ -27,6 +27,8 @@ struct DaveOffer {
   // Only a fixed price in potatoes can be too high.
   bool IsAffordable() const;
   // A building needs free land, and an upgrade a building below level 4; neither may disturb running work.
+  bool Suits(const Hex_Info& location) const;
+  // Nor can it go up during an attack: a building site refuses the battle, and the attackers would simply vanish.
   bool CanBeGrantedOn(const Hex_Info& location) const;
 };
 

@@ -19,7 +19,7 @@ void RemoveIneligibleOffers(std::vector<DaveOffer>& offers, const Hex_Info& loca
   // Despite its name, this holds for the capital, cities and busy provinces.
   const bool noUpgrades = GetProcessor<IBuildEligibleChecker>().EligibleToBuild(location);
   std::erase_if(offers, [&](const DaveOffer& offer) {
-    return !offer.CanBeGrantedOn(location) || (noUpgrades && offer.OfferItem == ResourceEnum::Building_Upgrade);
+    return !offer.Suits(location) || (noUpgrades && offer.OfferItem == ResourceEnum::Building_Upgrade);
   });
 }
 

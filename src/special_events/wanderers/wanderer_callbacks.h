@@ -38,6 +38,8 @@ class WandererCallbacks {
   virtual void OnWandererClick(const WandererVisit&) {}
   // Once, when it first stands on the player's land.
   virtual void OnPlayerGreeting(const WandererVisit&) {}
+  // For an action that only some kinds know. This one knows none, and logs the key.
+  virtual void KeyedCallback(std::string_view callbackKey, const WandererVisit& visit);
 
   // What the player can answer in the dialogue of that key. Only the greeting has replies.
   WandererReplies CommunicationResponseInstructions(const WandererVisit& visit, std::string_view key) {

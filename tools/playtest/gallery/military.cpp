@@ -6,6 +6,7 @@
 #include "factions/api/faction_data.h"
 #include "map/api/map_list.h"
 #include "military/api/military_data.h"
+#include "military/api/sieges.h"
 #include "military/champions/champion_spawner.h"
 #include "military/relics/relic_manager.h"
 #include "military/tactics/tactic_script.h"
@@ -15,6 +16,7 @@
 #include "playtest/map_driving.h"
 #include "playtest/popups.h"
 #include "playtest/war_driving.h"
+#include "special_events/api/blight.h"
 
 namespace Kolvane {
 namespace {
@@ -37,8 +39,9 @@ void OpenRing(Driver& game, Hex_Info& province, const char* action) {
 }
 
 void OpenAttack(Driver& game) {
-  OpenRing(game, EnemyNextDoor(Factions::Purple, {40, 20, 5}), "Attack");
+  OpenRing(game, EnemyNextDoor(Factions::Purple, {40, 10, 5}), "Attack");
   SendAll(game, TroopType::Infantry);
+  SendAll(game, TroopType::Artillery);
 }
 
 void Fight(Driver& game) {
@@ -59,6 +62,18 @@ void Besiege(Driver& game) {
   game.Tap("Lay Siege!");
   AnswerPopups(game);
   game.Wait(3);
+}
+
+// The last wave, which the king fights himself.
+void StormBlightedKeep(Driver& game) {
+  GetSystem<IBlightedFactionSystem>().CreateBlight();
+  Hex_Info& keep = EnemyCityNextDoor(Factions::Blighted, {200, 20, 5});
+  GetSystem<ISiegeHandler>().CreateNewSiege(keep, ArmyClass(Factions::Russet, {2000, 0, 0}));
+  AnswerPopups(game);
+  Siege_Script& siege = *GetSystem<ISiegeHandler>().GetActiveSiege(keep);
+  while (siege.TimeLeft()->currentLevel + 1 < siege.TimeLeft()->siegeLevels) siege.IterateToNextPhase();
+  siege.SetTimeToFive();
+  game.Wait(8);
 }
 
 void OpenReinforce(Driver& game) {
@@ -117,6 +132,7 @@ const Register<GalleryEntry> kVictory(Entry("victory", [](Driver& game) {
 }));
 const Register<GalleryEntry> kSiegeMenu(Entry("siege-menu", OpenSiege));
 const Register<GalleryEntry> kSiege(Entry("siege", Besiege));
+const Register<GalleryEntry> kBlightedKing(Entry("blighted-king", StormBlightedKeep));
 const Register<GalleryEntry> kReinforce(Entry("reinforce", OpenReinforce));
 const Register<GalleryEntry> kBarrage(Entry("barrage", OpenReinforce, {"Barrage"}));
 const Register<GalleryEntry> kRaid(Entry("raid", Raid));
