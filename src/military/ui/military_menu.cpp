@@ -57,9 +57,7 @@ class MenuManager_Military final : public IMenuManageMilitaryMenu {
 };
 
 Node SectionTab(Military_Menu& menu, int section, std::string label, std::string icon) {
-  return TabButton(std::move(label), std::move(icon))
-
-      .OnTap(menu, &Military_Menu::switchSection, section);
+  return TabButton(std::move(label), std::move(icon)).OnTap(menu, &Military_Menu::switchSection, section);
 }
 
 Node NotUnlocked(Military_Menu& menu) {
