@@ -1,7 +1,6 @@
 #include "app/scenes.h"
 
 #include "ai/install.h"
-#include "app/pending/stand_in.h"
 #include "capital/install.h"
 #include "construction/install.h"
 #include "core/api/game_state.h"
@@ -31,7 +30,6 @@ void InstallApplicationServices(GameObject& scene) {
   InstallMenuServices(app);
   InstallGuideService(app);
   InstallOnlineServices(app);
-  InstallStandIns(app);
 }
 
 void BuildMainMenu(GameObject& scene) {
@@ -60,7 +58,6 @@ void BuildCampaign(GameObject& scene) {
   InstallTutorials(scene);
   InstallGuideButton();
   InstallDebugPanel(scene);
-  InstallStandIns(scene);
   InstallMiscChecks(scene);
 }
 
