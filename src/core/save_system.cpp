@@ -1,10 +1,12 @@
 #include "core/save_system.h"
 
 #include "core/api/all_save_classes.h"
+#include "core/api/game_state.h"
 #include "core/api/mode_information.h"
 #include "core/api/service_handler.h"
 #include "core/data_registry.h"
 #include "core/ui/save_screens.h"
+#include "platform/base/containers.h"
 #include "platform/base/log.h"
 #include "platform/scene/scenes.h"
 #include "platform/serialization/serializer.h"
@@ -13,17 +15,8 @@
 namespace Kolvane {
 namespace {
 
-// `ifEmpty` and `ifRead` are for the log.
-Shared<AllSaveClasses> ReadBackup(const std::string& name, std::string_view ifEmpty, std::string_view ifRead) {
-  Shared<AllSaveClasses> records;
-  Guard("Reading " + name, [&] {
-    const std::string bytes = Files::Read(name);
-    if (bytes.empty()) return Log::Error(ifEmpty);
-    records = Deserialize<AllSaveClasses>(bytes);
-    Log::Info(ifRead);
-  });
-  return records;
-}
+// Handed from a scene that failed to start to the one that is loaded in its place.
+std::vector<std::string> filesThatFailedToStart;
 
 }  // namespace
 
@@ -37,6 +30,7 @@ std::string SaveSystemFunctionality::BackUpFileName() const {
 }
 
 void SaveSystemFunctionality::InitializeService() {
+  triedFiles_ = std::exchange(filesThatFailedToStart, {});
   savedClasses_ = IsContinuedCampaign() ? LoadData() : MakeShared<AllSaveClasses>();
   if (!savedClasses_) {
     Scenes::ActiveRoot().DestroyChildren();
@@ -64,7 +58,7 @@ Shared<AllSaveClasses> SaveSystemFunctionality::LoadMainFile() {
   try {
     const std::string bytes = Files::Read(fileName_);
     if (bytes.empty()) throw SerializationError("FILE STREAM EMPTY");
-    return Deserialize<AllSaveClasses>(bytes);
+    return ReadRecords(fileName_, bytes);
   } catch (const SerializationError& error) {
     Log::Error("SerializationException detected, searching for backup save. Exception log: {0}", error);
   } catch (const FileError& error) {
@@ -74,7 +68,7 @@ Shared<AllSaveClasses> SaveSystemFunctionality::LoadMainFile() {
   return nullptr;
 }
 
-Shared<AllSaveClasses> SaveSystemFunctionality::LoadAutoBackup() const {
+Shared<AllSaveClasses> SaveSystemFunctionality::LoadAutoBackup() {
   if (Files::Exists(autoBackupFileName_)) {
     return ReadBackup(autoBackupFileName_, "AUTOBACKUP SAVE EMPTY, Loading Other Backup",
                       "Auto Backup file has been loaded.");
@@ -83,7 +77,7 @@ Shared<AllSaveClasses> SaveSystemFunctionality::LoadAutoBackup() const {
   return nullptr;
 }
 
-Shared<AllSaveClasses> SaveSystemFunctionality::LoadManualBackup() const {
+Shared<AllSaveClasses> SaveSystemFunctionality::LoadManualBackup() {
   if (Files::Exists(BackUpFileName())) {
     return ReadBackup(BackUpFileName(), "The manualBackupFile is empty!", "Backup file has been loaded.");
   }
@@ -91,7 +85,37 @@ Shared<AllSaveClasses> SaveSystemFunctionality::LoadManualBackup() const {
   return nullptr;
 }
 
+Shared<AllSaveClasses> SaveSystemFunctionality::ReadBackup(const std::string& name, std::string_view ifEmpty,
+                                                           std::string_view ifRead) {
+  Shared<AllSaveClasses> records;
+  Guard("Reading " + name, [&] {
+    const std::string bytes = Files::Read(name);
+    if (bytes.empty()) return Log::Error(ifEmpty);
+    records = ReadRecords(name, bytes);
+    Log::Info(ifRead);
+  });
+  return records;
+}
+
+Shared<AllSaveClasses> SaveSystemFunctionality::ReadRecords(const std::string& name, const std::string& bytes) {
+  if (Contains(triedFiles_, name)) throw SerializationError("The campaign in " + name + " could not be started.");
+  triedFiles_.push_back(name);
+  return Deserialize<AllSaveClasses>(bytes);
+}
+
+void SaveSystemFunctionality::RestartFromTheNextFile() const {
+  filesThatFailedToStart = triedFiles_;
+  Scenes::ActiveRoot().DestroyChildren();
+  Scenes::Load(kGameScene);
+}
+
+void GameSaverSystemContainer::OnCreate() {
+  const auto* saver = FindSystem<SaveSystemFunctionality>();
+  if (saver && IsContinuedCampaign() && !ServiceHandler::AllSystemsStarted()) saver->RestartFromTheNextFile();
+}
+
 void SaveSystemFunctionality::Save(bool autoSave) {
+  if (!ServiceHandler::AllSystemsStarted()) throw InvalidOperationError("A half-started campaign is not saved.");
   if (CampaignMode() == GameModes::Tournament) return Log::Warning("Game is not saving. The game mode is tournament.");
   Log::Info("Data being is being saved in SaveSystemFunctionality.");
   for (const Shared<IServiceObject>& service : ServiceHandler::Services(ServiceLookup::Group::Systems)) {

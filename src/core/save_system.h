@@ -18,19 +18,25 @@ class SaveSystemFunctionality final : public IGameSaver {
   void Save(bool autoSave) override;
 
   std::string BackUpFileName() const;
+  // For a file that could be read but that the services cannot start from: loads the scene again without it.
+  void RestartFromTheNextFile() const;
 
  private:
   // These give nothing for a file that is missing or cannot be read.
   Shared<AllSaveClasses> LoadData();
   Shared<AllSaveClasses> LoadMainFile();
-  Shared<AllSaveClasses> LoadAutoBackup() const;
-  Shared<AllSaveClasses> LoadManualBackup() const;
+  Shared<AllSaveClasses> LoadAutoBackup();
+  Shared<AllSaveClasses> LoadManualBackup();
+  // `ifEmpty` and `ifRead` are for the log.
+  Shared<AllSaveClasses> ReadBackup(const std::string& name, std::string_view ifEmpty, std::string_view ifRead);
+  Shared<AllSaveClasses> ReadRecords(const std::string& name, const std::string& bytes);
 
   void ReplaceMainFile(const std::string& bytes);
 
   std::string fileName_;
   std::string autoBackupFileName_;
   Shared<AllSaveClasses> savedClasses_;
+  std::vector<std::string> triedFiles_;  // the one that was loaded comes last
   bool mainFileIsDamaged_ = false;
 };
 
@@ -39,6 +45,10 @@ class GameSaverSystemContainer final : public SystemContainer<IGameSaver> {
   void Save() { ReturnService().Save(false); }
 
  private:
+  // Straight after the start-up, and before the components that count on it.
+  int CreationOrder() const override { return -99; }
+  void OnCreate() override;
+
   Shared<IGameSaver> CreateNewSystem() override {
     return MakeShared<SaveSystemFunctionality>(SAVE_FILE_NAME, AUTO_SAVE_BACKUP_FILE_NAME);
   }

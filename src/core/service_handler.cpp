@@ -26,6 +26,12 @@ std::vector<Ref<ServiceBase>> FindAllServiceObjects() {
     }
   }
   Log::Info("There are {0} service bases in the game.", found.size());
+  std::erase_if(found, [](const Ref<ServiceBase>& container) {
+    if (dynamic_cast<const IServiceHost*>(container.Get())) return false;
+    Log::Warning("The class {0} was removed from services because it didn't inherit from ServiceHost<T>.",
+                 container->object().name());
+    return true;
+  });
   return found;
 }
 
@@ -62,8 +68,13 @@ void* ServiceLookup::Search(Group group, ServiceType type) {
 }
 
 void ServiceLookup::ThrowNotFound(Group group, const std::type_info& type) {
-  const char* kind = group == Group::Systems ? "System" : group == Group::Controllers ? "Controller" : "Processor";
-  throw ArgumentError(Format("{0} of interface {1} not found.", kind, TypeName(type)));
+  static constexpr std::array<std::pair<const char*, const char*>, 3> kWords{{
+      {"GetSystem Error", "System of interface "},
+      {"GetController Error", "Controller of interface "},
+      {"GetProcessor Error", "Processor of interface "},
+  }};
+  const auto [lookup, kind] = kWords.at(static_cast<size_t>(group));
+  throw ArgumentError(Format("{0}: {1}{2} not found.", lookup, kind, TypeName(type)));
 }
 
 void ServiceBase::Register(Shared<IInitializeService> service) {
@@ -91,6 +102,10 @@ void ServiceHandler::RegisterSystemToServiceHandler(Shared<IInitializeService> s
 void ServiceHandler::RegisterControllerToServiceHandler(Shared<IInitializeService> service, ServiceBase& container) {
   service->host_ = container;
   instance->RegisteredControllers.push_back(std::move(service));
+}
+
+bool ServiceHandler::AllSystemsStarted() {
+  return instance && instance->SystemServices.size() == instance->SystemObjects.size();
 }
 
 const ServiceHandler::Started& ServiceHandler::Services(Group group) {

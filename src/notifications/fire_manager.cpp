@@ -25,8 +25,13 @@ void NotificationFireManagerV2::FireNotification(const Notification_Class& notif
   if (!notification.decisionsEnabled()) panel.Resolve(0);
 }
 
+const std::vector<Ref<NotificationComponent>>& NotificationFireManagerV2::notificationObjects() const {
+  std::erase_if(notifications_, [](const Ref<NotificationComponent>& panel) { return !panel; });
+  return notifications_;
+}
+
 NotificationComponent& NotificationFireManagerV2::FreePanel() {
-  for (const Ref<NotificationComponent>& panel : notifications_) {
+  for (const Ref<NotificationComponent>& panel : notificationObjects()) {
     if (!panel->object().activeSelf()) return *panel;
   }
   return AddPanel();

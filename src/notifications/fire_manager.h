@@ -13,14 +13,14 @@ class NotificationFireManagerV2 final : public IManageNotificationFire {
   explicit NotificationFireManagerV2(GameObject& UI);
 
   void FireNotification(const Notification_Class& notification) override;
-  const std::vector<Ref<NotificationComponent>>& notificationObjects() const override { return notifications_; }
+  const std::vector<Ref<NotificationComponent>>& notificationObjects() const override;
 
  private:
   NotificationComponent& FreePanel();
   NotificationComponent& AddPanel();
 
   Ref<GameObject> UI_;
-  std::vector<Ref<NotificationComponent>> notifications_;
+  mutable std::vector<Ref<NotificationComponent>> notifications_;  // destroyed ones leave it at the next look
 };
 
 }  // namespace Kolvane

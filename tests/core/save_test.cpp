@@ -5,6 +5,7 @@
 #include "core/api/extension_methods.h"
 #include "core/api/game_saver.h"
 #include "core/api/game_state.h"
+#include "core/api/map_data.h"
 #include "core/api/world_data.h"
 #include "map/api/hex_info.h"
 #include "map/api/map_list.h"
@@ -123,6 +124,28 @@ TEST_F(SaveTest, FallsBackOnTheNextReadableFile) {
   SaveMarked(4);
   EXPECT_EQ(MarkIn(kMain), 4);
   EXPECT_EQ(MarkIn(kBackup), 1) << "the damaged file must not replace the good backup";
+}
+
+TEST_F(SaveTest, AFileThatReadsButDoesNotStartIsPassedOverAndCostsNoOther) {
+  ExpectError("absent");
+  ExpectError("ackup");
+  SaveMarked(1);
+  SaveMarked(2);
+  const Shared<AllSaveClasses> spoiled = Deserialize<AllSaveClasses>(Files::Read(kMain));
+  spoiled->Map_Data->BasicMapData.at(7) = nullptr;
+  Files::Write(kMain, Serialize(spoiled));
+  ContinueCampaign(game);
+  game.RunFrames(2);
+  EXPECT_EQ(Mark(), 1);
+  SaveMarked(3);
+  EXPECT_EQ(Marks(), (std::array{3, 1, -1}));
+
+  ExpectError("could not be started");
+  ExpectError("No save file could be read.");
+  for (const char* file : {kMain, kBackup, kAuto}) Files::Write(file, Serialize(spoiled));
+  ContinueCampaign(game);
+  Play("wait 1\nexpect could not be read\nfocus-lost");
+  for (const char* file : {kMain, kBackup, kAuto}) EXPECT_TRUE(Files::Read(file) == Serialize(spoiled)) << file;
 }
 
 TEST_F(SaveTest, WithoutAReadableFileItSaysSoAndChangesNothing) {

@@ -1,9 +1,14 @@
 #include "core/api/data_handler.h"
 #include "core/api/service_handler.h"
 #include "core/api/singleton.h"
+#include "core/api/time_left.h"
 #include "core/api/world_data.h"
 #include "core/data_registry.h"
+#include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
+#include "platform/serialization/serializer.h"
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
 #include "support/game_test.h"
 #include "support/log_capture.h"
 
@@ -135,6 +140,66 @@ TEST_F(ServicesTest, RecordsCannotBeReadBeforeTheyExist) {
   EXPECT_EQ(failure(), "The data handler is not made yet.");
   Load([](GameObject& scene, ServiceHandler&) { AddObjectWith<DataHandler>(scene); });
   EXPECT_TRUE(failure().starts_with("The data of type WorldData was not found! \nThe DataHandler contains"));
+}
+
+class TestServiceUser final : public ServiceBase {
+  void PrimerNotificationToServiceHandler() override { started += '!'; }
+};
+
+class TestScriptTwo final : public ServiceHost<IExample<'t'>> {
+  Shared<IExample<'t'>> CreateService() override { return MakeShared<Example<'t'>>(); }
+};
+
+TEST_F(ServicesTest, WhatIsNeitherKindOfContainerIsLeftOutWithAWarning) {
+  Load([](GameObject& scene, ServiceHandler&) {
+    AddSystem<TestServiceUser>(scene);
+    AddSystem<TestScriptTwo>(scene);
+    AddAll<Example<'a'>>(scene);
+  });
+  EXPECT_EQ(started, "a");
+  EXPECT_TRUE(log.Has("The class TestServiceUser was removed from services"));
+  EXPECT_TRUE(log.Has("The class TestScriptTwo doesn't inherit from SystemContainer<>"));
+}
+
+// The least that keeps a record from one run to the next.
+class TestScript final : public Component {
+ public:
+  Shared<TimeLeftData> record = MakeShared<TimeLeftData>();
+
+ private:
+  void OnCreate() override {
+    if (Preferences::GetInt("testSaving") == 1) record = Deserialize<TimeLeftData>(Files::Read("testSaveFile"));
+  }
+  void OnFocus(bool focused) override {
+    if (!focused) Write();
+  }
+  void OnPause(bool paused) override {
+    if (!paused) Write();
+  }
+  void OnQuit() override { Write(); }
+
+  void Write() const {
+    Files::Write("testSaveFile", Serialize(record));
+    Preferences::SetInt("testSaving", 1);
+  }
+};
+
+TEST_F(ServicesTest, AComponentCanKeepARecordOnEachOfTheApplicationsNotices) {
+  const auto reload = [this] {
+    Load([](GameObject& scene, ServiceHandler&) { AddObjectWith<TestScript>(scene); });
+    return Scenes::FindComponent<TestScript>()->record;
+  };
+  const std::function<void()> notices[] = {[] { ReportFocus(false); },
+                                           [] {
+                                             ReportPause(true);
+                                             ReportPause(false);
+                                           },
+                                           ReportQuit};
+  for (const auto& notice : notices) {
+    ++reload()->daysLeft;
+    notice();
+  }
+  EXPECT_EQ(reload()->daysLeft, 3);
 }
 
 class Lone final : public Singleton<Lone> {

@@ -1,10 +1,16 @@
 #include <algorithm>
 
+#include "core/api/data_handler.h"
+#include "core/api/hud.h"
 #include "core/api/menu_cover.h"
 #include "core/api/tutorial_helper.h"
+#include "core/api/world_data.h"
+#include "map/api/hex_info.h"
+#include "map/api/map_list.h"
 #include "map/api/map_views.h"
 #include "notifications/api/dialogue.h"
 #include "notifications/ui/dialogue_page.h"
+#include "notifications/ui/notification_component.h"
 #include "platform/scene/time.h"
 #include "playtest/error_watch.h"
 #include "support/event_test.h"
@@ -81,6 +87,31 @@ TEST_F(Panels, ShareThePauseWithDialoguesAndMenusInAnyOrder) {
     EXPECT_FALSE(Time::IsPaused());
     EXPECT_FALSE(GetSystem<IMapGraphicSystem>().MenuOverlay());
   } while (std::ranges::next_permutation(order).found);
+}
+
+TEST_F(Panels, HideTheAlertsAndLeaveThemAsTheyFoundThem) {
+  GameObject& alerts = HudSlotObject(HudSlot::Alerts);
+  for (const bool shown : {true, false}) {
+    alerts.SetActive(shown);
+    Notify("Text", "Title", kPicture);
+    game.RunFrames(1);
+    EXPECT_FALSE(alerts.activeSelf());
+    Play("tap Dismiss\nwait 0.1");
+    EXPECT_EQ(alerts.activeSelf(), shown);
+  }
+}
+
+TEST_F(Panels, ADestroyedOneLeavesThePoolAndLetsTheGameGoOn) {
+  const IManageNotificationFire& pool = notifications().FireNotificationManager();
+  Notify("Go home", "Title", kPicture);
+  const Ref<NotificationComponent> panel = pool.notificationObjects().front();
+  panel->aTarget = CapitalProvince().object();
+  panel->militaryDelete();
+  EXPECT_EQ(GetData<WorldData>().tapCount, 1);
+  EXPECT_FALSE(Time::IsPaused());
+  EXPECT_EQ(pool.notificationObjects().size(), 2u);
+  Notify("Another", "Title", kPicture);
+  Play("expect Another\ntap Dismiss");
 }
 
 TEST_F(Panels, NothingIsShownOrKeptDuringATutorial) {

@@ -51,6 +51,18 @@ TEST_F(Trees, ANodeWithoutAClassComesOnTheTenthSecond) {
   EXPECT_FALSE(notifications().NotifyTreeManager().IsRunning(tree));
 }
 
+TEST_F(Trees, ANodeWithoutAClassIsArmedAgainAfterAReload) {
+  const auto hasNoClass = [](const DecisionGraph& tree) {
+    return !notifications().DecisionGenerator().FireRequirement().contains(tree.root().title);
+  };
+  const auto tree = std::ranges::find_if(DecisionTrees::All(), hasNoClass);
+  ASSERT_NE(tree, DecisionTrees::All().end());
+  notifications().NotifyTreeManager().ReferenceNewDecisionTree(*tree);
+  Reload();
+  ASSERT_TRUE(ComesWithin(20, tree->root().title));
+  EXPECT_EQ(Now(), 10);
+}
+
 TEST_F(Trees, AMissingTreeIsReportedAndTheOthersGoOn) {
   ExpectError("the decision file Nonesuch could not be found");
   StartTree("Nonesuch");

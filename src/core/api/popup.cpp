@@ -2,6 +2,7 @@
 
 #include "core/api/menu_manager.h"
 #include "platform/base/shared.h"
+#include "theme/node.h"
 
 namespace Kolvane {
 namespace {

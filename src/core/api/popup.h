@@ -1,8 +1,8 @@
 #pragma once
 
-#include "theme/node.h"
-
 namespace Kolvane {
+
+class Node;
 
 // For a Panel or Page that needs no manager. It starts hidden, is on the menu stack whenever its object is active, and
 // hides itself on its close button and on the back key.

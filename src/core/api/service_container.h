@@ -20,8 +20,11 @@ class ServiceBase : public Component {
   void Register(Shared<IInitializeService> service);
 };
 
+// Marks a `ServiceHost` of any interface.
+class IServiceHost {};
+
 template <class T>
-class ServiceHost : public ServiceBase {
+class ServiceHost : public ServiceBase, public IServiceHost {
  public:
   // The service, which is made on the first call.
   T& ReturnService() {

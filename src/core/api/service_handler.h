@@ -28,6 +28,8 @@ class ServiceHandler final : public Component {
   static void RegisterSystemToServiceHandler(Shared<IInitializeService> service, ServiceBase& container);
   static void RegisterControllerToServiceHandler(Shared<IInitializeService> service, ServiceBase& container);
   static void InitializeOnlyServices();
+  // False when the scene's start-up failed, or left a system waiting.
+  static bool AllSystemsStarted();
   // In the order in which they started.
   static const std::vector<Shared<IServiceObject>>& Services(ServiceLookup::Group group);
 

@@ -1,5 +1,6 @@
 #include "notifications/ui/notification_component.h"
 
+#include "map/api/tapping.h"
 #include "notifications/api/decision_graph.h"
 #include "notifications/api/notification_system.h"
 #include "platform/base/containers.h"
@@ -66,6 +67,16 @@ void NotificationComponent::Resolve(int decision) {
 void NotificationComponent::decisionOff(int decisionNumber) {
   Resolve(decisionNumber);
   off();
+}
+
+void NotificationComponent::delete_() {
+  off();
+  object().Destroy();
+}
+
+void NotificationComponent::militaryDelete() {
+  GetSystem<ITapSystem>().TapTarget(*aTarget);
+  delete_();
 }
 
 NotificationComponent& BuildNotificationPanel(GameObject& parent) {

@@ -22,6 +22,9 @@ class NotificationComponent : public Component {
   // The option buttons' handler, and the close button's.
   void decisionOff(int decisionNumber);
   void off() { object().SetActive(false); }
+  // Close the panel for good: it leaves the pool. The second taps `aTarget` first.
+  void delete_();
+  void militaryDelete();
 
   Ref<Image> RepresentativeImage;
   Ref<Text> TitleText;
@@ -32,6 +35,7 @@ class NotificationComponent : public Component {
   std::vector<Ref<GameObject>> options;  // each a button with its effect text
   std::vector<Ref<Text>> EffectButtons;
   std::vector<Ref<Text>> DecisionEffects;
+  Ref<GameObject> aTarget;
 
  private:
   void OnEnable() override { pause_.Take(); }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "theme/node.h"
-
 // What the main menu places to reach the online screens, which `InstallOnlineInMainMenu` puts into its scene.
 namespace Kolvane {
+
+class Node;
 
 // Round buttons with a word on them. The first and the last wear a badge when they want attention.
 Node NewsButton();
