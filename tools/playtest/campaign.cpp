@@ -1,19 +1,45 @@
 #include "playtest/campaign.h"
 
+#include "construction/api/building_data.h"
+#include "construction/api/job_records.h"
 #include "core/api/all_save_classes.h"
+#include "core/api/data_handler.h"
 #include "core/api/game_saver.h"
 #include "core/api/game_state.h"
+#include "core/api/service_handler.h"
+#include "map/api/hex_coordinate.h"
+#include "platform/base/strings.h"
 #include "platform/serialization/serializer.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "playtest/player.h"
+#include "playtest/record_values.h"
 
 namespace Kolvane {
 namespace {
 
+constexpr std::string_view kChangedByLoading[] = {
+    // A faction that has grown into known land counts as met.
+    "FactionData.discovered: 0 -> 1",
+    // Dejima notes her first tier only then.
+    "DeityInfo.previousLevel: 0 -> 1",
+};
+
 void EnterGameScene(Driver& game) {
   if (auto* state = FindController<IGameStateController>()) state->SetCurrentGameState(GameStates::Gameplay);
   game.Launch(kGameScene);
+}
+
+RecordValues CurrentRecords() {
+  UpdateRecords();
+  // The order of these countdowns means nothing, and a load goes by the map's.
+  std::ranges::sort(GetData<BuildingData>().InProgressResourceCollection, {},
+                    [](const auto& wait) { return std::pair(wait->Location->c, wait->Location->n); });
+  return ValuesOf(GetSystem<IGameSaver>().SavedClasses());
+}
+
+bool IsChangedByLoading(const std::string& difference) {
+  return std::ranges::any_of(kChangedByLoading, [&](std::string_view text) { return ContainsText(difference, text); });
 }
 
 }  // namespace
@@ -34,6 +60,21 @@ void ContinueCampaign(Driver& game) {
 void SaveAndReload(Driver& game) {
   GetSystem<IGameSaver>().Save(false);
   ContinueCampaign(game);
+}
+
+void UpdateRecords() {
+  AllSaveClasses& records = GetSystem<IGameSaver>().SavedClasses();
+  for (const Shared<IServiceObject>& service : ServiceHandler::Services(ServiceLookup::Group::Systems)) {
+    if (const Shared<ISaveable> saveable = service.As<ISaveable>()) saveable->Save(records);
+  }
+}
+
+std::vector<std::string> LostByReloading(Driver& game) {
+  const RecordValues before = CurrentRecords();
+  SaveAndReload(game);
+  std::vector<std::string> lost = Differences(before, CurrentRecords());
+  std::erase_if(lost, IsChangedByLoading);
+  return lost;
 }
 
 // FNV-1a, which a build without libraries can work out too.

@@ -11,6 +11,11 @@ void StartCampaign(Driver& game, GameModes mode = GameModes::Standard, Difficult
 void ContinueCampaign(Driver& game);
 // Saves, and builds the game scene anew from the file. Whatever was taken from the old scene is gone.
 void SaveAndReload(Driver& game);
+// The same, and tells what the records held before that they do not hold afterwards, leaving out what the rules change
+// on loading.
+std::vector<std::string> LostByReloading(Driver& game);
+// Has the services write their running jobs into the records, as for a save. Works in a tournament too.
+void UpdateRecords();
 
 // A fingerprint of the campaign's records as they were last saved or changed.
 std::string CampaignDigest();

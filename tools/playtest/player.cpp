@@ -3,11 +3,12 @@
 #include "core/api/data_handler.h"
 #include "core/api/game_saver.h"
 #include "core/api/game_state.h"
+#include "core/api/menu_manager.h"
 #include "core/api/time_left.h"
+#include "core/api/tutorial_helper.h"
 #include "platform/base/containers.h"
 #include "platform/base/format.h"
 #include "platform/input/input.h"
-#include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/storage/files.h"
@@ -16,6 +17,7 @@
 #include "playtest/campaign.h"
 #include "playtest/popups.h"
 #include "playtest/special_event_driving.h"
+#include "playtest/tutorial_driving.h"
 
 namespace Kolvane {
 namespace {
@@ -23,8 +25,12 @@ namespace {
 // Long frames, since nobody watches; a power of two, so that they add up to exact seconds.
 constexpr float kFrameSeconds = 1.0f / 16;
 constexpr double kLongestStandstill = 600;
-// How many things a monkey tries on a screen that holds the pause before it looks for the way out.
-constexpr int kMonkeyPatience = 12;
+// In game seconds. A reload starts the running second again.
+constexpr double kLongestTick = 3;
+// How often the obvious way out of a screen is tried.
+constexpr int kPatience = 12;
+constexpr int kStepsBetweenFits = 160;
+constexpr int kLongestFit = 24;
 constexpr std::array<std::string_view, 4> kAnswers = {"Option 1", "Dismiss", "Reply 1", "Leave"};
 
 int SecondOfCampaign() { return (DataReference::Day() + 1) * kSecondsPerDay - DataReference::Sec(); }
@@ -38,9 +44,10 @@ std::vector<Ui::TapTarget> ControlsInReach() {
 
 bool IsAnswer(const Ui::TapTarget& control) { return Contains(kAnswers, control.name); }
 
-Vec2 AnyPoint(Generator& dice) {
-  const float x = dice.Range(0.0f, Screen::size().x);
-  return {x, dice.Range(0.0f, Screen::size().y)};
+// Whatever holds the pause lies over the main interface, or hides it.
+bool MainInterfaceIsInReach() {
+  return std::ranges::any_of(ControlsInReach(),
+                             [](const Ui::TapTarget& control) { return control.name == "Sacrifice"; });
 }
 
 }  // namespace
@@ -54,12 +61,15 @@ void Player::PlayUntil(int second) {
   game_.host().SetFrameSeconds(kFrameSeconds);
   int lastSecond = SecondOfCampaign();
   double lastTickAt = Time::RealNow();
+  double lastTickInGameTime = Time::Now();
   for (NoteEnding(); !IsOver() && (lastSecond < second || Time::IsPaused()); NoteEnding()) {
     Step();
     if (std::exchange(lastSecond, SecondOfCampaign()) != lastSecond) {
       lastTickAt = Time::RealNow();
+      lastTickInGameTime = Time::Now();
       game_.RunFrames();  // a tick's checks run in the frame after it
-    } else if (Time::RealNow() - lastTickAt > kLongestStandstill) {
+    } else if (Time::RealNow() - lastTickAt > kLongestStandstill ||
+               (Time::Now() - lastTickInGameTime > kLongestTick && !TutorialOn())) {
       throw PlayError(Format("The clock stands still on day {0}.\n{1}", DataReference::Day(), game_.Look()));
     }
   }
@@ -73,9 +83,16 @@ void Player::NoteEnding() {
 void Player::Step() {
   if (Scenes::Active().name != kGameScene) return ReturnToCampaign();
   stepsWhilePaused_ = Time::IsPaused() ? stepsWhilePaused_ + 1 : 0;
+  if (fitLeft_ > 0) {
+    --fitLeft_;
+    stepsWhilePaused_ = 0;
+    return monkey_.Act();
+  }
   if (Time::IsPaused() && AnswerEvent()) return;
-  if (kind_ == PlayerKind::monkey && stepsWhilePaused_ <= kMonkeyPatience) return ActAtRandom();
+  // A monkey switches the tutorials back on.
+  if (kind_ == PlayerKind::monkey && TutorialOn()) return ObeyTutorial(game_);
   if (Time::IsPaused()) return CloseScreen();
+  if (kind_ == PlayerKind::monkey) return PlayTheMonkey();
   if (kind_ == PlayerKind::steady) MakeMoves();
   game_.RunFrames();
 }
@@ -93,10 +110,12 @@ bool Player::AnswerEvent() {
 }
 
 void Player::CloseScreen() {
+  if (Time::IsPaused() && MainInterfaceIsInReach())
+    throw PlayError("Nothing visible holds the pause.\n" + game_.Look());
   const std::vector<Ui::TapTarget> controls = ControlsInReach();
   if (controls.empty()) return game_.RunFrames();
   // A screen that the obvious control does not close gets the others, and the back key.
-  if (stepsWhilePaused_ > 2 * kMonkeyPatience) {
+  if (stepsWhilePaused_ > kPatience) {
     const int choice = dice_.Range(0, Count(controls) + 1);
     return choice == Count(controls) ? game_.Back() : game_.TapAt(*controls[choice].point);
   }
@@ -115,14 +134,16 @@ void Player::MakeMoves() {
   }
 }
 
-void Player::ActAtRandom() {
-  const int roll = dice_.Range(0, 20);
-  const Vec2 point = AnyPoint(dice_);
-  if (roll == 0) return game_.Back();
-  if (roll == 1) return game_.Drag(point, AnyPoint(dice_));
-  if (roll == 2) return game_.Wheel(dice_.Range(-3.0f, 3.0f));
-  const std::vector<Ui::TapTarget> controls = roll < 11 ? ControlsInReach() : std::vector<Ui::TapTarget>();
-  game_.TapAt(controls.empty() ? point : *controls[dice_.Range(0, Count(controls))].point);
+// In fits, between which it plays like `steady`, so that there is a realm to make a mess of.
+void Player::PlayTheMonkey() {
+  if (dice_.Range(0, kStepsBetweenFits) == 0) fitLeft_ = dice_.Range(0, kLongestFit);
+  if (GetController<IMenuController>().OpenMenuCount() > 0) return game_.Back();
+  try {
+    MakeMoves();
+  } catch (const PlayError&) {
+    // A move may find something in its way that a sensible player would not have left there.
+  }
+  game_.RunFrames();
 }
 
 // A monkey finds the way to the main menu sooner or later.

@@ -8,11 +8,13 @@
 #include "platform/base/enums.h"
 #include "platform/base/random.h"
 #include "playtest/driver.h"
+#include "playtest/monkey.h"
 #include "playtest/registry.h"
 
 namespace Kolvane {
 
-// `idle` only answers what stops the game, `steady` also makes every `Move`, and `monkey` taps whatever it can.
+// `idle` only answers what stops the game, `steady` also makes every `Move`, and `monkey` has fits between its moves,
+// in which it taps whatever it can.
 KOLVANE_ENUM(PlayerKind, idle, steady, monkey);
 
 // Something that a sensible player does now and then, with a player's means alone; each folder's are in moves/:
@@ -33,27 +35,30 @@ class Player {
 
   // Until that day has begun and nothing holds the game, or the campaign is over. Throws when the clock stays stopped.
   void PlayUntilDay(int day);
-  // The same for a number of game seconds.
+  // The same for a second of the campaign, and for a number of game seconds.
+  void PlayUntil(int second);
   void PlaySeconds(int seconds);
 
   const std::optional<CampaignEnding>& ending() const { return ending_; }
   bool IsOver() const { return ending_ || leftCampaign_; }
   // How many notifications and dialogues it has answered.
   int events() const { return events_; }
+  const Monkey& monkey() const { return monkey_; }
 
  private:
-  void PlayUntil(int second);
   void NoteEnding();
   void Step();
   bool AnswerEvent();
   void CloseScreen();
   void MakeMoves();
-  void ActAtRandom();
+  void PlayTheMonkey();
   void ReturnToCampaign();
 
   Driver& game_;
   PlayerKind kind_;
   Generator dice_;  // apart from the game's
+  Monkey monkey_{game_, dice_};
+  int fitLeft_ = 0;  // actions
   std::map<std::string, int> nextMoveAt_;
   std::optional<CampaignEnding> ending_;
   bool leftCampaign_ = false;

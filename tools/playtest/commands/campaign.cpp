@@ -3,15 +3,27 @@
 #include <chrono>
 #include <cstdio>
 
+#include "capital/api/assassination.h"
+#include "capital/api/sacrifice.h"
 #include "capital/api/victory_points.h"
+#include "construction/api/building_data.h"
 #include "core/api/all_save_classes.h"
 #include "core/api/data_handler.h"
+#include "core/api/debug_commands.h"
 #include "core/api/game_saver.h"
 #include "core/api/map_data.h"
+#include "core/api/time_left.h"
 #include "factions/api/faction_data.h"
 #include "map/api/hex_save.h"
+#include "menu/api/profile.h"
+#include "menu/profile/profile_controller.h"
 #include "platform/base/format.h"
+#include "platform/base/log.h"
+#include "platform/serialization/serializer.h"
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
 #include "playtest/command.h"
+#include "playtest/invariants.h"
 #include "playtest/player.h"
 
 namespace Kolvane {
@@ -20,6 +32,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kDefaultDays = 90;
+constexpr int kGiftPotatoes = 2000;
+constexpr float kGiftDevelopment = 10;
+constexpr int kGiftLives = 3;
 
 int PlayersProvinces() {
   const auto isPlayers = [](const Shared<Hex_Save>& province) { return province->occupation == Factions::Russet; };
@@ -38,27 +53,86 @@ void PrintResult(const Player& player, const std::string& digest, Clock::duratio
   std::printf("{%s}\n", fields.c_str());
 }
 
+struct Plan {
+  static Plan From(CommandLine& line);
+
+  GameModes mode;
+  Difficulty difficulty;
+  PlayerKind player;
+  int days;
+  int secondsBetweenReloads;  // 0 for none
+  int deity;
+  bool incidents;
+  bool spoiled;
+};
+
+Plan Plan::From(CommandLine& line) {
+  const int reloadDays = line.TakeInt("--reload-every").value_or(0);
+  const Plan plan{.mode = ParseEnum<GameModes>(line.TakeValue("--mode").value_or("Standard")),
+                  .difficulty = ParseEnum<Difficulty>(line.TakeValue("--difficulty").value_or("Normal")),
+                  .player = ParseEnum<PlayerKind>(line.TakeValue("--player").value_or("steady")),
+                  .days = line.TakeInt("--days").value_or(kDefaultDays),
+                  .secondsBetweenReloads = line.TakeInt("--reload-seconds").value_or(reloadDays * kSecondsPerDay),
+                  .deity = line.TakeInt("--deity").value_or(0),
+                  .incidents = line.TakeFlag("--incidents"),
+                  .spoiled = line.TakeFlag("--spoiled")};
+  if (plan.days < 0 || plan.secondsBetweenReloads < 0) throw ArgumentError("A length of time cannot be negative.");
+  if (plan.secondsBetweenReloads > 0 && plan.mode == GameModes::Tournament)
+    throw ArgumentError("A tournament cannot be saved and reloaded.");
+  return plan;
+}
+
+void Start(Driver& game, const Plan& plan) {
+  Preferences::SetInt("deityCode", plan.deity);
+  if (plan.incidents) {
+    const auto profile = MakeShared<EncryptedData>();
+    for (IncidentType incident : EnumValues<IncidentType>()) profile->SetIncidentStatus(incident, true);
+    Files::Write(kProfileFileName, Serialize(profile));
+  }
+  StartCampaign(game, plan.mode, plan.difficulty);
+}
+
+// So that any player lives to see the late game.
+void GiveDailyGifts() {
+  DataReference::AddPlayerPotatoes(kGiftPotatoes + GetSystem<ISacrifice>().PotatoSacrifice());
+  GetData<BuildingData>().devCap += kGiftDevelopment;
+  GetSystem<IManageAssassinationAttempt>().SetPlayerHealth(kGiftLives);
+  RunDebugCommand("getResearchPointsM8");
+  RunDebugCommand("getAnArmyM8");
+}
+
+void LogAsErrors(std::string_view heading, const std::vector<std::string>& faults) {
+  for (const std::string& fault : faults) Log::Error("{0}: {1}", heading, fault);
+}
+
+void Play(Driver& game, Player& player, const Plan& plan) {
+  Invariants invariants;
+  for (int second = 1; second <= plan.days * kSecondsPerDay && !player.IsOver(); ++second) {
+    const bool newDay = second % kSecondsPerDay == 0;
+    const bool reloads = plan.secondsBetweenReloads > 0 && second % plan.secondsBetweenReloads == 0;
+    if (!newDay && !reloads) continue;
+    ErrorWatch::SetContext(Format("day {0}", DataReference::Day()));
+    player.PlayUntil(second);
+    if (player.IsOver()) return;
+    if (reloads) LogAsErrors("Changed by a reload", LostByReloading(game));
+    if (!newDay) continue;
+    LogAsErrors("Out of step", invariants.Broken());
+    if (plan.spoiled) GiveDailyGifts();
+  }
+}
+
 int PlayCampaign(CommandLine& line) {
   const DriverOptions options = DriverOptions::From(line);
-  const auto mode = ParseEnum<GameModes>(line.TakeValue("--mode").value_or("Standard"));
-  const auto difficulty = ParseEnum<Difficulty>(line.TakeValue("--difficulty").value_or("Normal"));
-  const auto kind = ParseEnum<PlayerKind>(line.TakeValue("--player").value_or("steady"));
-  const int days = line.TakeInt("--days").value_or(kDefaultDays);
-  const int reloadEvery = line.TakeInt("--reload-every").value_or(0);
+  const Plan plan = Plan::From(line);
   line.Finish();
-  if (days < 0 || reloadEvery < 0) throw ArgumentError("A number of days cannot be negative.");
-  if (reloadEvery > 0 && mode == GameModes::Tournament)
-    throw ArgumentError("A tournament cannot be saved and reloaded.");
 
   const Clock::time_point start = Clock::now();
   Driver game(options);
-  StartCampaign(game, mode, difficulty);
-  Player player(game, kind, options.seed);
-  for (int day = 1; day <= days && !player.IsOver(); ++day) {
-    ErrorWatch::SetContext(Format("day {0}", day - 1));
-    player.PlayUntilDay(day);
-    if (reloadEvery > 0 && day % reloadEvery == 0 && !player.IsOver()) SaveAndReload(game);
-  }
+  Start(game, plan);
+  Player player(game, plan.player, options.seed);
+  Play(game, player, plan);
+  for (const auto& [control, tries] : player.monkey().tries())
+    Log::Info("The monkey tried {0} {1} times.", control, tries);
 
   auto* saver = FindSystem<IGameSaver>();
   if (saver) saver->Save(false);
@@ -67,8 +141,11 @@ int PlayCampaign(CommandLine& line) {
 }
 
 const Register<Command> kCampaign(
-    {"campaign", "[--mode M] [--difficulty D] [--player idle|steady|monkey] [--days N] [--reload-every DAYS]",
-     "Plays a campaign as fast as it can, and leaves its save. The last line is the result, in JSON.", PlayCampaign});
+    {"campaign",
+     "[--mode M] [--difficulty D] [--player idle|steady|monkey] [--days N]\n"
+     "    [--reload-every DAYS | --reload-seconds N] [--deity CODE] [--incidents] [--spoiled]",
+     "Plays and checks a campaign as fast as it can, and leaves its save. The last line is the result, in JSON.",
+     PlayCampaign});
 
 }  // namespace
 }  // namespace Kolvane
