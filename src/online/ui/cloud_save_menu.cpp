@@ -168,6 +168,7 @@ void InstallCloudSaveMenu(GameObject& scene) {
   Panel("Cloud Save", Icon("icons/cloud", 180).AlignSelf(Alignment::Center),
         Summary(menu).Into(menu.cloudSaveInfo).Hidden(),
         Label("There is no cloud copy of your profile to show.").Into(menu.noCloudSaveAvailableNotification).Hidden(),
+        Caption("You are not signed in.").With<SetActiveIfSignedIn>([](SetActiveIf& note) { note.Enable = false; }),
         Label("Waiting for the cloud...").Italic().Into(menu.pendingActionWarning).Hidden(),
         Label().Tint(Palette::kLoss).Into(errorLine.errorText).Into(errorLine.entireObject).Hidden(),
         SecondaryButton("Load from Cloud", "icons/cloud_down")

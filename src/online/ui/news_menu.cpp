@@ -1,6 +1,7 @@
 #include "online/ui/news_menu.h"
 
 #include "core/api/menu.h"
+#include "core/api/set_active_if.h"
 #include "online/api/main_menu_parts.h"
 #include "online/game_server.h"
 #include "online/news/news_fetcher.h"
@@ -108,7 +109,11 @@ void InstallNews(GameObject& scene) {
   AddSystem<NewsSystemContainer>(scene);
   auto& menu = AddObjectWith<News_Menu>(scene);
   Page("News",
-       Column(Icon("icons/news", 240), Label("Fetching the news...").Into(menu.noticeText))
+       Column(
+           Icon("icons/news", 240), Label("Fetching the news...").Into(menu.noticeText),
+           Caption("This device has no network connection.").With<SetActiveIfInternetReachable>([](SetActiveIf& note) {
+             note.Enable = false;
+           }))
            .Align(Alignment::Center)
            .Margin(0, 200, 0, 0)
            .Into(menu.notice),
