@@ -11,6 +11,7 @@ void InstallTutorials(GameObject& scene) {
   sequencer.overlay = TutorialOverlay::AddTo(scene, sequencer);
 
   TutorialSystemContainer& container = *scene.GetComponentInChildren<TutorialSystemContainer>();
+  sequencer.container = container;
   container.TutorialManager = sequencer;
   container.TutorialSceneObjects = {sequencer.overlay->object()};
 }

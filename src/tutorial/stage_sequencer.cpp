@@ -49,7 +49,7 @@ void StageSequencer::Finish() {
   if (stage().sendsAssassin) GetSystem<IManageAssassinationAttempt>().CancelAssassination();
   overlay->Hide();
   object().SetActive(false);
-  if (TutorialOn()) GetSystem<ITutorialHelper>().EndTutorial();
+  if (TutorialOn()) container->EndTutorial();
 }
 
 void StageSequencer::BeginLesson(int index) {
@@ -76,11 +76,10 @@ void StageSequencer::Enter(int index) {
 }
 
 void StageSequencer::GrantPermissions() const {
-  ITutorialHelper& helper = GetSystem<ITutorialHelper>();
-  helper.RemoveAllLandTapPermissions();
-  helper.RemoveAllLandButtonPermissions();
-  helper.RemoveAllMenuPermissions();
-  for (const TutorialStage::Permission permission : stage().permissions) (helper.*permission)();
+  container->RemoveAllLandTapPermissions();
+  container->RemoveAllLandButtonPermissions();
+  container->RemoveAllMenuPermissions();
+  for (const TutorialStage::Permission permission : stage().permissions) (*container.*permission)();
 }
 
 // Late, so that it sees what this frame's taps and the back key have done, and has the last word on the camera.

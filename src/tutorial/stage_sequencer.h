@@ -18,6 +18,7 @@ class StageSequencer final : public TutorialSequencer {
   // Ends the tutorial wherever it stands.
   void Finish();
 
+  Ref<TutorialSystemContainer> container;
   Ref<TutorialOverlay> overlay;
 
  private:

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/api/tutorial_helper.h"
+#include "core/api/tutorial_system.h"
 #include "platform/base/containers.h"
 #include "platform/base/format.h"
 #include "platform/data/data_value.h"
@@ -14,15 +14,15 @@ constexpr std::array<const char*, kTutorialCount> kFiles = {"main", "rivalry", "
 
 TutorialStage::Permission ReadPermission(const DataValue& name) {
   static constexpr std::pair<const char*, TutorialStage::Permission> kPermissions[] = {
-      {"TapOnlyCapital", &ITutorialHelper::TapOnlyCapital},
-      {"TapOnlyPlayerLandAccess", &ITutorialHelper::TapOnlyPlayerLandAccess},
-      {"TapOnlyEnemyLand", &ITutorialHelper::TapOnlyEnemyLand},
-      {"OnlyBuild", &ITutorialHelper::OnlyBuild},
-      {"OnlyAttack", &ITutorialHelper::OnlyAttack},
-      {"OnlySpy", &ITutorialHelper::OnlySpy},
-      {"MenuOnlyResearch", &ITutorialHelper::MenuOnlyResearch},
-      {"MenuOnlyMilitary", &ITutorialHelper::MenuOnlyMilitary},
-      {"MenuOnlyFactions", &ITutorialHelper::MenuOnlyFactions}};
+      {"TapOnlyCapital", &TutorialSystemContainer::TapOnlyCapital},
+      {"TapOnlyPlayerLandAccess", &TutorialSystemContainer::TapOnlyPlayerLandAccess},
+      {"TapOnlyEnemyLand", &TutorialSystemContainer::TapOnlyEnemyLand},
+      {"OnlyBuild", &TutorialSystemContainer::OnlyBuild},
+      {"OnlyAttack", &TutorialSystemContainer::OnlyAttack},
+      {"OnlySpy", &TutorialSystemContainer::OnlySpy},
+      {"MenuOnlyResearch", &TutorialSystemContainer::MenuOnlyResearch},
+      {"MenuOnlyMilitary", &TutorialSystemContainer::MenuOnlyMilitary},
+      {"MenuOnlyFactions", &TutorialSystemContainer::MenuOnlyFactions}};
   for (const auto& [known, permission] : kPermissions) {
     if (name.Text() == known) return permission;
   }

@@ -10,7 +10,7 @@
 // The tutorials as they are written in assets/data/tutorials/. See docs/tutorials.md.
 namespace Kolvane {
 
-class ITutorialHelper;
+class TutorialSystemContainer;
 
 // The provinces that a stage can point at: the capital, a good site for a farm, and an easy conquest.
 KOLVANE_ENUM(StageLand, Capital, Field, Neighbour);
@@ -22,7 +22,7 @@ KOLVANE_ENUM(StageGoal, Never, FieldOrdered, ArmyGrown, BattleBegun, BattleOver,
 KOLVANE_ENUM(CardPlace, Beside, Top, Bottom);
 
 struct TutorialStage {
-  using Permission = void (ITutorialHelper::*)();
+  using Permission = void (TutorialSystemContainer::*)();
 
   bool HasTarget() const { return land || !widget.empty(); }
 

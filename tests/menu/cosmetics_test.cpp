@@ -68,6 +68,13 @@ TEST_F(Cosmetics, AShovelFindsWhatWasStoredAndPaysDustForDuplicates) {
   Play("tap Collect\ntap Buy Ultimate Shovel\nexpect Not Enough");
 }
 
+TEST_F(Cosmetics, TheBackKeyLeavesADigAndNotTheShop) {
+  OpenMenu();
+  Profile().prestige = 200;
+  Play("tap Shop\ntap Buy Common Shovel\nwait 0.5\nback\ntap Buy Common Shovel\ntap Collect\nback");
+  EXPECT_TRUE(game.CanTap("New Campaign"));
+}
+
 TEST_F(Cosmetics, TheShovelsKeepTheirOdds) {
   OpenMenu();
   constexpr int kBoxes = 3000;

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "capital/api/victory.h"
 #include "core/api/data_handler.h"
 #include "core/api/game_saver.h"
@@ -164,6 +166,16 @@ TEST_F(Road, ALockedDeityIsNotTakenAlongButABoughtOneIs) {
   EXPECT_EQ(GetData<SacrificeData>().deityCode, 2);
 }
 
+TEST_F(Road, ADeityThatACloudLoadTakesAwayIsNotTakenAlong) {
+  OpenMenu();
+  Play("tap Cloud\nexpect no cloud copy\ntap Save to Cloud\nexpect Skill levels\nback");
+  Profile().espirit = true;
+  game.Tap("Deity");
+  Swipe(1);
+  Play("tap Worship\ntap Cloud\ntap Load from Cloud\nwait 1\nback");
+  EXPECT_EQ(Preferences::GetInt("deityCode"), 0);
+}
+
 using Settings = MainMenuTest;
 
 TEST_F(Settings, OnlyThePlayerChangesThePreferences) {
@@ -181,6 +193,31 @@ TEST_F(Settings, OnlyThePlayerChangesThePreferences) {
   EXPECT_EQ(std::pair(Preferences::GetInt("tutorial"), Preferences::GetInt("siegeTutorialDone")), std::pair(1, 0));
   game.Tap("Tutorial in the next campaign");
   EXPECT_EQ(std::pair(Preferences::GetInt("tutorial"), Preferences::GetInt("rivalTutorialDone")), std::pair(0, 1));
+}
+
+TEST_F(Settings, TheLinksLeadOnlyToTheGamesOwnServer) {
+  OpenMenu();
+  Play("tap Settings\nexpect The game is offline");
+  EXPECT_FALSE(game.CanTap("Privacy Policy"));
+
+  setenv("KOLVANE_SERVER", "https://127.0.0.1:1/", 1);
+  ExpectError(".php");
+  OpenMenu();
+  Play("tap Settings\ntap Privacy Policy");
+  EXPECT_EQ(game.host().openedUrls(), std::vector<std::string>{"https://127.0.0.1:1/privacy.html"});
+}
+
+TEST_F(Settings, ACampaignThatCannotBeSavedIsNotLeft) {
+  OpenMenu();
+  BeginCampaign();
+  std::filesystem::create_directory(Files::PathOf(SAVE_FILE_NAME) + ".new");
+  ExpectError(SAVE_FILE_NAME);
+  Play("tap Settings\ntap Main Menu\nexpect could not be saved\nwait 1");
+  EXPECT_EQ(Scenes::Active().name, kGameScene);
+  std::filesystem::remove(Files::PathOf(SAVE_FILE_NAME) + ".new");
+  game.Tap("Main Menu");
+  WaitForMenu();
+  EXPECT_TRUE(game.CanTap("Continue"));
 }
 
 TEST_F(Settings, HoldTheCampaignUntilClosed) {

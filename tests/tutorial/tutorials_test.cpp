@@ -1,4 +1,5 @@
 #include <random>
+#include <regex>
 #include <set>
 
 #include "capital/api/assassination.h"
@@ -21,6 +22,10 @@
 #include "playtest/popups.h"
 #include "playtest/tutorial_driving.h"
 #include "research/api/research.h"
+#include "menu/settings/settings_menu.h"
+#include "platform/services/analytics.h"
+#include "platform/services/consent.h"
+#include "platform/storage/files.h"
 #include "support/campaign_test.h"
 #include "tutorial/tutorial_script.h"
 #include "tutorial/ui/spotlight.h"
@@ -202,6 +207,17 @@ TEST_F(Tutorials, OneThatBreaksInWaitsForANotificationAndClearsAwayMenus) {
   AnswerPopups(game);
   game.Expect("Sides Are Taken");
   EXPECT_EQ(GetController<IMenuController>().OpenMenuCount(), 0);
+}
+
+TEST_F(Tutorials, OneRefusesTheSettingsAndReportsWhereItWasQuit) {
+  Consent::Global().SetGranted(true);
+  kMain.start(game);
+  game.Tap("Teach Me");
+  Scenes::FindComponent<Settings_Menu>()->EnableMenu();
+  EXPECT_FALSE(game.Shows("The Blighted may rise"));
+  game.Quit();
+  const std::string events = Files::Read(Analytics::kFileName);
+  EXPECT_TRUE(std::regex_search(events, std::regex(R"(quit_during_main_tutorial.*tutorial_stage":"?1\b)"))) << events;
 }
 
 // After a main tutorial that was left unfinished, its preference is still set.

@@ -8,7 +8,7 @@
 
 namespace Kolvane {
 
-// Plays a tutorial stage by stage. The stages open and close parts of the game through `ITutorialHelper`, and the last
+// Plays a tutorial stage by stage. The stages open and close parts of the game through the container, and the last
 // one calls its `EndTutorial`.
 class TutorialSequencer : public Component {
  public:
@@ -24,7 +24,26 @@ class TutorialSequencer : public Component {
 // Whoever builds the sequencer finds this in the game scene and sets its fields.
 class TutorialSystemContainer final : public SystemContainer<ITutorialHelper> {
  public:
+  // What the stages may ask of the service.
+  void EnableTutorialObjects() { ReturnService().EnableTutorialObjects(); }
+  void EndTutorial() { ReturnService().EndTutorial(); }
+  void NextStage() { ReturnService().NextStage(); }
+  void TurnOnTutorial() { ReturnService().TurnOnTutorial(); }
   void TurnOnRivalryTutorial() { ReturnService().EnableRivalAlignmentTutorial(); }
+  void SetMilitaryIntatergencePercent(float percent) { ReturnService().SetMilitaryIntatergencePercent(percent); }
+
+  void TapOnlyCapital() { ReturnService().TapOnlyCapital(); }
+  void TapOnlyEnemyLand() { ReturnService().TapOnlyEnemyLand(); }
+  void TapOnlyPlayerLandAccess() { ReturnService().TapOnlyPlayerLandAccess(); }
+  void RemoveAllLandTapPermissions() { ReturnService().RemoveAllLandTapPermissions(); }
+  void OnlyAttack() { ReturnService().OnlyAttack(); }
+  void OnlyBuild() { ReturnService().OnlyBuild(); }
+  void OnlySpy() { ReturnService().OnlySpy(); }
+  void RemoveAllLandButtonPermissions() { ReturnService().RemoveAllLandButtonPermissions(); }
+  void MenuOnlyFactions() { ReturnService().MenuOnlyFactions(); }
+  void MenuOnlyMilitary() { ReturnService().MenuOnlyMilitary(); }
+  void MenuOnlyResearch() { ReturnService().MenuOnlyResearch(); }
+  void RemoveAllMenuPermissions() { ReturnService().RemoveAllMenuPermissions(); }
 
   Ref<TutorialSequencer> TutorialManager;
   // Shown only during a tutorial.

@@ -1,27 +1,26 @@
 #include "menu/api/customization.h"
 
-#include "platform/base/format.h"
 #include "platform/storage/preferences.h"
 #include "theme/potato_rig_controller.h"
 
 namespace Kolvane {
 namespace {
 
-const CustomizationObject& Chosen(PremiumItemTypes kind, const std::string& code) {
+const CustomizationObject& Chosen(PremiumItemTypes kind, const std::string& code, const char* missing) {
   const Shared<CustomizationObject> item = GetSystem<ICustomizationObjectList>().GetCustomization(kind, code);
   if (item) return *item;
   throw NullReferenceError(
-      Format("{0} with code {1} couldn't be found. \n{2}", kind, code, NullReferenceError().what()));
+      missing + code + " couldn't be found. \n" + NullReferenceError().what());
 }
 
 }  // namespace
 
 const CustomizationObject& ChosenBody() {
-  return Chosen(PremiumItemTypes::Body, Preferences::GetString(kBodyCodeKey, kDefaultBody));
+  return Chosen(PremiumItemTypes::Body, Preferences::GetString(kBodyCodeKey, kDefaultBody), "Body with code ");
 }
 
 const CustomizationObject& ChosenHat() {
-  return Chosen(PremiumItemTypes::Hat, Preferences::GetString(kHatCodeKey, kDefaultHat));
+  return Chosen(PremiumItemTypes::Hat, Preferences::GetString(kHatCodeKey, kDefaultHat), "Hat with code ");
 }
 
 bool IsOwned(const CustomizationObject& item) {

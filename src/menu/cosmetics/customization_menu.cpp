@@ -16,6 +16,20 @@ namespace {
 
 using Rarity = CustomizationItemRarity;
 
+// By rarity.
+constexpr std::array kLootBoxLines = {
+"{0} out of {1} Lootbox Common Items</color>",
+"{0} out of {1} Lootbox Rare Items</color>",
+"{0} out of {1} Lootbox Epic Items</color>",
+"{0} out of {1} Lootbox Legendary Items</color>",
+};
+constexpr std::array kExistingLines = {
+"{0} out of Existing {1} Common Items</color>",
+"{0} out of Existing {1} Rare Items</color>",
+"{0} out of Existing {1} Epic Items</color>",
+"{0} out of Existing {1} Legendary Items</color>",
+};
+
 const ICustomizationObjectList& Catalogue() { return GetSystem<ICustomizationObjectList>(); }
 
 std::string SummaryLine(Rarity rarity, bool lootOnly) {
@@ -28,9 +42,8 @@ std::string SummaryLine(Rarity rarity, bool lootOnly) {
   }
   const Color color = ItemSetupComponent::rarityColor.at(ToInt(rarity));
   const std::string digits = lootOnly && rarity == Rarity::Legendary ? ToHexRgb(color) : ToHexRgba(color);
-  const char* line =
-      lootOnly ? "{0} out of {1} Lootbox {2} Items</color>" : "{0} out of Existing {1} {2} Items</color>";
-  return "<color=#" + digits + ">" + Format(line, owned, existing, rarity);
+  const char* line = (lootOnly ? kLootBoxLines : kExistingLines).at(ToInt(rarity));
+  return "<color=#" + digits + ">" + Format(line, owned, existing);
 }
 
 std::string Summary(bool lootOnly) {
@@ -51,68 +64,68 @@ void MarkWorn(Widget& content, const CustomizationObject& worn) {
 
 class MenuManager_PotatoCustomizer final : public IMenuManagePotatoCustomization {
  public:
-  explicit MenuManager_PotatoCustomizer(PotatoCustomization_Menu& menu) : menu_(menu) {
+  explicit MenuManager_PotatoCustomizer(PotatoCustomization_Menu& menu) : customizeMenu_(menu) {
     menu.mainMenuPotato->SetBody(ChosenBody().bodySpriteMesh);
     WearHat(*menu.mainMenuPotato, ChosenHat());
   }
 
   void MenuEnable() override {
-    menu_.CustomizationMenuObject->SetActive(true);
+    customizeMenu_.CustomizationMenuObject->SetActive(true);
     GetSystem<IMainMenuManagementSystem>().ChangeMenuTitleText("Customization");
     GoToHats();
     UpdateItemCounts();
   }
 
-  void MenuDisable() override { menu_.CustomizationMenuObject->SetActive(false); }
+  void MenuDisable() override { customizeMenu_.CustomizationMenuObject->SetActive(false); }
 
   void GoToHats() override {
-    OpenTab(PremiumItemTypes::Hat, *menu_.hatContent, Catalogue().HatCustomizationList());
-    MarkWorn(*menu_.hatContent, ChosenHat());
+    OpenTab(PremiumItemTypes::Hat, *customizeMenu_.hatContent, Catalogue().HatCustomizationList());
+    MarkWorn(*customizeMenu_.hatContent, ChosenHat());
   }
 
   void GoToBody() override {
-    OpenTab(PremiumItemTypes::Body, *menu_.bodyContent, Catalogue().BodyCustomizationList());
-    MarkWorn(*menu_.bodyContent, ChosenBody());
+    OpenTab(PremiumItemTypes::Body, *customizeMenu_.bodyContent, Catalogue().BodyCustomizationList());
+    MarkWorn(*customizeMenu_.bodyContent, ChosenBody());
   }
 
   void GoToWeapons() override {
-    OpenTab(PremiumItemTypes::Weapon, *menu_.weaponContent, Catalogue().WeaponCustomizationList());
+    OpenTab(PremiumItemTypes::Weapon, *customizeMenu_.weaponContent, Catalogue().WeaponCustomizationList());
   }
 
   void SelectCustomizationObject(const CustomizationObject& item) override {
     if (item.itemType() == PremiumItemTypes::Body) {
-      menu_.Transfer->body = item.bodySpriteMesh;
-      menu_.mainMenuPotato->SetBody(item.bodySpriteMesh);
+      customizeMenu_.Transfer->body = item.bodySpriteMesh;
+      customizeMenu_.mainMenuPotato->SetBody(item.bodySpriteMesh);
       Preferences::SetString(kBodyCodeKey, item.itemID());
-      MarkWorn(*menu_.bodyContent, item);
+      MarkWorn(*customizeMenu_.bodyContent, item);
     } else if (item.itemType() == PremiumItemTypes::Hat) {
-      menu_.Transfer->CarryHat(item);
-      WearHat(*menu_.mainMenuPotato, item);
+      customizeMenu_.Transfer->CarryHat(item);
+      WearHat(*customizeMenu_.mainMenuPotato, item);
       Preferences::SetString(kHatCodeKey, item.itemID());
-      MarkWorn(*menu_.hatContent, item);
+      MarkWorn(*customizeMenu_.hatContent, item);
     } else {
       return;
     }
-    PlayMotion(*menu_.mainMenuPotato, "Cheer");
+    PlayMotion(*customizeMenu_.mainMenuPotato, "Cheer");
   }
 
   void SetUpCustomizationsLeftScreen() override {
-    menu_.lootboxItemsLeft->SetText(Summary(true));
-    menu_.allItemsLeft->SetText(Summary(false));
-    menu_.collectionPanel->SetActive(true);
+    customizeMenu_.lootboxItemsLeft->SetText(Summary(true));
+    customizeMenu_.allItemsLeft->SetText(Summary(false));
+    customizeMenu_.collectionPanel->SetActive(true);
   }
 
  private:
   void OpenTab(PremiumItemTypes kind, Widget& content, const CustomizationList& items) {
     const bool wearable = kind != PremiumItemTypes::Weapon;
-    menu_.PotatoCharacterPanel->SetActive(wearable);
-    menu_.WeaponPanel->SetActive(!wearable);
+    customizeMenu_.PotatoCharacterPanel->SetActive(wearable);
+    customizeMenu_.WeaponPanel->SetActive(!wearable);
     if (wearable) {
-      menu_.HatSection->SetActive(kind == PremiumItemTypes::Hat);
-      menu_.BodySection->SetActive(kind == PremiumItemTypes::Body);
+      customizeMenu_.HatSection->SetActive(kind == PremiumItemTypes::Hat);
+      customizeMenu_.BodySection->SetActive(kind == PremiumItemTypes::Body);
     }
-    for (const Ref<Widget>& button : menu_.tabButtons) button->SetColor(Palette::kTabOff);
-    menu_.tabButtons.at(ToInt(kind))->SetColor(Palette::kTabOn);
+    for (const Ref<Widget>& button : customizeMenu_.tabButtons) button->SetColor(Palette::kTabOff);
+    customizeMenu_.tabButtons.at(ToInt(kind))->SetColor(Palette::kTabOn);
 
     content.Clear();
     for (const Shared<CustomizationObject>& item : items) {
@@ -123,20 +136,20 @@ class MenuManager_PotatoCustomizer final : public IMenuManagePotatoCustomization
   void AddTile(Widget& content, const Shared<CustomizationObject>& item, bool selectable) {
     Ref<ItemSetupComponent> tile;
     (selectable ? ItemTile().OnTap(nullptr) : ItemTile()).Name(item->itemName).Into(tile).Build(content);
-    tile->SetUpComponent(item, menu_);
+    tile->SetUpComponent(item, customizeMenu_);
     if (selectable)
       tile->object().GetComponent<Button>()->onClick.Connect([tile] { tile->SelectCustomizationObject(); });
   }
 
   void UpdateItemCounts() {
     const Dictionary<PremiumItemTypes, int> counts = Profile().OwnedItemCount();
-    menu_.HatNumber->SetText(ToText(counts.at(PremiumItemTypes::Hat)));
-    menu_.BodyNumber->SetText(ToText(counts.at(PremiumItemTypes::Body)));
-    menu_.WeaponNumber->SetText(ToText(counts.at(PremiumItemTypes::Weapon)));
-    menu_.GemDustCount->SetText(ToText(Profile().gemDust));
+    customizeMenu_.HatNumber->SetText(ToText(counts.at(PremiumItemTypes::Hat)));
+    customizeMenu_.BodyNumber->SetText(ToText(counts.at(PremiumItemTypes::Body)));
+    customizeMenu_.WeaponNumber->SetText(ToText(counts.at(PremiumItemTypes::Weapon)));
+    customizeMenu_.GemDustCount->SetText(ToText(Profile().gemDust));
   }
 
-  PotatoCustomization_Menu& menu_;
+  PotatoCustomization_Menu& customizeMenu_;
 };
 
 Node KindTabs(PotatoCustomization_Menu& menu) {

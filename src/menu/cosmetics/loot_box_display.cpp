@@ -22,11 +22,13 @@ constexpr float kMoundY = 300;
 constexpr float kTilesY = -330;
 constexpr float kTileSpacing = 340;
 
+constexpr Font commonFont{FontWeight::Bold, 32, false};
+constexpr Font rareFont{FontWeight::Black, 32, false};
+constexpr Font epicFont{FontWeight::Black, 34, true};
+constexpr Font legendaryFont{FontWeight::Black, 38, true};
+
 // By rarity.
-constexpr std::array<Font, 4> kTitleFonts = {{{FontWeight::Bold, 32, false},
-                                              {FontWeight::Black, 32, false},
-                                              {FontWeight::Black, 34, true},
-                                              {FontWeight::Black, 38, true}}};
+constexpr std::array kTitleFonts = {commonFont, rareFont, epicFont, legendaryFont};
 constexpr std::array kParticlePictures = {"effects/dust", "effects/bubble", "effects/spark", "effects/star"};
 
 Color ColorOf(Rarity rarity) { return ItemSetupComponent::rarityColor.at(ToInt(rarity)).WithAlpha(1); }
@@ -168,8 +170,12 @@ void LootBoxSpriteRendererHandler::OpenNewLootBox(int lootBoxType, Rarity highes
   UIHandler->SetUpUI(foundObjects, lootBoxType);
 }
 
+Ref<GameObject>& LootBoxSpriteRendererHandler::BurstOf(Rarity best) {
+  return *std::array{&commonParticles, &rareParticles, &epicParticles, &legendaryParticles}.at(ToInt(best));
+}
+
 void LootBoxSpriteRendererHandler::OpenVisuals() {
-  burstParticles.at(ToInt(rarity))->SetActive(true);
+  BurstOf(rarity)->SetActive(true);
   Sounds().PlayUISound("research_unlock");
   UIHandler->leaveLootBoxButtons->SetActive(true);
   UIHandler->gemDustRow->SetActive(localGemDustCount != 0);
@@ -177,7 +183,7 @@ void LootBoxSpriteRendererHandler::OpenVisuals() {
 }
 
 void LootBoxSpriteRendererHandler::EndLootBoxOpen() {
-  for (const Ref<GameObject>& burst : burstParticles) burst->SetActive(false);
+  for (Rarity each : EnumValues<Rarity>()) BurstOf(each)->SetActive(false);
   UIHandler->DestroyInstantiatedParticles();
   UIHandler->object().SetActive(false);
   object().SetActive(false);
@@ -186,7 +192,7 @@ void LootBoxSpriteRendererHandler::EndLootBoxOpen() {
 LootBoxSpriteRendererHandler& InstallLootBoxDisplay(GameObject& scene, LootBoxSystemContainer& boxes) {
   auto& handler = AddObjectWith<LootBoxSpriteRendererHandler>(scene);
   Node screen = Stack().Background(Palette::kWell).BlocksTaps().Layer(UiLayer::Rewards).Hidden();
-  for (Rarity rarity : EnumValues<Rarity>()) screen.Add(Burst(rarity).Into(handler.burstParticles));
+  for (Rarity rarity : EnumValues<Rarity>()) screen.Add(Burst(rarity).Into(handler.BurstOf(rarity)));
   screen.BuildOn(handler.object());
   handler.UIHandler = AddObjectWith<LootBoxUIHandler>(handler.object());
   BuildStage(*handler.UIHandler, boxes);

@@ -41,8 +41,9 @@ class LootBoxSpriteRendererHandler final : public Component {
   // The animation calls this at the burst.
   void OpenVisuals();
   void EndLootBoxOpen();
+  Ref<GameObject>& BurstOf(CustomizationItemRarity best);
 
-  std::vector<Ref<GameObject>> burstParticles;  // by rarity
+  Ref<GameObject> commonParticles, rareParticles, epicParticles, legendaryParticles;
   Ref<LootBoxUIHandler> UIHandler;
   int localGemDustCount = 0;
   CustomizationItemRarity rarity = CustomizationItemRarity::Common;

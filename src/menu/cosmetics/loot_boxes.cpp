@@ -1,5 +1,6 @@
 #include "menu/cosmetics/loot_boxes.h"
 
+#include "core/api/menu_manager.h"
 #include "menu/api/customization.h"
 #include "menu/cosmetics/loot_box_display.h"
 #include "platform/base/containers.h"
@@ -24,7 +25,8 @@ constexpr std::array kStoredContents = {&EncryptedData::commonLootboxSave, &Encr
 
 int Draw(int sides) { return Random::Range(0, sides); }
 
-class LootBoxManager final : public ILootBoxSystem, public DependsOn<ICustomizationObjectList> {
+// While a box is open this is on the menu stack, so that the back key leaves the dig and not the shop beneath it.
+class LootBoxManager final : public ILootBoxSystem, public IMenuManager, public DependsOn<ICustomizationObjectList> {
  public:
   explicit LootBoxManager(LootBoxSystemContainer& container) : container_(container) {}
 
@@ -50,10 +52,20 @@ class LootBoxManager final : public ILootBoxSystem, public DependsOn<ICustomizat
     }
     Profile().gemDust += gemDust;
     container_.spriteRendererHandler->OpenNewLootBox(level, highest, found, gemDust);
-    for (const Ref<GameObject>& object : container_.objectsToDisableOnOpen) object->SetActive(false);
+    MenuEnable();
+    GetController<IMenuController>().IndicateOpenMenu(*this);
   }
 
   void EndLootBox() override {
+    MenuDisable();
+    GetController<IMenuController>().IndicateCloseMenu(*this);
+  }
+
+  void MenuEnable() override {
+    for (const Ref<GameObject>& object : container_.objectsToDisableOnOpen) object->SetActive(false);
+  }
+
+  void MenuDisable() override {
     for (const Ref<GameObject>& object : container_.objectsToDisableOnOpen) object->SetActive(true);
     container_.spriteRendererHandler->EndLootBoxOpen();
   }

@@ -12,8 +12,10 @@ class GuideOpeningFunctionality final : public IGuideController, public DependsO
  public:
   void InitializeService() override {}
 
-  void OpenGuide(const std::string& GuideName) override {
-    GetController<IGameStateController>().SetCurrentGameState(GameStates::Guide);
+  void OpenGuide(const std::string& GuideName) override { OpenGuide(GuideName, GetController<IGameStateController>()); }
+
+  void OpenGuide(const std::string& GuideName, IGameStateController& GameStateHolder) {
+    GameStateHolder.SetCurrentGameState(GameStates::Guide);
     const bool loading = load_ && !load_->isDone;
     if (!loading && !Scenes::IsLoaded(kGuideScene)) load_ = Scenes::Load(kGuideScene, LoadMode::OnTop);
     host().StartRoutine(TurnToPage(GuideName));

@@ -6,6 +6,7 @@
 #include "menu/api/guide.h"
 #include "platform/animation/animator.h"
 #include "platform/base/strings.h"
+#include "platform/data/localization.h"
 #include "platform/scene/time.h"
 #include "platform/ui/tree_view.h"
 #include "theme/theme.h"
@@ -53,8 +54,8 @@ Shared<IMenuManager> Guide_Object::CreateManager() { return MakeShared<GuideMenu
 
 void Guide_Object::OnStart() {
   EnableMenu();
-  defaultTitle->SetText(GuideText("TEXT_DEFAULT_TITLE"));
-  defaultDescription->SetText(GuideText("TEXT_DEFAULT_TEXT"));
+  defaultTitle->SetText(Localization::Get("Guide/TEXT_DEFAULT_TITLE"));
+  defaultDescription->SetText(Localization::Get("Guide/TEXT_DEFAULT_TEXT"));
 }
 
 void Guide_Object::SetUpMenu(std::string_view InfoName) {

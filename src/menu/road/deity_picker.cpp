@@ -92,8 +92,11 @@ void DeitySelectionScript::SwipeResult(int currentSwipe) {
   Preferences::SetInt(kDeityCodeKey, currentSwipe);
 }
 
-// The game may have been ended with the page open.
-void DeitySelectionScript::OnCreate() { ForgetLockedDeity(); }
+// The game may have been ended with the page open, and a cloud load may take a deity away.
+void DeitySelectionScript::OnCreate() {
+  ForgetLockedDeity();
+  GetController<IHandleEncryptedData>().OnCloudDataLoadedRefresh().Connect(*this, ForgetLockedDeity);
+}
 
 void DeitySelectionScript::OnEnable() {
   ToggleGameModeSwiper->SetActive(false);

@@ -7,6 +7,7 @@
 #include "platform/data/data_value.h"
 #include "platform/host/application.h"
 #include "platform/scene/scenes.h"
+#include "platform/services/service_settings.h"
 #include "theme/theme.h"
 
 namespace Kolvane {
@@ -41,15 +42,16 @@ Node Switches(Settings_Menu& menu) {
 }
 
 Node Links(Settings_Menu& menu) {
+  const std::string server = ServiceSettings::serverAddress();
   Node links = EvenRow();
   for (const DataValue& link : LoadToml("data/menu/links.toml")["link"].Items()) {
-    link.AllowOnly({"label", "address"});
-    links.Add(
-        SecondaryButton(link["label"].Text(), "icons/link").FontSize(34).OnTap([&menu, url = link["address"].Text()] {
-          menu.Manager().OpenURLInBrowser(url);
-        }));
+    link.AllowOnly({"label", "page"});
+    const auto open = [&menu, url = server + "/" + link["page"].Text()] { menu.Manager().OpenURLInBrowser(url); };
+    Node button = SecondaryButton(link["label"].Text(), "icons/link").FontSize(34).OnTap(open);
+    links.Add(server.empty() ? button.Disabled() : button);
   }
-  return links;
+  if (!server.empty()) return links;
+  return Column(links, Caption("The game is offline, so its pages cannot be opened.")).Gap(8);
 }
 
 Settings_Menu& AddSettings(GameObject& scene) {

@@ -16,17 +16,17 @@ constexpr Color kTooDear{1, 0, 0, 1};
 
 class SkillsMenuManager final : public IMenuManageSkills {
  public:
-  explicit SkillsMenuManager(Skills_Menu& menu) : menu_(menu) {}
+  explicit SkillsMenuManager(Skills_Menu& menu) : menuObject_(menu) {}
 
   void MenuEnable() override {
     GetSystem<IMainMenuManagementSystem>().ChangeMenuTitleText("Skills");
-    menu_.screen->SetActive(true);
+    menuObject_.screen->SetActive(true);
   }
 
-  void MenuDisable() override { menu_.screen->SetActive(false); }
+  void MenuDisable() override { menuObject_.screen->SetActive(false); }
   void GoToSkillsSection() override { ShowSection(true); }
   void GoToIncidentSection() override { ShowSection(false); }
-  void OpenIncidentUnlockMenu(const IncidentInfo& setUpInfo) override { menu_.incidentUnlockPanel->Show(setUpInfo); }
+  void OpenIncidentUnlockMenu(const IncidentInfo& setUpInfo) override { menuObject_.incidentUnlockPanel->Show(setUpInfo); }
 
   void OpenSkillUnlockMenu(Skill_Displayer& buttonDisplayer) override {
     const MainMenuSkillNode& skill = *buttonDisplayer.skillInfo;
@@ -35,34 +35,34 @@ class SkillsMenuManager final : public IMenuManageSkills {
     const bool affordable = Profile().prestige >= skill.cost;
     const bool raisable = met && level < MAX_SKILL_LEVEL;
 
-    menu_.entireSkillUnlockPanel->SetActive(true);
+    menuObject_.entireSkillUnlockPanel->SetActive(true);
     Describe(skill, level);
-    menu_.prestigeCost->SetColor(affordable ? kWhite : kTooDear);
-    menu_.dependenciesNotUnlocked->SetActive(!met);
-    menu_.notEnoughPrestige->SetActive(raisable && !affordable);
-    menu_.unlockSkillButton->SetVisible(raisable && affordable);
+    menuObject_.prestigeCost->SetColor(affordable ? kWhite : kTooDear);
+    menuObject_.dependenciesNotUnlocked->SetActive(!met);
+    menuObject_.notEnoughPrestige->SetActive(raisable && !affordable);
+    menuObject_.unlockSkillButton->SetVisible(raisable && affordable);
   }
 
  private:
   void ShowSection(bool skills) {
-    menu_.skillsSection->SetActive(skills);
-    menu_.incidentSection->SetActive(!skills);
-    menu_.skillsButtonImage->SetColor(skills ? menu_.selectedButtonColor : menu_.unselectedButtonColor);
-    menu_.incidentButtonImage->SetColor(skills ? menu_.unselectedButtonColor : menu_.selectedButtonColor);
+    menuObject_.skillsSection->SetActive(skills);
+    menuObject_.incidentSection->SetActive(!skills);
+    menuObject_.skillsButtonImage->SetColor(skills ? menuObject_.selectedButtonColor : menuObject_.unselectedButtonColor);
+    menuObject_.incidentButtonImage->SetColor(skills ? menuObject_.unselectedButtonColor : menuObject_.selectedButtonColor);
   }
 
   void Describe(const MainMenuSkillNode& skill, int level) {
-    for (const Ref<Widget>& image : menu_.skillPanelColoredImages) image->SetColor(skill.iconColor);
-    menu_.title->SetText(skill.skillName);
-    menu_.skillIcon->SetPicture(skill.icon);
-    menu_.effect->SetText(Replace(skill.desc, "<skill_level>", ToText(level)) + " <color=green>" + skill.effect +
+    for (const Ref<Widget>& image : menuObject_.skillPanelColoredImages) image->SetColor(skill.iconColor);
+    menuObject_.title->SetText(skill.skillName);
+    menuObject_.skillIcon->SetPicture(skill.icon);
+    menuObject_.effect->SetText(Replace(skill.desc, "<skill_level>", ToText(level)) + " <color=green>" + skill.effect +
                           "</color>");
-    menu_.prestigeCost->SetText(ToText(skill.cost));
-    menu_.unlockedAmount->SetText(Format("Unlocked {0}/{1} Times", level, MAX_SKILL_LEVEL));
-    menu_.unlockedProgressSlider->SetValue(static_cast<float>(level));
+    menuObject_.prestigeCost->SetText(ToText(skill.cost));
+    menuObject_.unlockedAmount->SetText(Format("Unlocked {0}/{1} Times", level, MAX_SKILL_LEVEL));
+    menuObject_.unlockedProgressSlider->SetValue(static_cast<float>(level));
   }
 
-  Skills_Menu& menu_;
+  Skills_Menu& menuObject_;
 };
 
 void UnlockShownSkill(Skills_Menu& menu) {

@@ -10,8 +10,7 @@
 namespace Kolvane {
 namespace {
 
-constexpr const char* kPath = "newsData.php";
-constexpr const char* kItemsAskedFor = "10";
+constexpr const char* kPath = "newsData.php?count=10";
 
 std::string WebAddressIn(const DataValue& cell) { return IsWebAddress(cell.TextForm()) ? cell.TextForm() : ""; }
 
@@ -48,7 +47,7 @@ class NewsFetcher final : public INewsSystem {
  private:
   // The items before a faulty row stay.
   Routine Download() {
-    Shared<WebRequest> request = WebRequest::Get(GameServer::AddressOf(kPath, {{"count", kItemsAskedFor}}));
+    Shared<WebRequest> request = WebRequest::Get(GameServer::AddressOf(kPath));
     auto done = UntilDone(request);
     co_await done;
     const DataValue reply = GameServer::JsonOf(*request, kPath);

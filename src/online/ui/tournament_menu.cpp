@@ -30,18 +30,18 @@ void FillTable(Widget& table, const DataValue& rows) {
 
 class TournamentMenuManager final : public ITournamentMenuManager {
  public:
-  explicit TournamentMenuManager(TournamentMenu& menu) : menu_(menu) {}
+  explicit TournamentMenuManager(TournamentMenu& menu) : tournamentMenu_(menu) {}
 
   void MenuEnable() override {
-    menu_.panel->SetActive(true);
+    tournamentMenu_.panel->SetActive(true);
     UpdateObject();
   }
 
-  void MenuDisable() override { menu_.panel->SetActive(false); }
+  void MenuDisable() override { tournamentMenu_.panel->SetActive(false); }
 
   void UpdateObject() override {
     ShowStanding();
-    menu_.setNameInput->SetText(TournamentName());
+    tournamentMenu_.setNameInput->SetText(TournamentName());
   }
 
   void OnContinue() override {
@@ -54,24 +54,24 @@ class TournamentMenuManager final : public ITournamentMenuManager {
   void SetName(const std::string& name) override {
     const std::string cleaned = GetController<ITournamentHandler>().CleanName(name);
     Preferences::SetString(kTournamentNameKey, GameServices::signedInUserName().value_or(cleaned));
-    menu_.setNameInput->SetText(cleaned);
+    tournamentMenu_.setNameInput->SetText(cleaned);
   }
 
   void OnFrameUpdate() override {
-    if (!menu_.panel->activeSelf()) return;
+    if (!tournamentMenu_.panel->activeSelf()) return;
     const DateTime now = DateTime::UtcNow();
-    menu_.timeUntilEnd->SetText(ToText(EndOfTournamentWeek(now) - now));
+    tournamentMenu_.timeUntilEnd->SetText(ToText(EndOfTournamentWeek(now) - now));
     // The download may end after the screen was opened.
     if (GetController<ITournamentHandler>().DownloadedData() != shownStanding_) ShowStanding();
   }
 
   void EnableLeaderboardsSection() override {
-    menu_.leaderboardPanel->SetActive(true);
+    tournamentMenu_.leaderboardPanel->SetActive(true);
     ShowTablesOrNotice();
     if (GameServer::IsOffline()) {
-      menu_.leaderboardFetchNotice->SetText("The game is offline, so there are no tables to show.");
+      tournamentMenu_.leaderboardFetchNotice->SetText("The game is offline, so there are no tables to show.");
     } else if (!leaderboardsSetUp_ && !download_.IsRunning()) {
-      download_ = menu_.StartRoutine(DownloadTables());
+      download_ = tournamentMenu_.StartRoutine(DownloadTables());
     }
   }
 
@@ -80,40 +80,40 @@ class TournamentMenuManager final : public ITournamentMenuManager {
     shownStanding_ = GetController<ITournamentHandler>().DownloadedData();
     if (!shownStanding_) return;
     const TournamentDownloadedData& standing = *shownStanding_;
-    DressAsChampion(*menu_.tournamentPotato, standing);
+    DressAsChampion(*tournamentMenu_.tournamentPotato, standing);
     if (!standing.last_champion_name.empty()) {
-      menu_.currentChampionText->SetText("Last Champion: " + standing.last_champion_name);
+      tournamentMenu_.currentChampionText->SetText("Last Champion: " + standing.last_champion_name);
     }
     const bool scored = standing.user_score > 0;
-    menu_.currentPointsText->SetText(scored ? ToText(standing.user_score) : kNoResult);
-    menu_.currentPlaceText->SetText(scored ? CurrentPlaceText(standing.user_place, standing.number_of_competitors)
+    tournamentMenu_.currentPointsText->SetText(scored ? ToText(standing.user_score) : kNoResult);
+    tournamentMenu_.currentPlaceText->SetText(scored ? CurrentPlaceText(standing.user_place, standing.number_of_competitors)
                                            : kNoResult);
   }
 
   void ShowTablesOrNotice() {
-    menu_.leaderboardFetchNotice->SetVisible(!leaderboardsSetUp_);
-    menu_.leaderboardInfo->SetActive(leaderboardsSetUp_);
+    tournamentMenu_.leaderboardFetchNotice->SetVisible(!leaderboardsSetUp_);
+    tournamentMenu_.leaderboardInfo->SetActive(leaderboardsSetUp_);
   }
 
   Routine DownloadTables() {
-    menu_.leaderboardFetchNotice->SetText("Fetching the tables...");
+    tournamentMenu_.leaderboardFetchNotice->SetText("Fetching the tables...");
     Shared<WebRequest> request = WebRequest::Get(GameServer::AddressOf(kTablesPath));
     auto done = UntilDone(request);
     co_await done;
     leaderboardsSetUp_ = Guard("Fetching the tournament tables", [&] { FillTables(*request); });
-    if (!leaderboardsSetUp_) menu_.leaderboardFetchNotice->SetText("The tables could not be fetched. Try again later.");
+    if (!leaderboardsSetUp_) tournamentMenu_.leaderboardFetchNotice->SetText("The tables could not be fetched. Try again later.");
     ShowTablesOrNotice();
   }
 
   void FillTables(const WebRequest& request) {
     const DataValue reply = GameServer::JsonOf(request, kTablesPath);
-    menu_.previousWinnersContent->Clear();
-    menu_.currentTopLeaderboardContent->Clear();
-    FillTable(*menu_.previousWinnersContent, reply["previousWinners"]);
-    FillTable(*menu_.currentTopLeaderboardContent, reply["currentTop"]);
+    tournamentMenu_.previousWinnersContent->Clear();
+    tournamentMenu_.currentTopLeaderboardContent->Clear();
+    FillTable(*tournamentMenu_.previousWinnersContent, reply["previousWinners"]);
+    FillTable(*tournamentMenu_.currentTopLeaderboardContent, reply["currentTop"]);
   }
 
-  TournamentMenu& menu_;
+  TournamentMenu& tournamentMenu_;
   Shared<TournamentDownloadedData> shownStanding_;
   RoutineHandle download_;
   bool leaderboardsSetUp_ = false;

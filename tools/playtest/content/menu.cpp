@@ -5,7 +5,6 @@
 #include "platform/base/containers.h"
 #include "platform/base/log.h"
 #include "platform/data/data_value.h"
-#include "platform/net/url.h"
 #include "platform/scene/scenes.h"
 #include "playtest/content.h"
 
@@ -82,9 +81,6 @@ void CheckIncidents(Driver& game) {
 void CheckPages(Driver&) {
   for (const DataValue& row : LoadToml("data/menu/difficulties.toml").Items()) {
     CheckPicture("figure/outfits/" + row["opponent"].Text(), row.Where());
-  }
-  for (const DataValue& link : LoadToml("data/menu/links.toml")["link"].Items()) {
-    if (!IsWebAddress(link["address"].Text())) link["address"].Fail("this is not a web address");
   }
 }
 

@@ -1,0 +1,95 @@
+// A player's first evenings with the game, each in a process of its own, which leaves only its files to the next.
+
+#include "core/api/data_handler.h"
+#include "core/api/sacrifice_data.h"
+#include "core/api/world_data.h"
+#include "main_menu_test.h"
+#include "map/api/figure_components.h"
+#include "platform/render/sprite_renderer.h"
+#include "playtest/player.h"
+#include "theme/potato_rig_controller.h"
+
+namespace Kolvane {
+namespace {
+
+class Restarts : public MainMenuTest {
+ protected:
+  Restarts() : MainMenuTest({.firstLaunch = true}) {}
+
+  void InItsOwnProcess(const std::function<void()>& evening) {
+    const auto run = [&] {
+      Preferences::Load();
+      evening();
+      game.Quit();
+      _exit(HasFailure());
+    };
+    ASSERT_EXIT(run(), testing::ExitedWithCode(0), "");
+  }
+
+  // Doing nothing at all would not earn the price of a skill.
+  void RuleAWhileAndThenIdleToTheEnd() {
+    Player(game, PlayerKind::steady).PlayUntilDay(20);
+    Player idle(game, PlayerKind::idle);
+    for (int day = 21; day <= 90 && Preferences::GetInt("campaign_outcome") == 0; ++day) idle.PlayUntilDay(day);
+    game.WaitUntil(
+        "the last page", [this] { return game.CanTap("Main Menu"); }, 30);
+  }
+};
+
+TEST_F(Restarts, TheFirstCampaignPaysOnceForASkillThatTheSecondHas) {
+  InItsOwnProcess([&] {
+    ExpectError("localCloudGame");
+    game.Launch();
+    Play("expect I am Murphy\nfollow-tutorial");
+    LeaveCampaign();
+    Play("tap Settings\ntap Tutorial in the next campaign\ntap Tutorial in the next campaign");
+  });
+  InItsOwnProcess([&] {
+    OpenMenu();
+    TapIntoCampaign("Continue");
+    RuleAWhileAndThenIdleToTheEnd();
+  });
+  Preferences::Load();
+  const int gain = Preferences::GetInt("prestige_gain");
+  ASSERT_GE(gain, 20);
+  InItsOwnProcess([&] {
+    OpenMenu();
+    Play("tap Skills\ntap Green Thumb\ntap Unlock");
+  });
+
+  Preferences::Load();
+  OpenMenu();
+  EXPECT_EQ(Profile().prestige, gain - 20);
+  EXPECT_FALSE(game.CanTap("Continue"));
+  BeginCampaign();
+  EXPECT_EQ(GetData<WorldData>().tapReward, 21);
+}
+
+TEST_F(Restarts, WhatWasBoughtAndChosenIsKept) {
+  Preferences::SetInt("firstTime", 0);
+  Preferences::SetInt("firstTimeAskPrivacy", 0);
+  Preferences::SetInt("tutorial", 0);
+  Preferences::Save();
+  InItsOwnProcess([&] {
+    OpenMenu();
+    Profile().prestige = 700;
+    Profile().goldChips = 400;
+    Profile().commonLootboxSave = {{{PremiumItemTypes::Hat, "top_hat"}}};
+    game.Tap("Deity");
+    Swipe(2);
+    Play("tap Buy Heideniere\ntap Worship\ntap Shop\ntap Buy Common Shovel\ntap Collect\nback");
+    Play("tap Wardrobe\ntap Top Hat\ntap Skills\ntap Incidents\ntap The White Citadel\ntap Buy With Gold");
+  });
+
+  Preferences::Load();
+  OpenMenu();
+  EXPECT_EQ(Profile().prestige + Profile().goldChips, 0);
+  EXPECT_TRUE(Profile().IncidentIsUnlocked(IncidentType::WhiteCitadel));
+  BeginCampaign();
+  EXPECT_EQ(GetData<SacrificeData>().deityCode, 2);
+  const GameObject& leader = Scenes::FindComponent<CharacterPotatoController>()->object();
+  EXPECT_EQ(leader.GetComponentInChildren<Potato_Rig_Controller>()->specialCrown->picture(), "figure/hats/top_hat");
+}
+
+}  // namespace
+}  // namespace Kolvane
