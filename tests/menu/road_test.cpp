@@ -125,6 +125,19 @@ TEST_F(Road, ACustomCampaignTakesItsOptionsAndNotTheHiddenDifficulty) {
   EXPECT_EQ(Preferences::GetInt("difficultyCode"), ToInt(Difficulty::Normal));
 }
 
+TEST_F(Road, EveryWayIntoANewCampaignWarnsOfTheSavedOne) {
+  for (const GameModes mode : {GameModes::Standard, GameModes::Tournament, GameModes::Custom}) {
+    OpenMenu();
+    Swipe(ToInt(mode));
+    for (const bool saved : {false, true}) {
+      saved ? Files::Write(SAVE_FILE_NAME, "a campaign") : Files::Delete(SAVE_FILE_NAME);
+      Play("tap New Campaign\nwait 0.5");
+      EXPECT_EQ(game.Shows("replaces the one you have saved"), saved) << EnumName(mode);
+      game.Back();
+    }
+  }
+}
+
 TEST_F(Road, ADragChangesTheModeOnlyWhileNothingCoversIt) {
   OpenMenu();
   const Ref<World_Menu> world = Scenes::FindComponent<World_Menu>();

@@ -9,8 +9,7 @@ namespace {
 const CustomizationObject& Chosen(PremiumItemTypes kind, const std::string& code, const char* missing) {
   const Shared<CustomizationObject> item = GetSystem<ICustomizationObjectList>().GetCustomization(kind, code);
   if (item) return *item;
-  throw NullReferenceError(
-      missing + code + " couldn't be found. \n" + NullReferenceError().what());
+  throw NullReferenceError(missing + code + " couldn't be found. \n" + NullReferenceError().what());
 }
 
 }  // namespace

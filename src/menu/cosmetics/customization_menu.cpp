@@ -18,16 +18,16 @@ using Rarity = CustomizationItemRarity;
 
 // By rarity.
 constexpr std::array kLootBoxLines = {
-"{0} out of {1} Lootbox Common Items</color>",
-"{0} out of {1} Lootbox Rare Items</color>",
-"{0} out of {1} Lootbox Epic Items</color>",
-"{0} out of {1} Lootbox Legendary Items</color>",
+    "{0} out of {1} Lootbox Common Items</color>",
+    "{0} out of {1} Lootbox Rare Items</color>",
+    "{0} out of {1} Lootbox Epic Items</color>",
+    "{0} out of {1} Lootbox Legendary Items</color>",
 };
 constexpr std::array kExistingLines = {
-"{0} out of Existing {1} Common Items</color>",
-"{0} out of Existing {1} Rare Items</color>",
-"{0} out of Existing {1} Epic Items</color>",
-"{0} out of Existing {1} Legendary Items</color>",
+    "{0} out of Existing {1} Common Items</color>",
+    "{0} out of Existing {1} Rare Items</color>",
+    "{0} out of Existing {1} Epic Items</color>",
+    "{0} out of Existing {1} Legendary Items</color>",
 };
 
 const ICustomizationObjectList& Catalogue() { return GetSystem<ICustomizationObjectList>(); }

@@ -3,6 +3,7 @@
 #include "core/api/row_input_int.h"
 #include "core/api/service_container.h"
 #include "menu/api/data_transfer.h"
+#include "menu/api/saved_campaign_warning.h"
 #include "menu/api/world_menu.h"
 #include "platform/base/format.h"
 #include "theme/theme.h"
@@ -99,7 +100,7 @@ CustomGameMenu& InstallCustomGameMenu(GameObject& scene, IWorldMenu& world) {
   };
   Page("Custom Campaign", Scroll(OptionRows(menu)).Padding(0, 0, 24, 0),
        Well(Heading().Into(menu.prestigeText), Caption("For bragging only: a custom campaign pays x0.1.")).Gap(4),
-       PrimaryButton("Begin", "icons/play").OnTap(begin).Silent())
+       SavedCampaignWarning(), PrimaryButton("Begin", "icons/play").OnTap(begin).Silent())
       .OnClose(menu, &CustomGameMenu::DisableMenu)
       .Into(menu.menuPanel)
       .Hidden()

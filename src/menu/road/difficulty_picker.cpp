@@ -1,15 +1,14 @@
 #include "menu/road/difficulty_picker.h"
 
 #include "capital/api/victory.h"
-#include "core/api/game_saver.h"
 #include "core/api/popup.h"
 #include "core/api/service_container.h"
 #include "menu/api/profile.h"
+#include "menu/api/saved_campaign_warning.h"
 #include "menu/api/world_menu.h"
 #include "platform/animation/curves.h"
 #include "platform/base/log.h"
 #include "platform/data/data_color.h"
-#include "platform/storage/files.h"
 #include "theme/potato_figure.h"
 #include "theme/swipe_menu.h"
 #include "theme/theme.h"
@@ -48,10 +47,7 @@ Node ScoreBoard(DifficultySelectionScript& picker) {
 
 }  // namespace
 
-void DifficultySelectionScript::OnEnable() {
-  savedCampaignWarning->SetActive(Files::Exists(SAVE_FILE_NAME));
-  UpdateObject(SelectedDifficulty);
-}
+void DifficultySelectionScript::OnEnable() { UpdateObject(SelectedDifficulty); }
 
 void DifficultySelectionScript::SwipeResult(int currentSwipe) {
   if (currentSwipe != SelectedDifficulty) UpdateObject(currentSwipe);
@@ -94,9 +90,7 @@ DifficultySelectionScript& InstallDifficultyPicker(GameObject& scene, IWorldMenu
       Page("Difficulty", Spacer(), SwipeSelector(picker, cards, 720),
            Title().FontSize(64).Into(picker.difficultyNameText),
            Inset(Label().FontSize(34).Into(picker.difficultyDescriptionText)).MinHeight(400).Justify(Alignment::Center),
-           ScoreBoard(picker), Spacer(),
-           Caption("<color=red>A new campaign replaces the one you have saved.</color>")
-               .Into(picker.savedCampaignWarning),
+           ScoreBoard(picker), Spacer(), SavedCampaignWarning(),
            PrimaryButton("Begin", "icons/play").OnTap([&world] { world.NewGame(); }).Silent()))
       .BuildOn(picker.object());
   return picker;

@@ -22,7 +22,6 @@ class DifficultySelectionScript final : public Component, public ISwipeReactable
 
   Ref<SwipeMenuComponent> gameModeSwipeMenu;
   Ref<Text> difficultyNameText, difficultyDescriptionText, topScore, pointsUntilNextScore;
-  Ref<GameObject> savedCampaignWarning;
   std::vector<Ref<Image>> starImages;
   std::string star = "icons/star";
   std::string noStar = "icons/star_empty";

@@ -55,7 +55,7 @@ void Skill_Tree::SetUpButtonGraphics(SkillContainer& container) const {
   button.levelText->SetText(Format("{0}/{1}", level, MAX_SKILL_LEVEL));
   for (const Ref<LinkLine>& line : button.lines) {
     const SkillType parent = line->to->object().GetComponent<Skill_Displayer>()->skillInfo->skillType;
-    line->SetColor(Profile().SkillLevel(parent) > 0 ? Palette::kRusset : Palette::kSand);
+    line->SetColor(Profile().SkillLevel(parent) > 0 ? Palette::kRusset : Lerp(Palette::kSand, disabledRuneColor, 0.3f));
   }
 }
 

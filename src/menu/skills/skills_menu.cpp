@@ -26,7 +26,9 @@ class SkillsMenuManager final : public IMenuManageSkills {
   void MenuDisable() override { menuObject_.screen->SetActive(false); }
   void GoToSkillsSection() override { ShowSection(true); }
   void GoToIncidentSection() override { ShowSection(false); }
-  void OpenIncidentUnlockMenu(const IncidentInfo& setUpInfo) override { menuObject_.incidentUnlockPanel->Show(setUpInfo); }
+  void OpenIncidentUnlockMenu(const IncidentInfo& setUpInfo) override {
+    menuObject_.incidentUnlockPanel->Show(setUpInfo);
+  }
 
   void OpenSkillUnlockMenu(Skill_Displayer& buttonDisplayer) override {
     const MainMenuSkillNode& skill = *buttonDisplayer.skillInfo;
@@ -47,8 +49,10 @@ class SkillsMenuManager final : public IMenuManageSkills {
   void ShowSection(bool skills) {
     menuObject_.skillsSection->SetActive(skills);
     menuObject_.incidentSection->SetActive(!skills);
-    menuObject_.skillsButtonImage->SetColor(skills ? menuObject_.selectedButtonColor : menuObject_.unselectedButtonColor);
-    menuObject_.incidentButtonImage->SetColor(skills ? menuObject_.unselectedButtonColor : menuObject_.selectedButtonColor);
+    menuObject_.skillsButtonImage->SetColor(skills ? menuObject_.selectedButtonColor
+                                                   : menuObject_.unselectedButtonColor);
+    menuObject_.incidentButtonImage->SetColor(skills ? menuObject_.unselectedButtonColor
+                                                     : menuObject_.selectedButtonColor);
   }
 
   void Describe(const MainMenuSkillNode& skill, int level) {
@@ -56,7 +60,7 @@ class SkillsMenuManager final : public IMenuManageSkills {
     menuObject_.title->SetText(skill.skillName);
     menuObject_.skillIcon->SetPicture(skill.icon);
     menuObject_.effect->SetText(Replace(skill.desc, "<skill_level>", ToText(level)) + " <color=green>" + skill.effect +
-                          "</color>");
+                                "</color>");
     menuObject_.prestigeCost->SetText(ToText(skill.cost));
     menuObject_.unlockedAmount->SetText(Format("Unlocked {0}/{1} Times", level, MAX_SKILL_LEVEL));
     menuObject_.unlockedProgressSlider->SetValue(static_cast<float>(level));

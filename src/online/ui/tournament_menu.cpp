@@ -1,6 +1,7 @@
 #include "online/ui/tournament_menu.h"
 
 #include "core/api/popup.h"
+#include "menu/api/saved_campaign_warning.h"
 #include "menu/api/world_menu.h"
 #include "online/api/main_menu_parts.h"
 #include "online/game_server.h"
@@ -86,8 +87,8 @@ class TournamentMenuManager final : public ITournamentMenuManager {
     }
     const bool scored = standing.user_score > 0;
     tournamentMenu_.currentPointsText->SetText(scored ? ToText(standing.user_score) : kNoResult);
-    tournamentMenu_.currentPlaceText->SetText(scored ? CurrentPlaceText(standing.user_place, standing.number_of_competitors)
-                                           : kNoResult);
+    tournamentMenu_.currentPlaceText->SetText(
+        scored ? CurrentPlaceText(standing.user_place, standing.number_of_competitors) : kNoResult);
   }
 
   void ShowTablesOrNotice() {
@@ -101,7 +102,8 @@ class TournamentMenuManager final : public ITournamentMenuManager {
     auto done = UntilDone(request);
     co_await done;
     leaderboardsSetUp_ = Guard("Fetching the tournament tables", [&] { FillTables(*request); });
-    if (!leaderboardsSetUp_) tournamentMenu_.leaderboardFetchNotice->SetText("The tables could not be fetched. Try again later.");
+    if (!leaderboardsSetUp_)
+      tournamentMenu_.leaderboardFetchNotice->SetText("The tables could not be fetched. Try again later.");
     ShowTablesOrNotice();
   }
 
@@ -144,7 +146,7 @@ void BuildPage(TournamentMenu& menu) {
                                           .OnSubmit([&menu](const std::string& name) { menu.SetName(name); })),
               Rules()),
        SecondaryButton("Tables", "icons/leaderboard").OnTap(menu, &TournamentMenu::EnableLeaderboardSection),
-       PrimaryButton("Enter the Tournament").Silent().OnTap(menu, &TournamentMenu::OnContinue))
+       SavedCampaignWarning(), PrimaryButton("Enter the Tournament").Silent().OnTap(menu, &TournamentMenu::OnContinue))
       .OnClose(menu, &TournamentMenu::DisableMenu)
       .Into(menu.panel)
       .Hidden()
