@@ -1,8 +1,8 @@
 #pragma once
 
-#include "theme/node.h"
-
 namespace Kolvane {
+
+class Node;
 
 // For above a button that begins a campaign. It says nothing while no campaign is saved.
 Node SavedCampaignWarning();
