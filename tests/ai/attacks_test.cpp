@@ -6,7 +6,10 @@
 #include "factions/api/relations.h"
 #include "military/api/brawler.h"
 #include "military/api/raids.h"
+#include "notifications/api/notification_save_data.h"
 #include "platform/base/numbers.h"
+#include "special_events/api/blight.h"
+#include "special_events/api/special_event_data.h"
 
 namespace Kolvane {
 namespace {
@@ -120,6 +123,40 @@ TEST_F(AttacksTest, AProvinceThatChangedHandsMeanwhileIsLeftAlone) {
   EXPECT_TRUE(target.IsPlayers());
   EXPECT_FALSE(target.beingAttacked());
   EXPECT_EQ(Brawlers(target), 0);
+}
+
+TEST_F(AttacksTest, ACityHoldsOutForFiveAndAHalfDaysMore) {
+  Hex_Info& city = EnemyCityNextDoor(White, {});
+  Random::Script({29});
+  Attacks().FactionAttackIfPossible(Red, city);
+  Reload();
+  EXPECT_EQ(GetData<FactionOverarchingData>().AIBattles.at(0)->TotalSeconds(), 359);
+}
+
+TEST_F(AttacksTest, TheCrusadeCountsTheAttackAndTheVoteCountsTheWin) {
+  NotificationSaveData& events = GetData<NotificationSaveData>();
+  events.VolcanoData->EventStarted = events.MagnaData->EventStarted = true;
+  events.MagnaData->CONFactions = {Red};
+  events.MagnaData->PROFactions = {White};
+  StartBattle();
+  EXPECT_EQ(Reds().VolcanoEventPoints, 10);
+  Tick<FactionAttack_Manager>(15);
+  Random::Script({0});
+  Tick<FactionAttack_Manager>(1);
+  EXPECT_EQ(events.MagnaData->conPoints, 15);
+  EXPECT_EQ(events.MagnaData->proPoints, 0);
+}
+
+TEST_F(AttacksTest, TheBlightedTakeTheirTurnsOnceTheyHaveRisen) {
+  for (const Ref<Hex_Info>& province : LandOf(White)) GetSystem<IBlightSystem>().AddBlightToTile(*province);
+  GetSystem<IBlightedFactionSystem>().CreateBlight();
+  Resettle(Blighted, 1, {50, 0, 0});
+  FactionData& blighted = FactionOf(Blighted);
+  blighted.Potatoes = blighted.Colonists = 0;
+  PassSeconds(25);
+  EXPECT_GT(blighted.Potatoes, 0) << "they have farmed";
+  EXPECT_LE(blighted.daysSinceLastAttack, 0);
+  EXPECT_FALSE(GetSystem<IRaidHandler>().currentRaidPositionList().empty());
 }
 
 TEST_F(AttacksTest, ABattleGoesOnAfterAReload) {

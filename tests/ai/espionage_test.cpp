@@ -2,9 +2,11 @@
 
 #include "ai/ai_test.h"
 #include "ai/espionage/espionage_system.h"
+#include "ai/ui/spy_menu.h"
 #include "ai/ui/spy_popups.h"
 #include "core/api/menu_manager.h"
 #include "core/api/sacrifice_data.h"
+#include "core/api/tutorial_helper.h"
 #include "factions/api/relations.h"
 #include "military/api/military_data.h"
 #include "notifications/api/event_effects.h"
@@ -102,6 +104,17 @@ TEST_F(EspionageTest, TheMenuOffersWhatFitsTheProvince) {
   EXPECT_EQ(offered(Red), "Steal Frighten Infect ");
   NextDoor().SetBlightProgress(100);
   EXPECT_EQ(offered(Yellow), "Steal Annex Enrich ");
+}
+
+TEST_F(EspionageTest, ATutorialAllowsOnlyScouting) {
+  OpenSpyMenu(game, NextDoor());
+  GetSystem<ITutorialHelper>().TurnOnTutorial();
+  // Pressed directly, since the lesson's first page covers the menu.
+  const Ref<IntatergenceMenu> menu = Scenes::FindComponent<IntatergenceMenu>();
+  menu->ViewMission(SpyMission::kAssassination);
+  menu->StartLocalSelectedMission();
+  Tick<IntatergenceFunctionality>(21);
+  EXPECT_TRUE(NextDoor().object().GetComponentInChildren<Dingler_Script>());
 }
 
 TEST_F(EspionageTest, ResearchIsStolenFromThoseAhead) {

@@ -49,8 +49,9 @@ Shared<IntatergenceMissionClass> ConstructMissionData(int type, const Hex_Info& 
 
 // Never negative: such a countdown would not end, and the spy would never come back.
 int MissionSeconds(int type, const Hex_Info& target) {
-  const double base = target.SumOfEffect(HexModifierEffects::SpyDefense) + Record().staticTime.at(type);
-  const double factor = FactionOf(target.occupation()).EspionageDefense + Record().timeModifier.at(type) + 1;
+  using Spies = IntatergenceFunctionality;
+  const double base = target.SumOfEffect(HexModifierEffects::SpyDefense) + Spies::StaticTime(type);
+  const double factor = FactionOf(target.occupation()).EspionageDefense + Spies::TimeModifier(type) + 1;
   return std::max(ToInt(base * factor), 0);
 }
 
@@ -58,6 +59,11 @@ void Spy_Mission_Script::setUpVisuals() {
   const int type = TimeLeft()->MissionType;
   const ModifierImages image = type == SpyMission::kAssassination ? ModifierImages::SpyGun : ModifierImages::Spy;
   DinglerInitialize({TimeLeft()->TotalSeconds(), kMissionNames.at(type), ModifierIcon(image)});
+}
+
+void Spy_Mission_Script::continueMission(Shared<IntatergenceMissionClass> mission) {
+  SetTimeLeft(std::move(mission));
+  DinglerInitialize({TimeLeft()->TotalSeconds(), "", ModifierIcon(ModifierImages::Spy)});
 }
 
 void Spy_Mission_Script::TickDownTime() {
@@ -77,6 +83,15 @@ void Spy_Mission_Script::Abort() {
   object().Destroy();
 }
 
+int IntatergenceFunctionality::SpyTatoCount() { return Record().spyTatoCount; }
+int IntatergenceFunctionality::SpyTatoMax() { return Record().spyTatoMax; }
+int IntatergenceFunctionality::StaticTime(int type) { return Record().staticTime.at(type); }
+double IntatergenceFunctionality::TimeModifier(int type) { return Record().timeModifier.at(type); }
+
+void IntatergenceFunctionality::removeDingler(GameObject& object) {
+  if (const auto popUp = object.FindChildWithTag(kDinglerTag)) popUp->Destroy();
+}
+
 void IntatergenceFunctionality::InitializeService() {
   SynchonizeWithDayTimer();
   if (IsContinuedCampaign()) Load();
@@ -92,7 +107,7 @@ void IntatergenceFunctionality::Save(AllSaveClasses& SaveData) {
 }
 
 void IntatergenceFunctionality::StartMission(int type, Hex_Info& target) {
-  if (Record().spyTatoCount <= 0) {
+  if (SpyTatoCount() <= 0) {
     return Notify("All of your agents are out on missions. They can't do everything at once!", "Agents Away",
                   NotificationImages::Welp);
   }
@@ -100,7 +115,7 @@ void IntatergenceFunctionality::StartMission(int type, Hex_Info& target) {
     return Notify("It looks like " + target.provinceName() + reason, "Wait!", NotificationImages::Welp);
   }
   InitiateTimer(ConstructMissionData(type, target), target);
-  Record().SetSpyTatoCount(Record().spyTatoCount - 1);
+  Record().SetSpyTatoCount(SpyTatoCount() - 1);
   target.SetBeingSpied(true);
   CheckForAchievement();
 }
@@ -108,7 +123,7 @@ void IntatergenceFunctionality::StartMission(int type, Hex_Info& target) {
 void IntatergenceFunctionality::CheckForAchievement() const {
   const auto thieves = std::ranges::count_if(
       TimerRecords(), [](const auto& mission) { return mission->MissionType == SpyMission::kResearch; });
-  if (Record().spyTatoMax >= kThievesForAchievement && thieves >= kThievesForAchievement) {
+  if (SpyTatoMax() >= kThievesForAchievement && thieves >= kThievesForAchievement) {
     UnlockAchievement("Your Knowledge is Mine!");
   }
 }
@@ -122,8 +137,8 @@ void IntatergenceFunctionality::InitiateTimer(const Shared<IntatergenceMissionCl
     return Log::Error("The timer data and given hex are not the same! \nTimer Data: \n{0}Target Hex Data: \n{1}",
                       mission->ClassLogableInfo(), target.ClassLogableInfo());
   }
-  const auto timer = Instantiate(LargeTimerTemplate<Spy_Mission_Script>, target.object(), {0, 0, -3})
-                         .GetComponent<Spy_Mission_Script>();
+  const auto spyDingler = LargeTimerTemplate<Spy_Mission_Script>;
+  const auto timer = Instantiate(spyDingler, target.object(), {0, 0, -3}).GetComponent<Spy_Mission_Script>();
   target.AttachDingler(*timer);
   timer->SetTimeLeft(mission);
   timer->aT = target;

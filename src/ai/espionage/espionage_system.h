@@ -15,6 +15,8 @@ int MissionSeconds(int type, const Hex_Info& target);
 class Spy_Mission_Script final : public LargeDinglerTimerContainer<IntatergenceMissionClass> {
  public:
   void setUpVisuals();
+  // Takes a mission over without saying which it is.
+  void continueMission(Shared<IntatergenceMissionClass> mission);
   void TickDownTime() override;
   void FinishTimer() override;
   void Abort() override;
@@ -36,6 +38,13 @@ class IntatergenceFunctionality final : public IIntatergenceSystem,
   void InitiateTimer(Shared<IntatergenceMissionClass> mission) override;
   void InitiateTimer(const Shared<IntatergenceMissionClass>& mission, Hex_Info& target);
   void Save(AllSaveClasses& SaveData) override;
+
+  static int SpyTatoCount();
+  static int SpyTatoMax();
+  static int StaticTime(int type);
+  static double TimeModifier(int type);
+  // Destroys the object's first pop-up, if it has one.
+  static void removeDingler(GameObject& object);
 
  private:
   void Load();

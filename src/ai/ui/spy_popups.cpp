@@ -54,7 +54,7 @@ void AddParticles(GameObject& object, ParticleStyle style) {
   object.AddChild("Particles").AddComponent<ParticleEmitter>(std::move(style)).sortingLayer = SortingLayer::Effects;
 }
 
-void ChaosTemplate(GameObject& object) {
+void chaosParticles(GameObject& object) {
   object.SetName("Chaos");
   AddParticles(object, {.picture = "effects/smoke",
                         .burst = 14,
@@ -121,7 +121,7 @@ void Dingler_Script::ShowEconomy(MilitaryReportInfo& report) const {
 }
 
 Dingler_Script& PlaceReportButton(Hex_Info& province) {
-  const auto build = [&province](GameObject& object) {
+  const auto militaryInfoDingler = [&province](GameObject& object) {
     object.SetName("Scouting Report");
     object.SetTag(kDinglerTag);
     auto& script = object.AddComponent<Dingler_Script>();
@@ -129,11 +129,11 @@ Dingler_Script& PlaceReportButton(Hex_Info& province) {
     RoundButton("icons/spyglass", "Report").OnTap(script, &Dingler_Script::military).PopIn().InWorld().Build(object);
     object.AddComponent<Automatic_Renderer_Reference_Component>();
   };
-  return *Instantiate(build, province.object(), {0, -0.5f, -3}).GetComponent<Dingler_Script>();
+  return *Instantiate(militaryInfoDingler, province.object(), {0, -0.5f, -3}).GetComponent<Dingler_Script>();
 }
 
 void ShowChaos(const Hex_Info& province) {
-  Instantiate(ChaosTemplate, Scenes::ActiveRoot(), province.object().position());
+  Instantiate(chaosParticles, Scenes::ActiveRoot(), province.object().position());
 }
 
 }  // namespace Kolvane

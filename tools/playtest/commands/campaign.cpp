@@ -6,6 +6,7 @@
 #include "capital/api/assassination.h"
 #include "capital/api/sacrifice.h"
 #include "capital/api/victory_points.h"
+#include "capital/scoring.h"
 #include "construction/api/building_data.h"
 #include "core/api/all_save_classes.h"
 #include "core/api/data_handler.h"
@@ -14,9 +15,12 @@
 #include "core/api/map_data.h"
 #include "core/api/time_left.h"
 #include "factions/api/faction_data.h"
+#include "map/api/hex_info.h"
 #include "map/api/hex_save.h"
+#include "map/api/map_list.h"
 #include "menu/api/profile.h"
 #include "menu/profile/profile_controller.h"
+#include "platform/base/containers.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "platform/serialization/serializer.h"
@@ -41,15 +45,32 @@ int PlayersProvinces() {
   return static_cast<int>(std::ranges::count_if(GetData<MapData>().BasicMapData, isPlayers));
 }
 
+int BestComputerScore() { return ScoreOf(std::ranges::max(kOriginalComputerFactions, {}, ScoreOf)); }
+
+// For whoever tunes the game: the player's affairs, then each faction's points, provinces and research.
+void PrintChronicle() {
+  const BuildingData& building = GetData<BuildingData>();
+  const ArmyClass& army = *CapitalProvince().army();
+  std::string line =
+      Format("day {0}: {1} potatoes, {2} happiness, {3}/{4} development, {5} troops of generation {6}, {7} cities",
+             DataReference::Day(), DataReference::PlayerPotatoCount(), DataReference::Happiness(), building.development,
+             building.devCap, army.TotalTroopCount(), army.Gen,
+             Count(FactionOf(Factions::Russet).VictoryPoints->ConqueredCities));
+  FactionTable().ForEachActiveFaction([&line](Factions faction, FactionData& record) {
+    line += Format(" | {0} {1}/{2}/{3}", faction, ScoreOf(faction), Count(LandOf(faction)), record.researchLevel);
+  });
+  std::puts(line.c_str());
+}
+
 void PrintResult(const Player& player, const std::string& digest, Clock::duration took) {
   const std::optional<CampaignEnding>& ending = player.ending();
   const char* outcome = !ending ? "running" : ending->won ? "victory" : "defeat";
-  const std::string fields =
-      Format(R"("outcome": "{0}", "how": "{1}", "day": {2}, "provinces": {3}, "potatoes": {4}, "victory_points": {5}, )"
-             R"("events": {6}, "errors": {7}, "wall_seconds": {8:0.00}, "digest": "{9}")",
-             outcome, ending ? ending->how : "", DataReference::Day(), PlayersProvinces(),
-             DataReference::PlayerPotatoCount(), FactionOf(Factions::Russet).VictoryPoints->TotalVictoryPoints(),
-             player.events(), ErrorWatch::unexpectedCount(), std::chrono::duration<double>(took).count(), digest);
+  const std::string fields = Format(
+      R"("outcome": "{0}", "how": "{1}", "day": {2}, "provinces": {3}, "potatoes": {4}, "victory_points": {5}, )"
+      R"("best_rival_points": {10}, "prestige": {11}, "events": {6}, "errors": {7}, "wall_seconds": {8:0.00}, "digest": "{9}")",
+      outcome, ending ? ending->how : "", DataReference::Day(), PlayersProvinces(), DataReference::PlayerPotatoCount(),
+      FactionOf(Factions::Russet).VictoryPoints->TotalVictoryPoints(), player.events(), ErrorWatch::unexpectedCount(),
+      std::chrono::duration<double>(took).count(), digest, BestComputerScore(), Preferences::GetInt("prestige_gain"));
   std::printf("{%s}\n", fields.c_str());
 }
 
@@ -64,6 +85,7 @@ struct Plan {
   int deity;
   bool incidents;
   bool spoiled;
+  bool chronicle;
 };
 
 Plan Plan::From(CommandLine& line) {
@@ -75,7 +97,8 @@ Plan Plan::From(CommandLine& line) {
                   .secondsBetweenReloads = line.TakeInt("--reload-seconds").value_or(reloadDays * kSecondsPerDay),
                   .deity = line.TakeInt("--deity").value_or(0),
                   .incidents = line.TakeFlag("--incidents"),
-                  .spoiled = line.TakeFlag("--spoiled")};
+                  .spoiled = line.TakeFlag("--spoiled"),
+.chronicle = line.TakeFlag("--chronicle")};
   if (plan.days < 0 || plan.secondsBetweenReloads < 0) throw ArgumentError("A length of time cannot be negative.");
   if (plan.secondsBetweenReloads > 0 && plan.mode == GameModes::Tournament)
     throw ArgumentError("A tournament cannot be saved and reloaded.");
@@ -117,6 +140,7 @@ void Play(Driver& game, Player& player, const Plan& plan) {
     if (reloads) LogAsErrors("Changed by a reload", LostByReloading(game));
     if (!newDay) continue;
     LogAsErrors("Out of step", invariants.Broken());
+    if (plan.chronicle) PrintChronicle();
     if (plan.spoiled) GiveDailyGifts();
   }
 }
@@ -143,7 +167,7 @@ int PlayCampaign(CommandLine& line) {
 const Register<Command> kCampaign(
     {"campaign",
      "[--mode M] [--difficulty D] [--player idle|steady|monkey] [--days N]\n"
-     "    [--reload-every DAYS | --reload-seconds N] [--deity CODE] [--incidents] [--spoiled]",
+     "    [--reload-every DAYS | --reload-seconds N] [--deity CODE] [--incidents] [--spoiled] [--chronicle]",
      "Plays and checks a campaign as fast as it can, and leaves its save. The last line is the result, in JSON.",
      PlayCampaign});
 

@@ -1,14 +1,13 @@
 #include <algorithm>
 
 #include "ai/api/diplomacy_data.h"
-#include "ai/api/espionage.h"
 #include "ai/api/intatergence_data.h"
 #include "ai/diplomacy/actions.h"
 #include "ai/diplomacy/loan.h"
 #include "capital/api/sacrifice.h"
 #include "core/api/data_handler.h"
-#include "core/api/extension_methods.h"
 #include "factions/api/faction_data.h"
+#include "map/api/hex_grid.h"
 #include "map/api/hex_info.h"
 #include "map/api/map_list.h"
 #include "military/api/player_targets.h"
@@ -16,6 +15,7 @@
 #include "playtest/player.h"
 #include "playtest/registry.h"
 #include "playtest/sliders.h"
+#include "playtest/steady_means.h"
 
 namespace Kolvane {
 namespace {
@@ -27,48 +27,34 @@ using DataReference::PlayerRival;
 constexpr int kWorryingSaltiness = 35;
 constexpr int kHappinessWorthAnInsult = 40;
 
-// ---- Spies. These call the service under the conditions that the menu sets.
+// ---- Spies. The last free one is kept for the army's scouting.
 
 // Land within the army's reach is left alone, since a spy there would hold up an attack.
-bool IsOpenToSpies(const Hex_Info& province) {
-  const bool busy = province.beingAttacked() || province.beingSpied() || province.construction();
-  return province.KnownOnMap() && !province.IsPlayers() && !busy &&
-         !GetSystem<IPlayerTargets>().IsAvailableTarget(province);
+ProvinceList LandOpenToSpies() {
+  ProvinceList land = AllLand();
+  std::erase_if(land, [](const Ref<Hex_Info>& province) {
+    const bool busy = province->beingAttacked() || province->beingSpied() || province->construction();
+    return !province->KnownOnMap() || province->IsPlayers() || busy ||
+           GetSystem<IPlayerTargets>().IsAvailableTarget(*province);
+  });
+  return land;
 }
 
-bool HasResearchToSteal(const Hex_Info& province) {
-  return FactionOf(province.occupation()).researchLevel > FactionOf(Factions::Russet).researchLevel;
+// Nothing shows who is ahead in research, but the Purples are known for it.
+int PromiseOfSecrets(const Ref<Hex_Info>& province) {
+  return province->IsUnclaimed() ? 0 : province->occupation() == Factions::Purple ? 2 : 1;
 }
 
-bool BordersFog(const Hex_Info& province) {
-  return std::ranges::any_of(Extension_Methods::FindSurroundingLand(province),
-                             [](const Ref<Hex_Info>& neighbour) { return !neighbour->KnownOnMap(); });
-}
-
-bool CanBeAnnexed(const Hex_Info& province) {
-  const Factions owner = province.occupation();
-  return GetData<IntatergenceData>().Diplomacy && !province.city() && owner != PlayerRival() &&
-         owner != PlayerAlignment();
-}
-
-bool SendSpy(int type, bool (*isWorthIt)(const Hex_Info&)) {
-  for (const Ref<Hex_Info>& province : AllLand()) {
-    if (!IsOpenToSpies(*province) || !isWorthIt(*province)) continue;
-    GetSystem<IIntatergenceSystem>().StartMission(type, *province);
-    return true;
-  }
-  return false;
-}
+int DistanceFromHome(const Ref<Hex_Info>& province) { return HexGrid::Distance(*province, CapitalProvince()); }
 
 void UseSpy(Driver&) {
-  if (GetData<IntatergenceData>().spyTatoCount <= 0) return;
-  if (SendSpy(SpyMission::kResearch, HasResearchToSteal) || SendSpy(SpyMission::kDiplomatic, CanBeAnnexed)) return;
-  SendSpy(SpyMission::kExploration, BordersFog);
+  if (GetData<IntatergenceData>().spyTatoCount < 2) return;
+  const ProvinceList land = LandOpenToSpies();
+  if (land.empty() || SendSpy(SpyMission::kResearch, *std::ranges::max(land, {}, PromiseOfSecrets))) return;
+  SendSpy(SpyMission::kExploration, *std::ranges::max(land, {}, DistanceFromHome));
 }
 
 // ---- Envoys
-
-int SparePotatoes() { return PlayerPotatoCount() - 3 * GetSystem<ISacrifice>().PotatoSacrifice(); }
 
 void Confirm(Driver& game, Factions faction, const char* action, const char* button) {
   if (!game.CanTap("Factions")) return;

@@ -7,11 +7,10 @@
 #include "map/api/hex_info.h"
 #include "map/api/map_list.h"
 #include "map/api/ring_menus.h"
-#include "map/api/tapping.h"
-#include "map/ui/radial_menu.h"
 #include "platform/base/containers.h"
 #include "platform/ui/widget.h"
 #include "playtest/player.h"
+#include "playtest/steady_means.h"
 
 namespace Kolvane {
 namespace {
@@ -40,20 +39,7 @@ constexpr std::array kBuildingPlan = {Farm,
 
 bool IsIdle(const Hex_Info& province) { return !province.construction() && !province.beingAttacked(); }
 
-// Taps the province and then its ring's build button, if that is offered.
-bool PressBuild(Hex_Info& province) {
-  ITapSystem& taps = GetSystem<ITapSystem>();
-  taps.TurnOffInfoMenu();
-  taps.TapTarget(province.object());
-  for (const Ref<IDingler>& popUp : std::vector(province.dinglerObjectList)) {
-    if (const auto ring = popUp.As<RadialInfoComponent>(); ring && ring->buildable) {
-      ring->BuildButtonAction();
-      return true;
-    }
-  }
-  taps.TurnOffInfoMenu();
-  return false;
-}
+bool PressBuild(Hex_Info& province) { return PressOnRing(province, RingButton::Build); }
 
 BuildingFamily NextInPlan(const Build_Menu& menu) {
   std::array<int, kBuildingFamilies> owned{};

@@ -1,3 +1,4 @@
+#include "capital/api/assassination.h"
 #include "map/api/hex_info.h"
 #include "map/api/map_list.h"
 #include "map/api/tapping.h"
@@ -12,7 +13,9 @@ constexpr int kTapsPerSecond = 4;
 
 void Harvest(Driver&) {
   const Hex_Info& capital = CapitalProvince();
-  if (!capital.IsPlayers()) return;
+  // A tap on a raided capital opens its defence, and an assassin takes up the thumb.
+  if (!capital.IsPlayers() || capital.beingAttacked()) return;
+  if (!GetSystem<IManageAssassinationAttempt>().AssassinationAppropriate()) return;
   for (int tap = 0; tap < kTapsPerSecond; ++tap) GetSystem<ICapitalTap>().TapCapital(capital.topRenderer->object());
 }
 

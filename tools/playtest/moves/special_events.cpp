@@ -7,6 +7,7 @@
 #include "playtest/player.h"
 #include "playtest/popups.h"
 #include "playtest/special_event_driving.h"
+#include "playtest/steady_means.h"
 #include "research/api/research.h"
 #include "special_events/api/blight.h"
 #include "special_events/russet_revenge.h"
@@ -91,7 +92,7 @@ void ClearBlight(Driver&) {
   for (const Ref<Hex_Info>& province :
        GetSystem<IBlightSystem>().BlightTileList(Factions::Russet, /*alsoCenters=*/false)) {
     if (province->construction() || province->beingAttacked() || province->capital() || province->city()) continue;
-    return GetSystem<IManageBlightClear>().StartBlightClear(*province);
+    if (!province->ModifierCanBuild() && PressOnRing(*province, RingButton::Build)) return;
   }
 }
 
