@@ -98,7 +98,7 @@ Plan Plan::From(CommandLine& line) {
                   .deity = line.TakeInt("--deity").value_or(0),
                   .incidents = line.TakeFlag("--incidents"),
                   .spoiled = line.TakeFlag("--spoiled"),
-.chronicle = line.TakeFlag("--chronicle")};
+                  .chronicle = line.TakeFlag("--chronicle")};
   if (plan.days < 0 || plan.secondsBetweenReloads < 0) throw ArgumentError("A length of time cannot be negative.");
   if (plan.secondsBetweenReloads > 0 && plan.mode == GameModes::Tournament)
     throw ArgumentError("A tournament cannot be saved and reloaded.");
