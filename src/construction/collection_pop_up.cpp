@@ -12,7 +12,7 @@
 namespace Kolvane {
 namespace {
 
-constexpr float kButtonHeight = 0.85f;
+constexpr float kButtonHeight = 0.7f;  // clear of the middle of the tile, which opens its ring
 constexpr const char* kReadyFlag = "dingler";
 
 void AddAnimation(CollectionPopUp& popUp) {
@@ -64,6 +64,7 @@ void CollectionPopUp::ShowReady(bool ready) {
 void FarmPopUpTemplate(GameObject& object) {
   CollectionPopUp& popUp = MakePopUp(object, "Farm Collection Button");
   popUp.SetIcon(ModifierIcon(ModifierImages::Harvest));
+  popUp.clickerIcon->SetPicture("icons/potatoes");
   SpriteRenderer& hoe = AddSprite(object, "Hoe", "icons/hoe", 0, {0.6f, -0.25f});
   hoe.SetSize({0.6f, 0.6f});
   hoe.SetPivot({0.2f, 0.85f});

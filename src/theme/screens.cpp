@@ -1,4 +1,5 @@
 // The frames of whole screens: overlay, panel, page, sheet and the confirming pop-up.
+#include "platform/ui/widget_tree.h"
 #include "platform/ui/widgets.h"
 #include "theme/containers.h"
 #include "theme/controls.h"
@@ -15,18 +16,39 @@ constexpr float kPanelWidth = 1000;
 constexpr float kRibbonWidth = 750;
 constexpr float kRibbonOverhang = 56;
 
+// Darkens what lies under a panel. Of several panels only the topmost does, or a pile of them would black the game out.
+class Shade final : public Component {
+  void OnEnable() override { ++shown_; }
+  void OnDisable() override { --shown_; }
+  void OnLateFrame() override { object().GetComponent<Widget>()->opacity = shown_ == 1 || Topmost() == this ? 1 : 0; }
+
+  static const Shade* Topmost() {
+    const std::vector<Widget*> roots = WidgetTree::Roots();
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+      std::vector<Ref<Shade>> shades = (*root)->object().GetComponentsInChildren<Shade>();
+      std::erase_if(shades, [](const Ref<Shade>& shade) { return !shade->object().activeInHierarchy(); });
+      if (!shades.empty()) return shades.back().Get();
+    }
+    return nullptr;
+  }
+
+  static inline int shown_ = 0;
+};
+
 // Node::OnClose shows it.
 Node DormantCloseButton() { return CloseButton().Hidden(); }
 
 // Scrolls when all else has given way. Its padding lies inside the scrolling, so that badges are not cut off.
 Node Body(Nodes children) { return Compose::Scroll(children).Name("Body").Gap(24); }
 
-Node PaperUnderRibbon(std::string title, const Node& body, float bottomOverhang) {
+// The paper reaches `bleed` beyond the frame's sides and foot.
+Node PaperUnderRibbon(std::string title, const Node& body, float closeInset, Vec2 bleed = {}) {
   const Node paper =
-      Stack().Name("Paper").Then(Wear(Skins::Paper())).Fill().Margin(0, kRibbonOverhang, 0, -bottomOverhang);
+      Stack().Name("Paper").Then(Wear(Skins::Paper())).Fill().Margin(-bleed.x, kRibbonOverhang, -bleed.x, -bleed.y);
   return Column(paper, Ribbon(std::move(title)).Width(kRibbonWidth), body,
-                DormantCloseButton().At(Place::TopRight, -10, 14))
+                DormantCloseButton().At(Place::TopRight, -closeInset, 14))
       .Name("Frame")
+      .Then([](Widget& frame) { frame.ink = kInk; })
       .Gap(6)
       .BlocksTaps()
       .PopIn();
@@ -40,9 +62,10 @@ Node Compose::Overlay(Nodes children) {
 
 Node Compose::Panel(std::string title, Nodes children) {
   const Node body = Body(children).Padding(kMargin, 22, kMargin, 16).Margin(0, 0, 0, 28);
-  const Node frame =
-      PaperUnderRibbon(title, body, 0).Width(kPanelWidth).Then([](Widget& widget) { widget.ink = kInk; });
-  return Overlay({Kolvane::Column(frame).Justify(Alignment::Center).Padding(0, kMargin)})
+  const Node frame = PaperUnderRibbon(title, body, 10).Width(kPanelWidth);
+  return Overlay({Box(kDim).Name("Shade").With<Shade>(),
+                  Kolvane::Column(frame).Justify(Alignment::Center).Padding(0, kMargin)})
+      .Background(kClear)
       .Name(title.empty() ? "Panel" : title + " Panel");
 }
 
@@ -53,7 +76,9 @@ Node Compose::Page(std::string title, Nodes children) {
                           .Then(Wear(Skins::Flat(kSoil, 0)))
                           .Padding(150, 0)
                           .Height(150);
-  return Column({header, Body(children).Padding(kMargin, 30, kMargin, kMargin)})
+  const Node watermark =
+      Picture("backdrops/watermark").Tint(kRusset.WithAlpha(0.09f)).Size(1440, 520).At(Place::Bottom);
+  return Column({watermark, header, Body(children).Padding(kMargin, 30, kMargin, kMargin)})
       .Name(title.empty() ? "Page" : title + " Page")
       .Gap(0)
       .Background(kPaper)
@@ -63,7 +88,7 @@ Node Compose::Page(std::string title, Nodes children) {
 
 Node Compose::Sheet(std::string title, Nodes children) {
   const Node body = Body(children).Padding(kMargin, 22, kMargin, kMargin);
-  const Node frame = PaperUnderRibbon(title, body, 120).Width(1080).Then([](Widget& widget) { widget.ink = kInk; });
+  const Node frame = PaperUnderRibbon(title, body, kMargin - 10, {10, 120});
   // The padding leaves the counters at the top of the screen in sight.
   return Column({frame})
       .Name(title.empty() ? "Sheet" : title + " Sheet")

@@ -25,6 +25,7 @@ TOPICS = (
     "deities",
     "props",
     "menu",
+    "backdrops",
 )
 
 

@@ -7,8 +7,8 @@ from motifs import *
 from palette import *
 from scenery import *
 
-# The low levels are drawn small; this keeps them legible on the map.
-LEVEL_SCALES = (1.3, 1.18, 1.08, 1)
+# The low levels are drawn small; this keeps them legible on the map, and the high ones within their tile.
+LEVEL_SCALES = (1.22, 1.08, 0.96, 0.92)
 
 
 def sign(name, x, y, size=30):

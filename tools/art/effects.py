@@ -79,6 +79,10 @@ def fight_cloud():
     ]
 
 
+def popup():
+    return [union(poly("-20 36 20 36 0 76", GOLD, None), disc(0, -15, 62, GOLD, None)), dot(0, -15, 49, PAPER)]
+
+
 def rays():
     return around(12, flat(poly("0 0 -18 -146 18 -146", WHITE), 0.6))
 
@@ -102,7 +106,7 @@ def pictures():
         yield Picture(f"effects/{name}", 64, 64, fit(particle, 56), 4)
     for name, blast in BLASTS.items():
         yield Picture(f"effects/{name}", 300, 300, blast, 5)
-    yield Picture("effects/popup", 140, 170, union(poly("-20 36 20 36 0 76", PAPER, None), disc(0, -15, 62, PAPER)), 5)
+    yield Picture("effects/popup", 140, 170, popup(), 4)
     yield Picture(
         "effects/war_banner",
         200,

@@ -1,6 +1,7 @@
 """The map's tiles: ground, greenery, coast, fog, borders and overlays."""
 
 import random
+from dataclasses import replace
 
 from kit import *
 from motifs import spore, trefoil
@@ -10,7 +11,8 @@ from scenery import *
 RADIUS = 127.4
 TILE = (280, 280)
 DECOR = (300, 300)
-OUTLINE = 3.6
+OUTLINE = 3.2
+FAINT_INK = mix(INK, PINE, 0.4)
 
 GROUNDS = {
     "Forest": "#6fae56",
@@ -88,6 +90,11 @@ def ground(biome):
     return [hexagon(fill, RADIUS + 1.6), patches, _rim(RADIUS, darker(fill, 0.13), 2.6)]
 
 
+def _receding(drawing):
+    """With paler outlines, so that buildings, figures and borders stand out from the greenery."""
+    return [replace(mark, stroke=FAINT_INK) if mark.stroke == INK else mark for mark in marks(drawing)]
+
+
 def planted(places, plants, seed):
     chance = random.Random(seed)
     spots = sorted(
@@ -95,7 +102,7 @@ def planted(places, plants, seed):
     )
     chosen = [plants[0], *chance.sample(list(plants) * len(spots), len(spots) - 1)]
     chance.shuffle(chosen)
-    return [at(x, y, plant, s=chance.uniform(0.88, 1.1)) for (x, y), plant in zip(spots, chosen)]
+    return _receding([at(x, y, plant, s=chance.uniform(0.84, 1.04)) for (x, y), plant in zip(spots, chosen)])
 
 
 def beach():
@@ -135,10 +142,10 @@ def blight():
         blob("-30 60 10 36 70 40 54 84 -10 94", PLUM),
     ]
     return [
-        flat(hexagon(PLUM), 0.3),
-        flat(stains, 0.6),
-        scatter("-72 -8 48 -62 44 70", spore(), s=0.3),
-        dots("-40 -70 88 6 -44 64 -8 84 -92 20", 4.5, TOXIC),
+        flat(hexagon("#a052b0"), 0.5),
+        flat(stains, 0.3),
+        at(84, 6, spore(), s=0.34),
+        dots("-40 -76 70 34 -50 70", 4.5, TOXIC),
     ]
 
 

@@ -64,8 +64,8 @@ Node Header(Diplomacy_Menu& menu) {
   return Card(Row(Picture().Size(160, 240).Into(menu.banner),
                   OutlinedLabel("", 72).Lines(1).Grow().Into(menu.factionName), Icon("", 260).Into(menu.leader)),
               EvenRow(StatTile("icons/salt", "Saltiness").Into(menu.saltiness),
-                      StatTile("icons/angry", "Salt gain").Into(menu.saltGain),
-                      StatTile("icons/rebellion", "Revolt size").Into(menu.size)))
+                      StatTile("icons/angry", "Salt each day").Into(menu.saltGain),
+                      StatTile("icons/rebellion", "Rebellion size").Into(menu.size)))
       .Gap(8);
 }
 

@@ -9,6 +9,16 @@
 namespace Kolvane {
 namespace {
 
+class EmptyThrone final : public Component {
+ public:
+  Ref<FigureView> portrait;
+
+ private:
+  void OnLateFrame() override {
+    object().GetComponent<Widget>()->opacity = portrait->stage().childList().empty() ? 1 : 0;
+  }
+};
+
 PotatoPose Tremble(float t) {
   return {.offset = {0.03f * Wave(t, 3), 0},
           .lean = 7,
@@ -57,7 +67,11 @@ void AnimateLeader(const PotatoFigure& leader, CharacterPotatoController& contro
 
 Animator& BuildLeaderFigure() {
   Ref<FigureView> portrait;
+  Ref<EmptyThrone> throne;
+  // The throne shows while he is away on the assassination stage.
+  AddToHud(HudSlot::Leader, Icon("props/throne", 130).With<EmptyThrone>().Into(throne));
   AddToHud(HudSlot::Leader, Figure(176, 2.3f).Name("Leader").Into(portrait));
+  throne->portrait = portrait;
   portrait->origin = {0.5f, 0.91f};
   const PotatoFigure leader = AddPotato(portrait->stage());
   AnimateLeader(leader, leader.object.AddComponent<CharacterPotatoController>());

@@ -6,6 +6,7 @@
 #include "platform/base/format.h"
 #include "platform/base/numbers.h"
 #include "platform/render/sprite_renderer.h"
+#include "theme/backdrop.h"
 #include "theme/potato_figure.h"
 #include "theme/skins.h"
 #include "theme/theme.h"
@@ -95,15 +96,16 @@ void FurnishAltar(SacrificeMenu& menu, GameObject& stage) {
 }
 
 Node Temple(SacrificeMenu& menu) {
-  const Node altar = Figure(0, 6.4f).Height(Layout::kAuto).Set<FigureView>([&menu](FigureView& view) {
+  const Node altar = Figure(0, 6.8f).Height(Layout::kAuto).Set<FigureView>([&menu](FigureView& view) {
     view.origin.y = 0.97f;
     FurnishAltar(menu, view.stage());
   });
-  return Stack(altar, OutlinedLabel("", 46).At(Place::TopLeft, 32, 20).Into(menu.deityName))
+  return Stack(Backdrop("backdrops/temple").Margin(5, 5, 5, 5), altar, Box(kClear, 16).Border(Palette::kInk, 7).Fill(),
+               OutlinedLabel("", 46).At(Place::TopLeft, 32, 8).Into(menu.deityName))
       .Name("Temple")
-      .Then(Wear(Skins::Flat(kTierLooks[0].sky, 30)))
+      .Then(Wear(Skins::Flat(kTierLooks[0].sky, 16)))
       .MinHeight(560)
-      .MaxHeight(1100)
+      .MaxHeight(1300)
       .Grow()
       .With<Animator>([&menu](Animator& sky) {
         menu.background = sky;

@@ -90,7 +90,10 @@ class MenuManager_Factions final : public IMenuManageFactions {
 Node FactionTabs(Factions_Menu& menu) {
   Node tabs = Grid(3).Gap(12);
   for (Factions faction : kOriginalComputerFactions) {
-    tabs.Add(TabButton(NameOfFaction(faction))
+    tabs.Add(SecondaryButton(NameOfFaction(faction), "factions/" + EnumName(faction))
+                 .FontSize(36)
+                 .Padding(12, 12, 12, 20)
+                 .MinHeight(Palette::kTarget + 8)
                  .Tint(faction == Factions::Red ? menu.selectedButtonColor : menu.unselectedButtonColor)
                  .Into(menu.buttonImages)
                  .OnTap(menu, &Factions_Menu::switchFactions, faction));

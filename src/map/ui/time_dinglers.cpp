@@ -72,14 +72,17 @@ void SmallTimerTemplate(GameObject& object) {
   object.SetName("Small Timer");
   object.SetTag(kDinglerTag);
   auto& timer = object.AddComponent<SmallTimeDingler>();
-  Row(Stack(Box(Palette::kPaper, 34).Border(Palette::kInk).Fill().Into(timer.IconBackground),
-            Icon("icons/hourglass", 48).At(Place::Center).Into(timer.IconImage))
-          .Size(68),
-      Bubble(Heading().FontSize(32).Into(timer.timeText)).Padding(14, 6).Into(timer.Background))
-      .Gap(2)
+  // Dark and slim: a realm has dozens, and they must not outshine the bubbles that want a tap.
+  Row(Box(Palette::kWell.WithAlpha(0.62f), 22).Fill().Into(timer.Background),
+      Stack(Box(Palette::kPaper, 19).Fill().Into(timer.IconBackground),
+            Icon("icons/hourglass", 32).At(Place::Center).Into(timer.IconImage))
+          .Size(38),
+      Caption().Tint(Palette::kPaper).Into(timer.timeText))
+      .Padding(3, 3, 14, 3)
+      .Gap(6)
       .InWorld(PopupOrder::kTimer)
       .Build(object)
-      ->SetLocalPosition({0, -0.75f});
+      ->SetLocalPosition({0, -0.82f});
   object.AddComponent<Automatic_Renderer_Reference_Component>();
 }
 

@@ -19,6 +19,7 @@ using Rarity = CustomizationItemRarity;
 constexpr float kOpeningSeconds = 2.2f;
 constexpr float kBurstAt = 0.6f;
 constexpr float kMoundY = 300;
+constexpr float kHorizonY = kMoundY + 50;
 constexpr float kTilesY = -330;
 constexpr float kTileSpacing = 340;
 
@@ -113,10 +114,9 @@ void AnimateOpening(LootBoxUIHandler& ui, LootBoxSpriteRendererHandler& handler)
 }
 
 // From the foot of the mound down, on a screen of any shape.
-Node Ground() {
-  constexpr float kSide = 1600;
-  return Box(Palette::kClay).Border(Palette::kInk, 8).Size(kSide).At(Place::Center, 0, kMoundY + 50 + kSide / 2);
-}
+Node Ground() { return Picture("backdrops/subsoil").Size(1440, 1000).At(Place::Center, 0, kHorizonY + 500); }
+
+Node Sky() { return Picture("backdrops/night_field").Size(1440, 1700).At(Place::Center, 0, kHorizonY - 850); }
 
 void BuildStage(LootBoxUIHandler& ui, LootBoxSystemContainer& boxes) {
   const Node slot = ItemTile().Width(kTileSpacing - 20).At(Place::Center).Hidden().Into(ui.lootBoxItemDisplay);
@@ -191,7 +191,7 @@ void LootBoxSpriteRendererHandler::EndLootBoxOpen() {
 
 LootBoxSpriteRendererHandler& InstallLootBoxDisplay(GameObject& scene, LootBoxSystemContainer& boxes) {
   auto& handler = AddObjectWith<LootBoxSpriteRendererHandler>(scene);
-  Node screen = Stack().Background(Palette::kWell).BlocksTaps().Layer(UiLayer::Rewards).Hidden();
+  Node screen = Stack(Sky()).Background(Palette::kWell).BlocksTaps().Layer(UiLayer::Rewards).Hidden();
   for (Rarity rarity : EnumValues<Rarity>()) screen.Add(Burst(rarity).Into(handler.BurstOf(rarity)));
   screen.BuildOn(handler.object());
   handler.UIHandler = AddObjectWith<LootBoxUIHandler>(handler.object());

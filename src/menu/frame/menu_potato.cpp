@@ -40,8 +40,4 @@ Node PotatoStand(Potato_Rig_Controller& potato, float height) {
   return Figure(height, kUnitsWithTallestHat).With<Stand>([&potato](Stand& stand) { stand.potato = potato; });
 }
 
-Node Scenery(std::string picture) {
-  return Picture(std::move(picture)).Fill().Set<Image>([](Image& image) { image.fit = Image::Fit::Cover; });
-}
-
 }  // namespace Kolvane

@@ -13,7 +13,5 @@ void PlayMotion(Potato_Rig_Controller& potato, const char* motion);
 
 // The figure stands here, and waves, whenever this is shown.
 Node PotatoStand(Potato_Rig_Controller& potato, float height);
-// A picture that fills its parent, as the background of a screen.
-Node Scenery(std::string picture);
 
 }  // namespace Kolvane

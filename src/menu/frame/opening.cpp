@@ -5,6 +5,7 @@
 #include "map/api/scene_components.h"
 #include "menu/frame/menu_potato.h"
 #include "platform/animation/curves.h"
+#include "theme/backdrop.h"
 #include "theme/potato_figure.h"
 #include "theme/theme.h"
 
@@ -120,7 +121,7 @@ void AnimateEntrance(Widget& opening, MainMenuThemeSystemContainer& theme) {
 void InstallOpening(GameObject& scene, GameObject& frame, MenuBase& worldScreen) {
   auto& theme = AddSystem<MainMenuThemeSystemContainer>(scene);
   theme.mainUI = worldScreen;
-  Stack(Scenery("menu/backdrop"), Picture("menu/title").Name("Logo").Size(960, 320).At(Place::Center, 0, -560),
+  Stack(Backdrop("menu/backdrop"), Picture("menu/title").Name("Logo").Size(960, 320).At(Place::Center, 0, -560),
         OutlinedLabel("A kingdom from the ground up", 52).Name("Motto").At(Place::Center, 0, -350),
         Figure(900, 4.4f).Width(1080).At(Place::Center, 0, 130).Set<FigureView>(LineUpRulers))
       .Name("Opening")

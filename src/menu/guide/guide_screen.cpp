@@ -35,7 +35,7 @@ Node PageHead(Guide_Section& section) {
     case GuideSectionType::LargeIcon:
       return Column(Inset(Icon("", 340).AlignSelf(Alignment::Center).Into(section.DisplayImage)), title);
     case GuideSectionType::Panel:
-      return Column(FramedPicture().Into(section.DisplayImage), title);
+      return Column(Picture().Into(section.DisplayImage), title);
     case GuideSectionType::TwoColumnTable:
       return Column(besideIcon(200), Table(section));
     case GuideSectionType::SmallIcon:

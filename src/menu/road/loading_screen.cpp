@@ -3,6 +3,7 @@
 #include "core/api/service_container.h"
 #include "menu/frame/menu_potato.h"
 #include "platform/base/random.h"
+#include "theme/backdrop.h"
 #include "theme/theme.h"
 
 namespace Kolvane {
@@ -42,7 +43,7 @@ Routine Loading_Script::Load(std::string sceneName) {
 
 Loading_Script& InstallLoadingScreen(GameObject& scene) {
   auto& loading = AddObjectWith<Loading_Script>(scene);
-  Stack(Scenery("menu/backdrop"), Picture("menu/title").Size(960, 320).At(Place::Center, 0, -560),
+  Stack(Backdrop("menu/backdrop"), Picture("menu/title").Size(960, 320).At(Place::Center, 0, -560),
         Card(Title("Planting a World"), ProgressBar().Into(loading.loadSlider), Label().Into(loading.tipText))
             .Padding(Palette::kMargin)
             .Gap(28)

@@ -17,6 +17,7 @@
 #include "platform/data/localization.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
+#include "theme/backdrop.h"
 #include "theme/swipe_menu.h"
 #include "theme/theme.h"
 
@@ -89,11 +90,13 @@ Node ModeSelector(World_Menu& menu) {
 }
 
 Node Landscape(Potato_Rig_Controller& potato) {
-  const auto buttons = [](const auto&... children) { return Column(children...).Gap(42).Align(Alignment::Center); };
-  return Stack(Scenery("menu/backdrop"), Picture("menu/title").Size(660, 220).At(Place::Top, 0, 10),
+  const auto buttons = [](const auto&... children) {
+    return Column(children...).Gap(36).Padding(14, 14, 14, 40).Background(Palette::kWell.WithAlpha(0.45f), 56);
+  };
+  return Stack(Backdrop("menu/backdrop"), Picture("menu/title").Size(660, 220).At(Place::Top, 0, 10),
                PotatoStand(potato, 600).At(Place::Bottom, 0, -10),
-               buttons(DailyRewardsButton(), ShopButton(), NewsButton()).At(Place::BottomLeft, 48, -56),
-               buttons(AchievementsButton(), LeaderboardsButton(), CloudSaveButton()).At(Place::BottomRight, -48, -56),
+               buttons(DailyRewardsButton(), ShopButton(), NewsButton()).At(Place::BottomLeft, 26, -26),
+               buttons(AchievementsButton(), LeaderboardsButton(), CloudSaveButton()).At(Place::BottomRight, -26, -26),
                Box(Palette::kInk).Height(Palette::kStroke).DockBottom())
       .Name("Landscape")
       .Grow();

@@ -8,6 +8,7 @@
 #include "platform/base/format.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_renderer.h"
+#include "theme/backdrop.h"
 #include "theme/potato_figure.h"
 #include "theme/theme.h"
 
@@ -98,11 +99,9 @@ Node DeepFryPage(DeepFry_Menu& menu) {
   const auto fryer = [&menu](FigureView& view) { menu.FryAnimator = BuildFryer(view.stage()); };
   const auto levels = [](Slider& bar) { bar.SetMaxValue(DeepFryFunctionality::MAX_FRY_LEVEL); };
   return Column(
-             Inset(Figure(660, 4.4f).Set<FigureView>(fryer),
-                   Label("A crispy army is a sturdy army, and from level 10 a sharper one. On most days it goes a "
-                         "level soggier."))
-                 .Justify(Alignment::Center)
-                 .Grow(),
+             Diorama("backdrops/kitchen", Figure(0, 5).Set<FigureView>(fryer)).MinHeight(600).Grow(),
+             Label("A crispy army is a sturdy army, and from level 10 a sharper one. On most days it goes a "
+                   "level soggier."),
              ProgressBar(Palette::kGold).Height(64).Set<Slider>(levels).Into(menu.frySlide),
              EvenRow(StatPill("icons/heart").Into(menu.HPeffect), StatPill("icons/sword").Into(menu.APeffect)),
              EvenRow(Card(Caption("Each try"), Cost("icons/potato").Into(menu.cost), Label().Into(menu.current)).Gap(8),

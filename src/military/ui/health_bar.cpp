@@ -18,12 +18,13 @@ Node HealthBarFace(HealthBar_Component& bar) {
                        .Border(Palette::kInk, 4)
                        .AlignSelf(Alignment::Center)
                        .Into(bar.dieObject);
-  return Column(die, OutlinedLabel("", 30).Lines(1).Into(bar.healthText),
-                ProgressBar().Size(150, 34).AlignSelf(Alignment::Center).Into(bar.greenStrip))
-      .Gap(2)
-      .Justify(Alignment::End)
-      .Size(190, 150)
-      .InWorld();
+  const Node plate = Column(Heading().FontSize(30).Lines(1).Into(bar.healthText),
+                            ProgressBar().Height(22).MinWidth(0).Into(bar.greenStrip))
+                         .Background(Palette::kPaper, 16)
+                         .Border(Palette::kInk, 4)
+                         .Padding(10, 4, 10, 10)
+                         .Gap(0);
+  return Column(die, plate).Gap(2).Justify(Alignment::End).Size(190, 150).InWorld();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/audio/audio.h"
 #include "platform/base/format.h"
 #include "platform/base/strings.h"
+#include "theme/backdrop.h"
 #include "theme/potato_figure.h"
 #include "theme/swipe_menu.h"
 #include "theme/theme.h"
@@ -91,11 +92,13 @@ class MenuManager_Training final : public IMenuManageTrain {
 
 Node Recruit(TroopType type, PotatoMotion drill, std::string description) {
   const auto pose = [type, drill](FigureView& view) {
+    view.origin = {0.42f, 0.9f};
     const PotatoFigure recruit = AddPotato(view.stage(), "troop_" + EnumName(type));
     recruit.animator.unscaledTime = true;
     recruit.animator.When([] { return true; }, EnumName(drill), "Idle");
   };
-  return Column(Figure(520, 2.5f).Set<FigureView>(pose), Label(std::move(description)).MinHeight(96));
+  return Column(Diorama("backdrops/drill/" + EnumName(type), Figure(0, 3.1f).Set<FigureView>(pose)).Height(720),
+                Label(std::move(description)).MinHeight(96));
 }
 
 }  // namespace

@@ -49,9 +49,12 @@ void AddSpeakers(Menu_FactionCommunication& page, FigureView& view) {
 }
 
 Node Stage(Menu_FactionCommunication& page) {
-  return Stack(Picture("menu/stage").Fill().Set<Image>([](Image& image) { image.fit = Image::Fit::Cover; }),
-               Figure(700, 2.9f).Fill().Set<FigureView>([&page](FigureView& view) { AddSpeakers(page, view); }))
-      .Height(700);
+  // The less there is to say, the more of the hall shows.
+  return Stack(Picture().Size(1440, 1800).At(Place::Bottom).Into(page.Hall),
+               Figure(720, 2.7f).DockBottom().Set<FigureView>([&page](FigureView& view) { AddSpeakers(page, view); }))
+      .MinHeight(680)
+      .Grow(4)
+      .Clip();
 }
 
 Node Reply(Menu_FactionCommunication& page, int index) {
@@ -65,8 +68,7 @@ Node Reply(Menu_FactionCommunication& page, int index) {
 
 Node Conversation(Menu_FactionCommunication& page) {
   const Node message = Scroll(Label().FontSize(44).Into(page.MainMessage)).Justify(Alignment::Center).Grow();
-  return Column(Card(message).Padding(Palette::kMargin, Palette::kGap).Grow(), Reply(page, 0), Reply(page, 1),
-                Reply(page, 2),
+  return Column(Card(message).Padding(Palette::kMargin, 30).Grow(), Reply(page, 0), Reply(page, 1), Reply(page, 2),
                 SecondaryButton("Leave").Into(page.LeaveButton).OnTap([&page] { page.Manager().MenuDisable(); }))
       .Padding(Palette::kMargin)
       .Grow();
@@ -79,7 +81,7 @@ Menu_FactionCommunication& BuildDialoguePage(GameObject& scene) {
   Column(Stage(page), Bar(OutlinedLabel("", 60).Lines(1).Into(page.LeaderTitle)), Conversation(page))
       .Name("Dialogue Page")
       .Gap(0)
-      .Background(Palette::kSand)
+      .Background(Palette::kPaper)
       .BlocksTaps()
       .Layer(UiLayer::Dialogue)
       .Into(page.Canvas)

@@ -8,6 +8,7 @@
 
 namespace Kolvane {
 
+class Image;
 class Text;
 
 // The dialogue's page. It is opened through its manager, and so is never on the menu stack.
@@ -16,6 +17,7 @@ class Menu_FactionCommunication final : public Menu<IMenuManageFactionCommunicat
   void DoResponse(int responseNum) { Manager().PressResponse(responseNum); }
 
   Ref<GameObject> Canvas;
+  Ref<Image> Hall;
   Ref<Text> LeaderTitle;
   Ref<Text> MainMessage;
   std::vector<Ref<GameObject>> ButtonResponses;

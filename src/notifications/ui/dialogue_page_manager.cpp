@@ -6,10 +6,13 @@
 #include "platform/base/containers.h"
 #include "platform/base/log.h"
 #include "platform/scene/time.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace Kolvane {
 namespace {
+
+std::string HallOf(Factions faction) { return "backdrops/halls/" + EnumName(faction); }
 
 class FactionCommunicationMenuManager final : public IMenuManageFactionCommunicationPage {
  public:
@@ -25,7 +28,7 @@ class FactionCommunicationMenuManager final : public IMenuManageFactionCommunica
 
  private:
   void ShowReplies(const std::vector<std::string>& replies);
-  // Writes the name and tells whose figure it is.
+  // Shows the name and the hall, and tells whose figure it is.
   GameObject& Introduce(const CommunicationOptions& communication);
   void HideFigures();
 
@@ -88,11 +91,13 @@ void FactionCommunicationMenuManager::ShowReplies(const std::vector<std::string>
 
 GameObject& FactionCommunicationMenuManager::Introduce(const CommunicationOptions& communication) {
   if (const auto* leader = dynamic_cast<const FactionCommunicationOptions*>(&communication)) {
+    page_.Hall->SetPicture(HallOf(leader->LeaderFaction));
     page_.LeaderTitle->SetColor(ColorOfFaction(leader->LeaderFaction));
     page_.LeaderTitle->SetText(FactionDescriptions().LeaderName(leader->LeaderFaction));
     return *page_.factionLeaderObjects.at(leader->LeaderFaction);
   }
   const auto& other = dynamic_cast<const CustomCommunicationOptions&>(communication);
+  page_.Hall->SetPicture(HallOf(Factions::NoFaction));
   page_.LeaderTitle->SetColor({1, 1, 1, 1});
   page_.LeaderTitle->SetText(other.Title);
   return *page_.otherCommunicationObjects.at(other.Instructions);

@@ -22,7 +22,7 @@ Node Option(NotificationComponent& panel, int index) {
 }
 
 Node PanelOf(NotificationComponent& panel) {
-  return Panel("", FramedPicture().Into(panel.RepresentativeImage),
+  return Panel("", Picture().Into(panel.RepresentativeImage),
                Column(Label().Into(panel.NormalDescription),
                       PrimaryButton("OK").Name("Dismiss").OnTap(panel, &NotificationComponent::off))
                    .Gap(32)

@@ -91,7 +91,9 @@ void ScrollView::DrawOverChildren(DrawList& list, Vec2 size, const Paint& paint)
   const Vec2 scrolled = -childOffset();
   if (overflow_.y > 0) {
     const auto [y, length] = BarAlong(size.y, scrolled.y, overflow_.y);
-    list.AddBox({size.x - kBarWidth - std::min(14.0f, layout().padding.right / 2), y, kBarWidth, length}, bar);
+    // Beside the content: in the padding, or outside the view if it has none.
+    const float x = size.x - std::min(layout().padding.right, 32.0f) + kBarInset;
+    list.AddBox({x, y, kBarWidth, length}, bar);
   }
   if (overflow_.x > 0) {
     const auto [x, length] = BarAlong(size.x, scrolled.x, overflow_.x);

@@ -5,6 +5,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/ui/layout_pass.h"
 #include "platform/ui/rich_text.h"
+#include "platform/ui/widget_tree.h"
 
 namespace Kolvane {
 namespace {
@@ -12,16 +13,37 @@ namespace {
 constexpr Color kDarkOutline = Color::FromRgb(0x3a2618);
 constexpr Color kLightOutline = Color::FromRgb(0xf8edd3);
 constexpr float kSizeStep = 2;
+constexpr float kLeastBrightnessOnDark = 0.56f;
 
-GlyphStyle GlyphsOf(const TextRun& run, const Font& font, bool outlined, const Paint& paint) {
-  const bool onDark = IsLight(paint.ink);
-  const Color color = !run.color ? paint.ink : onDark ? run.color->onDark : run.color->onLight;
-  const bool nearBlack = color.Brightness() < 0.3f;
+// What a text lies on. Over the map or a picture that is unknown.
+enum class Surface { Unknown, Light, Dark };
+
+Surface SurfaceUnder(const Widget& text) {
+  for (const Widget* outer = WidgetTree::Parent(text); outer != nullptr; outer = WidgetTree::Parent(*outer)) {
+    if (outer->ink) return IsLight(*outer->ink) ? Surface::Dark : Surface::Light;
+  }
+  return Surface::Unknown;
+}
+
+// The same hue, bright enough to be read on a dark surface.
+Color Brightened(Color color) {
+  const float gain = std::max(1.0f, 0.7f / std::max({color.r, color.g, color.b, 0.01f}));
+  const Color vivid{color.r * gain, color.g * gain, color.b * gain, color.a};
+  if (vivid.Brightness() >= kLeastBrightnessOnDark) return vivid;
+  return Lerp(vivid, kWhite.WithAlpha(color.a),
+              (kLeastBrightnessOnDark - vivid.Brightness()) / (1 - vivid.Brightness()));
+}
+
+GlyphStyle GlyphsOf(const TextRun& run, const Font& font, bool outlined, const Paint& paint, Surface surface) {
+  const bool lightInk = IsLight(paint.ink);
+  Color color = !run.color ? paint.ink : lightInk ? run.color->onDark : run.color->onLight;
+  if (surface == Surface::Dark && !IsLight(color)) color = Brightened(color);
+  const bool dark = surface == Surface::Light ? !IsLight(color) : color.Brightness() < 0.3f;
   // A tag can give letters the very brightness of the surface.
-  const bool lost = run.color && (onDark ? nearBlack : color.Brightness() > 0.62f);
+  const bool lost = run.color && (lightInk ? dark : color.Brightness() > 0.62f);
   GlyphStyle glyphs{.font = run.FontFrom(font), .color = paint.Tinted(color)};
   if (outlined || lost) {
-    glyphs.outline = paint.Tinted((nearBlack ? kLightOutline : kDarkOutline).WithAlpha(color.a));
+    glyphs.outline = paint.Tinted((dark ? kLightOutline : kDarkOutline).WithAlpha(color.a));
     glyphs.outlineWidth = std::max(3.0f, font.size * (outlined ? 0.1f : 0.07f));
   }
   return glyphs;
@@ -138,10 +160,11 @@ void Text::Draw(DrawList& list, Vec2 size, Paint& paint) {
   if (text_.empty()) return;
   const Rect area = layout().padding.Inside({0, 0, size.x, size.y});
   const Setting::Fitted& fitted = setting().Fit(area.size());
+  const Surface surface = SurfaceUnder(*this);
   for (size_t line = 0; line < fitted.wrapped.lines.size(); ++line) {
     const Vec2 origin = setting().LineOrigin(fitted, line, area);
     for (const TextRun& run : fitted.wrapped.lines[line].runs) {
-      list.AddText(run.text, {origin.x + run.x, origin.y}, GlyphsOf(run, fitted.font, style_.outlined, paint));
+      list.AddText(run.text, {origin.x + run.x, origin.y}, GlyphsOf(run, fitted.font, style_.outlined, paint, surface));
     }
   }
 }

@@ -93,8 +93,11 @@ void WidgetTree::Draw(Widget& widget, const Widget* parent, DrawList& list, Pain
   paint.ink = widget.ink.value_or(paint.ink);
 
   if (widget.enabled()) widget.Draw(list, size, paint);
-  if (widget.clips) list.Clip(bounds);
-  for (Widget* child : LayoutPass::Children(widget)) Draw(*child, &widget, list, paint);
+  {
+    const DrawList::Scope inside(list);
+    if (widget.clips) list.Clip(bounds);
+    for (Widget* child : LayoutPass::Children(widget)) Draw(*child, &widget, list, paint);
+  }
   if (widget.enabled()) widget.DrawOverChildren(list, size, paint);
 }
 

@@ -36,7 +36,7 @@ class BlightFactionMenuManager final : public IMenuManageBlightFaction {
 
 BlightedFaction_Menu& BlightedFaction_Menu::AddTo(GameObject& scene) {
   auto& menu = AddObjectWith<BlightedFaction_Menu>(scene);
-  Panel("The Blighted", FramedPicture("notifications/BlightKing"),
+  Panel("The Blighted", Picture("notifications/BlightKing"),
         Label("The sick have crowned a king, and he is at war with everyone. This is what we know of his strength."),
         Column().Gap(12).Into(menu.modifiersRect))
       .OnClose(menu, &MenuBase::DisableMenu)

@@ -96,7 +96,7 @@ Node InfoSection(VolcanoEvent_Menu& menu) {
 }
 
 Node RewardsSection(VolcanoEvent_Menu& menu) {
-  return Column(FramedPicture("notifications/Volcano"),
+  return Column(Picture("notifications/Volcano"),
                 RewardCard("icons/research", "If we win",
                            {"<color=green>+15 Military Research Points", "+15 Stability Research Points",
                             "+15 Intatergence Research Points</color>"})

@@ -73,7 +73,7 @@ Node DonateSlot(BlightCure_Menu& menu, ResearchTree tree, Ref<Widget>& button) {
 
 Node InfoSection(BlightCure_Menu& menu) {
   return Column(
-      FramedPicture("notifications/BlightCure"),
+      Picture("notifications/BlightCure"),
       Label(Format(
           "Every cultivar gives what research it can spare. At {0} points the cure is found, and the blight is over.",
           Project::kPointsNeeded)),

@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kCardWidth = 1000;
 constexpr float kBottomBar = 230;
-constexpr float kWidgetHalo = 12;
+constexpr float kWidgetHalo = 20;
 // Of the side of a tile's middle: enough to show the whole tile.
 constexpr float kLandHalo = 0.4f;
 // Between the light and the card, for the pointing hand.
@@ -50,7 +50,7 @@ Node TutorialOverlay::SpeechCard(StageSequencer& sequencer) {
       Row(SecondaryButton("Skip").FontSize(32).OnTap([this] { skipQuestion_->SetVisible(true); }),
           ProgressBar(Palette::kGold).Height(28).Grow().Into(progress_),
           PrimaryButton("Next").Name("Next Stage").Into(next_).OnTap(sequencer, &StageSequencer::NextStage));
-  return Column(FramedPicture().Into(pictureFrame_).Into(picture_), Row(steward, Node(words).Grow()).Gap(12), controls)
+  return Column(Picture().Into(picture_), Row(steward, Node(words).Grow()).Gap(12), controls)
       .Name("Tutorial Card")
       .Then(Wear(Skins::Paper()))
       .Padding(30, 28)
@@ -70,7 +70,7 @@ void TutorialOverlay::Show(const TutorialStage& stage, const std::string& title,
   title_->SetText(title);
   speech_->SetText(stage.text);
   picture_->SetPicture(stage.picture);
-  pictureFrame_->SetVisible(!stage.picture.empty());
+  picture_->SetVisible(!stage.picture.empty());
   progress_->SetValue(progress);
   next_->SetLabel(stage.button);
   next_->SetVisible(!stage.button.empty());

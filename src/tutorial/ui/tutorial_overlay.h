@@ -34,7 +34,7 @@ class TutorialOverlay : public Component {
   Node SpeechCard(StageSequencer& sequencer);
   void PlaceCard(float top);
 
-  Ref<Widget> screen_, card_, pictureFrame_, skipQuestion_;
+  Ref<Widget> screen_, card_, skipQuestion_;
   Ref<Spotlight> spotlight_;
   Ref<Animator> steward_;
   Ref<Text> title_, speech_;

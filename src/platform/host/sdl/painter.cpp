@@ -230,7 +230,11 @@ void Painter::Paint(const TextShape& shape, const Affine& toPixels) {
                      std::abs(toPixels.yAxis.y / scale - 1) < 0.02f;
   const float rise = std::ceil(kRasterAscent * style.font.size * scale);
   Affine place = toPixels * Scaling({1 / scale, 1 / scale}, {shape.rect.x, shape.rect.y + style.font.ascent()});
+  // Kerning draws a run narrower than it was measured, so one that carries on a line closes up to the one before.
+  if (Distance(place.origin, measuredRunEnd_) < 0.1f) place.origin = drawnRunEnd_;
   if (exact) place = Translation({std::round(place.origin.x), std::round(place.origin.y)});
+  measuredRunEnd_ = toPixels.Apply(Vec2{shape.rect.xMax(), shape.rect.y + style.font.ascent()});
+  drawnRunEnd_ = place.Apply(Vec2{Real(glyphs.width), 0});
 
   const auto copy = [&](const Texture& texture, Color color) {
     const float margin = Real(order.margin());

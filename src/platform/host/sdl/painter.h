@@ -32,6 +32,8 @@ class Painter {
   TextureCache textures_;
   bool wholePixelsOnly_;
   float opacity_ = 1;
+  // Where the last run of text ended, as it was measured and as it was drawn.
+  Vec2 measuredRunEnd_, drawnRunEnd_;
 };
 
 }  // namespace Kolvane
