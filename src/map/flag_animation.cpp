@@ -4,23 +4,19 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/curves.h"
 #include "platform/base/format.h"
-#include "platform/render/sprite_renderer.h"
 
 namespace Kolvane {
 
 std::string FlagPicture(Factions faction, int frame) { return Format("map/flags/{0}_{1}", faction, frame); }
 
 FlagAnimationComponent& FlagAnimationComponent::AddTo(GameObject& holder) {
-  GameObject& object = holder.AddChild("Flag");
-  auto& flag = object.AddComponent<FlagAnimationComponent>();
-  flag.sprite_ = object.AddComponent<SpriteRenderer>();
-  return flag;
+  return holder.AddChild("Flag").AddComponent<FlagAnimationComponent>();
 }
 
 void FlagAnimationComponent::Raise(Factions faction) {
   if (faction <= Factions::Russet || faction == Factions::Blighted) {
     for (int frame = 0; frame < kFrames; ++frame) AnimSpriteSet[frame] = FlagPicture(faction, frame);
-    ShowFrame(frame_);
+    SetPicture(AnimSpriteSet[frame_]);
   }
   // Most flags are never raised, so the animator is made late; and it rests between raisings.
   if (!flagAnimator) {
@@ -45,9 +41,9 @@ void FlagAnimationComponent::Raise(Factions faction) {
   flagAnimator->SetTrigger("Flag Up");
 }
 
-void FlagAnimationComponent::ShowFrame(int frame) {
-  frame_ = frame;
-  if (!AnimSpriteSet[frame].empty()) sprite_->SetPicture(AnimSpriteSet[frame]);
+void FlagAnimationComponent::Draw(DrawList& list) {
+  if (picture() != AnimSpriteSet[frame_]) SetPicture(AnimSpriteSet[frame_]);
+  SpriteRenderer::Draw(list);
 }
 
 Routine GroupSpriteAnimationSystem::WaveFlags() {

@@ -5,17 +5,16 @@
 
 #include "factions/api/factions.h"
 #include "map/api/map_views.h"
-#include "platform/scene/component.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace Kolvane {
 
 class Animator;
-class SpriteRenderer;
 
 std::string FlagPicture(Factions faction, int frame);
 
 // The owner's flag on a tile.
-class FlagAnimationComponent : public Component {
+class FlagAnimationComponent : public SpriteRenderer {
  public:
   static constexpr int kFrames = 4;
 
@@ -24,13 +23,14 @@ class FlagAnimationComponent : public Component {
 
   // Changes to the faction's flag, if it has one, and runs it up the pole.
   void Raise(Factions faction);
-  void ShowFrame(int frame);
+  // Most flags are out of sight, so the picture is changed only when it is drawn.
+  void ShowFrame(int frame) { frame_ = frame; }
+  void Draw(DrawList& list) override;
 
   Ref<Animator> flagAnimator;
   std::array<std::string, kFrames> AnimSpriteSet;
 
  private:
-  Ref<SpriteRenderer> sprite_;
   int frame_ = 0;
 };
 

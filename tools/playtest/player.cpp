@@ -22,8 +22,6 @@
 namespace Kolvane {
 namespace {
 
-// Long frames, since nobody watches; a power of two, so that they add up to exact seconds.
-constexpr float kFrameSeconds = 1.0f / 16;
 constexpr double kLongestStandstill = 600;
 // In game seconds. A reload starts the running second again.
 constexpr double kLongestTick = 3;
@@ -58,7 +56,7 @@ void Player::PlaySeconds(int seconds) { PlayUntil(SecondOfCampaign() + seconds);
 
 void Player::PlayUntil(int second) {
   const float usualFrame = game_.host().frameSeconds();
-  game_.host().SetFrameSeconds(kFrameSeconds);
+  game_.host().SetFrameSeconds(frameSeconds_);
   int lastSecond = SecondOfCampaign();
   double lastTickAt = Time::RealNow();
   double lastTickInGameTime = Time::Now();

@@ -38,6 +38,7 @@ class Player {
   // The same for a second of the campaign, and for a number of game seconds.
   void PlayUntil(int second);
   void PlaySeconds(int seconds);
+  void SetFrameSeconds(float seconds) { frameSeconds_ = seconds; }
 
   const std::optional<CampaignEnding>& ending() const { return ending_; }
   bool IsOver() const { return ending_ || leftCampaign_; }
@@ -59,6 +60,8 @@ class Player {
   Generator dice_;  // apart from the game's
   Monkey monkey_{game_, dice_};
   int fitLeft_ = 0;  // actions
+  // Long frames, since nobody watches; a power of two, so that they add up to exact seconds.
+  float frameSeconds_ = 1.0f / 16;
   std::map<std::string, int> nextMoveAt_;
   std::optional<CampaignEnding> ending_;
   bool leftCampaign_ = false;

@@ -15,8 +15,6 @@
 namespace Kolvane {
 namespace {
 
-constexpr float kSecondsBetweenPreferenceSaves = 3;
-
 Host* currentHost = nullptr;
 bool quitRequested = false;
 bool debugRequested = false;
@@ -76,7 +74,7 @@ void FrameLoop::Update(float seconds) {
   Guard("The interface", Ui::Layout);
   host_.SetTextEntry(Input::textEntry());
   sincePreferencesSaved_ += seconds;
-  if (sincePreferencesSaved_ >= kSecondsBetweenPreferenceSaves) SavePreferences();
+  if (sincePreferencesSaved_ >= secondsBetweenPreferenceSaves) SavePreferences();
 }
 
 const DrawList& FrameLoop::Compose() {

@@ -22,6 +22,9 @@ class FrameLoop {
   // What the screen shows now.
   const DrawList& Compose();
 
+  // They are also saved whenever the player leaves the game.
+  float secondsBetweenPreferenceSaves = 3;
+
  private:
   void Update(float seconds);
   void Handle(HostEvent event);

@@ -6,6 +6,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/game_object.h"
 
 namespace Kolvane {
@@ -66,13 +67,31 @@ void AddToWorld(Renderer& renderer, std::vector<Item>& items) {
                             : Item{renderer.drawOrder(), &renderer, nullptr});
 }
 
+void Prefetch(const void* start, std::size_t bytes) {
+  constexpr std::size_t kCacheLine = 64;
+  for (std::size_t at = 0; at < bytes + kCacheLine; at += kCacheLine) {
+    __builtin_prefetch(static_cast<const char*>(start) + at);
+  }
+}
+
+// Culling spends its time waiting for memory, since a map's thousands of renderers lie all over the heap.
+void FetchAhead(const std::vector<Renderer*>& all, std::size_t index) {
+  constexpr std::size_t kLead = 16;
+  if (index + 2 * kLead >= all.size()) return;
+  Prefetch(all[index + 2 * kLead], sizeof(SpriteRenderer));
+  const Renderer& soon = *all[index + kLead];
+  if (soon.IsRunning()) Prefetch(&soon.object(), sizeof(GameObject));
+}
+
 }  // namespace
 
 void DrawWorld(DrawList& list) {
   const Rect view = Camera::MainViewBounds();
   std::vector<Item> items;
-  for (std::size_t i = 0; i < Renderer::All().size(); ++i) {
-    Renderer& renderer = *Renderer::All()[i];
+  const std::vector<Renderer*>& all = Renderer::All();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    FetchAhead(all, i);
+    Renderer& renderer = *all[i];
     if (renderer.IsRunning() && view.Overlaps(BoundsOf(renderer.LocalToWorld(), renderer.LocalBounds()))) {
       AddToWorld(renderer, items);
     }

@@ -48,7 +48,7 @@ class Survey {
   enum Subject { kEverything, kControls };
 
   explicit Survey(Subject subject = kEverything) : subject_(subject) {
-    for (Widget* root : WidgetTree::Roots()) {
+    for (Widget* root : roots_) {
       LayoutPass::Update(*root);
       Visit(*root, *root, 1);
     }
@@ -92,7 +92,7 @@ class Survey {
   }
 
   bool IsCovered(const Sighting& sighting) const {
-    const Widget* blocker = WidgetTree::BlockerAt(sighting.spot);
+    const Widget* blocker = WidgetTree::BlockerAt(sighting.spot, roots_);
     if (blocker == nullptr || drawingOrder_.at(blocker) <= drawingOrder_.at(sighting.widget)) return false;
     const bool sameList =
         sighting.scrolledOut != nullptr && IsInside(*blocker, *sighting.scrolledOut) &&
@@ -106,7 +106,7 @@ class Survey {
     const Rect area = sighting.inView;
     for (const Vec2 at : {Vec2{0.5f, 0.5f}, {0.15f, 0.5f}, {0.85f, 0.5f}, {0.5f, 0.1f}, {0.5f, 0.9f}}) {
       const Vec2 spot{area.x + area.width * at.x, area.y + area.height * at.y};
-      if (WidgetTree::ControlOf(WidgetTree::BlockerAt(spot)) != sighting.control) continue;
+      if (WidgetTree::ControlOf(WidgetTree::BlockerAt(spot, roots_)) != sighting.control) continue;
       sighting.spot = spot;
       return true;
     }
@@ -114,6 +114,7 @@ class Survey {
   }
 
   Subject subject_;
+  std::vector<Widget*> roots_ = WidgetTree::Roots();
   std::vector<Sighting> sightings_;
   std::unordered_map<const Widget*, size_t> drawingOrder_;
 };

@@ -101,8 +101,7 @@ void WidgetTree::Draw(Widget& widget, const Widget* parent, DrawList& list, Pain
   if (widget.enabled()) widget.DrawOverChildren(list, size, paint);
 }
 
-Widget* WidgetTree::BlockerAt(Vec2 point) {
-  const std::vector<Widget*> roots = Roots();
+Widget* WidgetTree::BlockerAt(Vec2 point, const std::vector<Widget*>& roots) {
   for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
     LayoutPass::Update(**root);
     if (Widget* blocker = BlockerIn(**root, nullptr, RootToScreen(**root).Inverse().Apply(point))) return blocker;

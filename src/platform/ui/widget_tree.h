@@ -23,7 +23,7 @@ class WidgetTree {
   static void FinishAnimations();
 
   // The topmost widget at the point that blocks taps.
-  static Widget* BlockerAt(Vec2 point);
+  static Widget* BlockerAt(Vec2 point, const std::vector<Widget*>& roots = Roots());
   // The control that a tap on this blocker goes to: itself, or the nearest one around it.
   static Control* ControlOf(Widget* blocker);
 

@@ -18,12 +18,13 @@ std::vector<Ref<WorldCanvas>> shown;
 }  // namespace
 
 std::vector<WorldCanvas*> WorldCanvas::Shown() {
-  std::vector<WorldCanvas*> canvases;
+  std::vector<std::pair<DrawOrder, WorldCanvas*>> ordered;
   for (const Ref<WorldCanvas>& canvas : shown) {
-    if (canvas) canvases.push_back(canvas.Get());
+    if (canvas) ordered.emplace_back(canvas->drawOrder(), canvas.Get());
   }
-  std::sort(canvases.begin(), canvases.end(),
-            [](const WorldCanvas* a, const WorldCanvas* b) { return a->drawOrder() < b->drawOrder(); });
+  std::sort(ordered.begin(), ordered.end());
+  std::vector<WorldCanvas*> canvases;
+  for (const auto& [order, canvas] : ordered) canvases.push_back(canvas);
   return canvases;
 }
 

@@ -58,11 +58,6 @@ Cell CellOf(const std::array<T, 4>& xs, const std::array<T, 4>& ys, std::size_t 
   return {xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
 }
 
-void SetTint(const Texture& texture, SDL_Color tint) {
-  SDL_SetTextureColorMod(texture.handle.get(), tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture.handle.get(), tint.a);
-}
-
 bool IsSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
@@ -191,7 +186,11 @@ void Painter::PaintUprightBand(const SDL_Rect& area, MaskOrder band, Color color
     if (i == 4 && solid) {
       Fill(cell, color);
     } else if (i != 4 || std::min(border.x, border.y) < corner) {
-      SDL_RenderCopy(renderer_, mask.handle.get(), &source, &cell);
+      if (wholePixelsOnly_) {
+        CopyToWholePixels(mask, &source, cell, SDL_FLIP_NONE, Faded(color));
+      } else {
+        SDL_RenderCopy(renderer_, mask.handle.get(), &source, &cell);
+      }
     }
   }
 }
@@ -257,12 +256,11 @@ void Painter::Copy(const Texture& texture, const SDL_Rect* source, const Rect& r
     const Rect area = BoundsOf(toPixels, rect);
     const auto flip = static_cast<SDL_RendererFlip>((toPixels.xAxis.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
                                                     (toPixels.yAxis.y < 0 ? SDL_FLIP_VERTICAL : 0));
-    const SDL_Rect snapped = Snapped(area);
     const SDL_FRect exact{area.x, area.y, area.width, area.height};
     if (!wholePixelsOnly_) {
       SDL_RenderCopyExF(renderer_, texture.handle.get(), source, &exact, 0, nullptr, flip);
-    } else if (!SDL_RectEmpty(&snapped)) {
-      SDL_RenderCopyEx(renderer_, texture.handle.get(), source, &snapped, 0, nullptr, flip);
+    } else {
+      CopyToWholePixels(texture, source, Snapped(area), flip, Faded(tint));
     }
     return;
   }
@@ -276,6 +274,18 @@ void Painter::Copy(const Texture& texture, const SDL_Rect* source, const Rect& r
   SDL_RenderCopyExF(renderer_, texture.handle.get(), source, &area,
                     std::atan2(toPixels.xAxis.y, toPixels.xAxis.x) * 180 / kPi, nullptr,
                     mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void Painter::CopyToWholePixels(const Texture& texture, const SDL_Rect* source, const SDL_Rect& area,
+                                SDL_RendererFlip flip, SDL_Color tint) {
+  if (SDL_RectEmpty(&area)) return;
+  if (std::max(area.w, area.h) > kLargestTexture) {
+    SDL_RenderCopyEx(renderer_, texture.handle.get(), source, &area, 0, nullptr, flip);
+    return;
+  }
+  const SDL_Rect part = source ? *source : SDL_Rect{0, 0, texture.width, texture.height};
+  const Texture& fitted = textures_.Fitted(texture, {part, area.w, area.h, flip, tint});
+  if (fitted.handle) SDL_RenderCopy(renderer_, fitted.handle.get(), nullptr, &area);
 }
 
 void Painter::Fill(const SDL_Rect& area, Color color) {

@@ -25,6 +25,8 @@ class Painter {
   void PaintUprightBand(const SDL_Rect& area, MaskOrder band, Color color);
 
   void Copy(const Texture& texture, const SDL_Rect* source, const Rect& rect, const Affine& toPixels, Color tint);
+  void CopyToWholePixels(const Texture& texture, const SDL_Rect* source, const SDL_Rect& area, SDL_RendererFlip flip,
+                         SDL_Color tint);
   void Fill(const SDL_Rect& area, Color color);
   SDL_Color Faded(Color color) const;
 

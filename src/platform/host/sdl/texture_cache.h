@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <tuple>
 
@@ -12,7 +13,19 @@ struct Texture {
   int width = 0;
   int height = 0;
   long lastUsed = 0;
+  long serial = 0;  // never used again
 };
+
+// A part of a texture, stretched, mirrored and tinted.
+struct Fitting {
+  SDL_Rect source;
+  int width;
+  int height;
+  SDL_RendererFlip flip;
+  SDL_Color tint;
+};
+
+void SetTint(const Texture& texture, SDL_Color tint);
 
 // Rasterises each order once, and forgets the textures that have gone out of use.
 class TextureCache {
@@ -28,6 +41,10 @@ class TextureCache {
     return entry->second;
   }
 
+  // The software renderer is several times quicker at a plain copy than at any other, so it gets copies that are fitted
+  // beforehand. They are kept for as long as every frame uses them.
+  const Texture& Fitted(const Texture& texture, const Fitting& fitting);
+
   void EndFrame();
 
  private:
@@ -35,10 +52,13 @@ class TextureCache {
   using Shelf = std::map<Order, Texture>;
 
   Texture Upload(const SdlSurface& surface);
+  Texture Fit(const Texture& texture, const Fitting& fitting);
   void ForgetUnusedSince(long frame);
 
   SDL_Renderer* renderer_;
   std::tuple<Shelf<PictureOrder>, Shelf<MaskOrder>, Shelf<TextOrder>> shelves_;
+  Shelf<std::array<long, 12>> fitted_;
+  long lastSerial_ = 0;
   long frame_ = 0;
   long pixels_ = 0;
 };
