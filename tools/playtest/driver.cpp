@@ -24,8 +24,6 @@ namespace {
 using Kind = HostEvent::Kind;
 
 constexpr double kPatienceSeconds = 3;
-// Simulated minutes pass in a moment, and the disk would set the pace.
-constexpr float kSecondsBetweenPreferenceSaves = 600;
 constexpr int kFramesToSettle = 3;
 constexpr int kFramesOfADrag = 16;
 constexpr CalendarTime kFirstMoment{2026, 1, 7, 12};
@@ -59,7 +57,6 @@ Driver::Driver(const DriverOptions& options) : host_(options.size), loop_(host_)
   if (options.verbose) Log::AddListener(PrintLog);
   Files::SetFolder(options.dataDir.empty() ? temporaryFolder_.emplace().path() : options.dataDir);
   Files::SetWaitsForDisk(false);
-  loop_.secondsBetweenPreferenceSaves = kSecondsBetweenPreferenceSaves;
   Preferences::Load();
   if (!options.firstLaunch) SkipFirstLaunch();
   Application::SetDebug(options.debug);

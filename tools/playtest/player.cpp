@@ -22,6 +22,8 @@
 namespace Kolvane {
 namespace {
 
+// Simulated minutes pass in a moment, and the disk would set the pace.
+constexpr float kSecondsBetweenPreferenceSaves = 600;
 constexpr double kLongestStandstill = 600;
 // In game seconds. A reload starts the running second again.
 constexpr double kLongestTick = 3;
@@ -57,6 +59,7 @@ void Player::PlaySeconds(int seconds) { PlayUntil(SecondOfCampaign() + seconds);
 void Player::PlayUntil(int second) {
   const float usualFrame = game_.host().frameSeconds();
   game_.host().SetFrameSeconds(frameSeconds_);
+  const float usualSaves = std::exchange(game_.loop().secondsBetweenPreferenceSaves, kSecondsBetweenPreferenceSaves);
   int lastSecond = SecondOfCampaign();
   double lastTickAt = Time::RealNow();
   double lastTickInGameTime = Time::Now();
@@ -72,6 +75,7 @@ void Player::PlayUntil(int second) {
     }
   }
   game_.host().SetFrameSeconds(usualFrame);
+  game_.loop().secondsBetweenPreferenceSaves = usualSaves;
 }
 
 void Player::NoteEnding() {
