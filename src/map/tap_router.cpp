@@ -98,7 +98,7 @@ void LabelButtons(RadialInfoComponent& ring, const Hex_Info& province) {
   } else if (NeedsQuarantine(province)) {
     ring.SetFace(*ring.buildButton, "Quarantine", "icons/quarantine");
   } else {
-    ring.SetFace(*ring.buildButton, "Build", "icons/build");
+    ring.SetFace(*ring.buildButton, "Build", province.building() != 0 ? "icons/upgrade" : "icons/build");
   }
 }
 

@@ -62,7 +62,7 @@ Node CheckboxFace(std::string name, const Node& mark) {
 
 TreeView::RowButtons BuildTreeRow(TreeView& tree, const TreeItem& item, int depth) {
   TreeView::RowButtons buttons;
-  const Node title = ListRow(item.icon.empty() ? Node() : Icon(item.icon), Label(item.title).Left().Grow())
+  const Node title = ListRow(item.icon.empty() ? Node() : Icon(item.icon, 84), Label(item.title).Left().Grow())
                          .Name(item.title)
                          .Tint(depth == 0 ? kSand : kCream)
                          .OnTap(nullptr);

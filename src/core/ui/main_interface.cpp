@@ -11,6 +11,7 @@ constexpr float kLeaderSize = 176;
 constexpr float kTileHeight = 152;
 constexpr float kEdge = 20;
 constexpr float kGap = 12;
+constexpr float kLabelledGap = 30;  // under a round button, whose label hangs below it
 constexpr Color kPanelShade = Palette::kDim.WithAlpha(0.4f);
 constexpr Color kSky = Color::FromRgb(0x8fd3dc);
 
@@ -60,9 +61,10 @@ Node BottomBar() {
 }
 
 Node MapButtons() {
-  return Stack(Slot(HudSlot::Alerts, Column()).Gap(kGap).Align(Alignment::End).At(Place::TopRight, -kEdge, kEdge),
-               Slot(HudSlot::MapViews, Column()).Gap(kGap).At(Place::BottomLeft, kEdge, -kEdge),
-               Slot(HudSlot::Tools, Column()).Gap(kGap).At(Place::BottomRight, -kEdge, -kEdge))
+  return Stack(
+             Slot(HudSlot::Alerts, Column()).Gap(kLabelledGap).Align(Alignment::End).At(Place::TopRight, -kEdge, kEdge),
+             Slot(HudSlot::MapViews, Column()).Gap(kGap).At(Place::BottomLeft, kEdge, -kEdge),
+             Slot(HudSlot::Tools, Column()).Gap(kGap).At(Place::BottomRight, -kEdge, -kEdge))
       .Name("Map Buttons");
 }
 

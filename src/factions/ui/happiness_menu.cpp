@@ -108,11 +108,9 @@ Happiness_Menu& Happiness_Menu::AddTo(GameObject& scene, MenuBase& purgeMenu) {
       Caption(Format(
           "Every point above {0} makes our troops stronger and our deity cheaper. Every point below does the opposite.",
           kNeutralHappiness)),
-      Spacer(),
       DangerButton("Big Spuder", "icons/spy")
           .Into(menu.EnterBigSpuderMenuButton)
           .OnTap(purgeMenu, &MenuBase::EnableMenu))
-      .Then([](Widget& sheet) { Node::Part(sheet, "Frame").EditLayout().growY = 1; })  // over all of the blanked map
       .OnClose(menu, &Happiness_Menu::DisableMenu)
       .Into(menu.panel)
       .Hidden()

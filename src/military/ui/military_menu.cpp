@@ -65,7 +65,7 @@ Node NotUnlocked(Military_Menu& menu) {
                 Label("Our thinkers have not got this far. Look for it in the military research tree."))
       .Justify(Alignment::Center)
       .Padding(80)
-      .Background(Palette::kSand, 28)
+      .Background(Palette::kSand, 14)
       .BlocksTaps()
       .Fill()
       .Into(menu.NotUnlockedPanel)

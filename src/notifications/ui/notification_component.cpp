@@ -27,7 +27,8 @@ Node PanelOf(NotificationComponent& panel) {
                       PrimaryButton("OK").Name("Dismiss").OnTap(panel, &NotificationComponent::off))
                    .Gap(32)
                    .Into(panel.NormalSection),
-               Column(Label().Into(panel.DecisionDescription), Option(panel, 0), Option(panel, 1), Option(panel, 2))
+               Column(Label().Margin(0, 0, 0, 12).Into(panel.DecisionDescription), Option(panel, 0), Option(panel, 1),
+                      Option(panel, 2))
                    .Into(panel.DecisionSection))
       .Inline()
       .Fill()

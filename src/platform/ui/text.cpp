@@ -13,6 +13,7 @@ namespace {
 constexpr Color kDarkOutline = Color::FromRgb(0x3a2618);
 constexpr Color kLightOutline = Color::FromRgb(0xf8edd3);
 constexpr float kSizeStep = 2;
+constexpr float kShortestLastLine = 0.3f;  // of the widest
 constexpr float kLeastBrightnessOnDark = 0.56f;
 
 // What a text lies on. Over the map or a picture that is unknown.
@@ -97,8 +98,20 @@ class Text::Setting {
       fitted.height = fitted.font.lineHeight() + LineStep(fitted.font) * static_cast<float>(lines - 1);
       fitted.fits = !fitted.wrapped.brokeWord && IsLowEnough(fitted, room.y);
       const bool fewEnough = style_.maxLines == 0 || lines <= style_.maxLines;
-      if ((fitted.fits && fewEnough) || fitted.font.size <= style_.minSize) return fitted;
+      if ((fitted.fits && fewEnough) || fitted.font.size <= style_.minSize) break;
       fitted.font.size = std::max(style_.minSize, fitted.font.size - kSizeStep);
+    }
+    if (style_.align == Alignment::Center) Balance(fitted);
+    return fitted;
+  }
+
+  // Narrows a centred text, within its number of lines, until no stray word stands alone at its end.
+  void Balance(Fitted& fitted) const {
+    WrappedText& best = fitted.wrapped;
+    while (best.lines.size() > 1 && best.lines.back().width < best.width * kShortestLastLine) {
+      WrappedText narrower = WrapText(runs_, fitted.font, best.width * 0.94f);
+      if (narrower.lines.size() != best.lines.size() || narrower.brokeWord || narrower.width >= best.width) return;
+      best = std::move(narrower);
     }
   }
 
