@@ -45,3 +45,16 @@ add_dependencies(test_window kolvane)
 # The online tests talk to a real HTTPS server on loopback.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib openssl)
 target_link_libraries(test_online PRIVATE PkgConfig::HTTPLIB)
+
+# Each contract header must compile on its own, so every one is included alone in a file of its own, without the
+# precompiled standard library.
+file(GLOB contracts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/*/api/*.h)
+set(sources)
+foreach(header IN LISTS contracts)
+  string(REPLACE "/" "_" name ${header})
+  file(CONFIGURE OUTPUT contracts/${name}.cpp CONTENT "#include \"${header}\"\n")
+  list(APPEND sources ${PROJECT_BINARY_DIR}/contracts/${name}.cpp)
+endforeach()
+add_library(contract_headers OBJECT ${sources})
+target_include_directories(contract_headers PRIVATE src)
+target_compile_options(contract_headers PRIVATE -O0)
