@@ -14,10 +14,14 @@
 #include "map/api/hex_info.h"
 #include "map/api/map_list.h"
 #include "map/api/touch_camera.h"
+#include "menu/api/data_transfer.h"
 #include "platform/animation/animator.h"
 #include "platform/base/format.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "playtest/campaign.h"
 #include "playtest/command.h"
@@ -35,6 +39,10 @@ constexpr int kFramesTimed = 2000;
 constexpr int kFramesPainted = 100;
 constexpr int kRepeats = 5;
 constexpr int kTrips = 20;
+constexpr int kMapsGenerated = 200;
+constexpr int kCrowdedMaps = 20;
+constexpr std::string_view kServiceStarts = "The service of type ";
+constexpr std::string_view kMapServiceStarts = "The service of type Hex_Gen is";
 
 using Samples = std::vector<double>;
 
@@ -139,6 +147,54 @@ double HeapGrowthOverTrips(Driver& game) {
   return travel(kTrips) - before;
 }
 
+// A map is made while its service starts, and that ends as the next service starts.
+Samples MapGenerationMs(const std::function<void(int map)>& start, int maps) {
+  Samples samples;
+  double began = -1;
+  const int listener = Log::AddListener([&](LogLevel, std::string_view message) {
+    if (!message.starts_with(kServiceStarts)) return;
+    if (began >= 0) samples.push_back(ProcessorMs() - began);
+    began = message.starts_with(kMapServiceStarts) ? ProcessorMs() : -1;
+  });
+  for (int map = 0; map < maps; ++map) start(map);
+  Log::RemoveListener(listener);
+  if (std::ssize(samples) != maps) throw PlayError("The map's service was not seen starting once for each map.");
+  return samples;
+}
+
+// As many cities and landmarks as the custom options allow, on maps of other seeds.
+Samples CrowdedMapGenerationMs(Driver& game, int seed) {
+  GameObject& carrier = Scenes::ActiveRoot().AddChild("Crowded Options");
+  Scenes::KeepAcrossScenes(carrier);
+  const Ref<DataTransferSingleton> before = DataTransferSingleton::Instance;
+  DataTransferSingleton::Instance = carrier.AddComponent<DataTransferSingleton>();
+  const auto options = MakeShared<GameModeCustomizationOptions>();
+  options->cityGenerationCount = 1000;
+  options->monumentProbability = 1000;
+  DataTransferSingleton::Instance->customGameModeOptions = options;
+  Samples samples = MapGenerationMs(
+      [&](int map) {
+        Random::Seed(seed + map);
+        StartCampaign(game, GameModes::Custom);
+      },
+      kCrowdedMaps);
+  DataTransferSingleton::Instance = before;
+  carrier.Destroy();
+  return samples;
+}
+
+void MeasureMapGeneration(Driver& game, int seed, Figures& figures) {
+  const Samples standard = MapGenerationMs(
+      [&](int map) {
+        Random::Seed(seed + map);
+        StartCampaign(game);
+      },
+      kMapsGenerated);
+  figures.Add("map_generation_ms", Percentile(standard, 50));
+  figures.Add("map_generation_max_ms", std::ranges::max(standard));
+  figures.Add("crowded_map_generation_max_ms", std::ranges::max(CrowdedMapGenerationMs(game, seed)));
+}
+
 double PeakMemoryMb() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -176,6 +232,7 @@ int Bench(CommandLine& line) {
   Animator::SetPosing(true);
   figures.Add("load_ms", MedianMsOf(untilShown([&] { ContinueCampaign(game); })));
   figures.Add("trips_heap_growth_kb", HeapGrowthOverTrips(game));
+  MeasureMapGeneration(game, options.seed, figures);
   figures.Add("peak_rss_mb", PeakMemoryMb());
   figures.Print();
   return 0;
