@@ -57,9 +57,12 @@ bool NeedsQuarantine(const Hex_Info& province) {
   return !province.ModifierCanBuild() && province.IsBlighted() && GetData<BuildingData>().clearBlightAllowed;
 }
 
-bool IsBesieged(const Hex_Info& province) {
-  return province.city() && province.beingAttacked() && GetSystem<ISiegeHandler>().GetActiveSiege(province);
+Ref<Siege_Script> SiegeOf(const Hex_Info& province) {
+  if (!province.city() || !province.beingAttacked()) return nullptr;
+  return GetSystem<ISiegeHandler>().GetActiveSiege(province);
 }
+
+bool IsBesieged(const Hex_Info& province) { return bool(SiegeOf(province)); }
 
 bool InPlayersReach(const Hex_Info& province) {
   return GetSystem<IPlayerTargets>().IsAvailableTarget(province) ||
@@ -67,7 +70,8 @@ bool InPlayersReach(const Hex_Info& province) {
 }
 
 Offers OffersFor(const Hex_Info& province) {
-  if (IsBesieged(province)) return {.attack = true};
+  // Reinforcements wait while a wave is being fought.
+  if (const auto siege = SiegeOf(province)) return {.attack = !siege->BattleGoingOn()};
   if (province.beingSpied() || (province.IsUnclaimed() && province.construction())) return {};
   if (province.IsPlayers()) {
     const bool canWork = province.ModifierCanBuild() || (NeedsQuarantine(province) && HasFreeBuilder());

@@ -196,6 +196,11 @@ TEST_F(TappingTest, TheAttackButtonOpensTheMenuThatFitsTheProvince) {
   GetSystem<ISiegeHandler>().CreateNewSiege(border, ArmyClass(Factions::Russet, {50, 0, 0}));
   game.Tap("Leave");
   expectOpens("Reinforce", menus.reinforceMenu);
+
+  GetSystem<ISiegeHandler>().GetActiveSiege(border)->TimeLeft()->BattleGoingOn = true;
+  GetSystem<ITapSystem>().TapTarget(border.object());
+  game.Expect("Info");
+  EXPECT_FALSE(game.CanTap("Reinforce")) << "while a wave is fought";
 }
 
 TEST_F(TappingTest, AMissileTapOnlyAimsEvenUnderTheFog) {
