@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::string_view kChangedByLoading[] = {
     // A faction that has grown into known land counts as met.
-    "FactionData.discovered: 0 -> 1",
+    ".discovered: 0 -> 1",
     // Dejima notes her first tier only then.
     "DeityInfo.previousLevel: 0 -> 1",
 };

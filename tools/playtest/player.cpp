@@ -45,9 +45,13 @@ std::vector<Ui::TapTarget> ControlsInReach() {
 bool IsAnswer(const Ui::TapTarget& control) { return Contains(kAnswers, control.name); }
 
 // Whatever holds the pause lies over the main interface, or hides it.
+// The guide has a page called "Sacrifice" too, but none called "Overview".
 bool MainInterfaceIsInReach() {
-  return std::ranges::any_of(ControlsInReach(),
-                             [](const Ui::TapTarget& control) { return control.name == "Sacrifice"; });
+  const std::vector<Ui::TapTarget> controls = ControlsInReach();
+  const auto inReach = [&controls](std::string_view tile) {
+    return std::ranges::any_of(controls, [tile](const Ui::TapTarget& control) { return control.name == tile; });
+  };
+  return inReach("Sacrifice") && inReach("Overview");
 }
 
 }  // namespace
