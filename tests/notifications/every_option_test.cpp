@@ -19,6 +19,13 @@ struct Choice {
 };
 using Path = std::vector<Choice>;
 
+// Whom the player has chosen decides which dialogues open and which replies they offer, so each path is played twice.
+struct Past {
+  Factions rival;
+  Factions ally;
+};
+constexpr Past kPasts[] = {{Factions::Red, Factions::Green}, {Factions::Purple, Factions::Fingerling}};
+
 // Adds paths from the root that between them take each option of this node and of all behind it.
 void CollectPaths(const DecisionGraph& tree, int index, Path path, std::set<int>& seen, std::vector<Path>& paths) {
   const DecisionNode& node = tree.nodes[index];
@@ -39,12 +46,13 @@ class EveryOption : public EventTest, public testing::WithParamInterface<std::st
   void SetUp() override {}
 
   // Tells how many replies the widest of its dialogues offered.
-  int PlayPath(const Path& path, int reply) {
+  int PlayPath(const Path& path, const Past& past, int reply) {
     NewCampaign();
-    GiveThePlayerAPast();
+    GiveThePlayerA(past);
     int mostReplies = 0;
     for (const auto& [node, option] : path) {
-      ErrorWatch::SetContext(Format("{0}, option {1}, reply {2}", node->where, option, reply));
+      ErrorWatch::SetContext(
+          Format("{0}, option {1}, reply {2}, allied to {3}", node->where, option, reply, EnumName(past.ally)));
       Take(*node, option);
       mostReplies = std::max(mostReplies, AnswerEverything(reply));
     }
@@ -55,12 +63,12 @@ class EveryOption : public EventTest, public testing::WithParamInterface<std::st
   }
 
  private:
-  void GiveThePlayerAPast() {
+  void GiveThePlayerA(const Past& past) {
     DataReference::SetDay(16);
     DataReference::SetPlayerPotatoCount(200000);
-    GetSystem<IManagePlayerRivalry>().SetLocalChosenFaction(Factions::Red);
+    GetSystem<IManagePlayerRivalry>().SetLocalChosenFaction(past.rival);
     GetSystem<IManagePlayerRivalry>().DecideRival();
-    GetSystem<IManagePlayerAlignment>().FinalizeAlignment(Factions::Green);
+    GetSystem<IManagePlayerAlignment>().FinalizeAlignment(past.ally);
     AnswerEverything(0);
   }
 
@@ -87,8 +95,12 @@ TEST_P(EveryOption, CanBeTaken) {
   std::vector<Path> paths;
   std::set<int> seen;
   CollectPaths(DecisionTrees::Get(GetParam()), 0, {}, seen, paths);
-  for (const Path& path : paths) {
-    for (int reply = 0, replies = 1; reply < replies; ++reply) replies = std::max(replies, PlayPath(path, reply));
+  for (const Past& past : kPasts) {
+    for (const Path& path : paths) {
+      for (int reply = 0, replies = 1; reply < replies; ++reply) {
+        replies = std::max(replies, PlayPath(path, past, reply));
+      }
+    }
   }
 }
 
