@@ -76,5 +76,25 @@ TEST_F(RecordsTest, LeadersSpeakAtTheFirstMeetingAndTheFirstAttackOnly) {
   EXPECT_EQ(AnswerPopups(game), 0);
 }
 
+TEST_F(RecordsTest, AFactionIsMetWhereItTakesAKnownProvinceAndAReloadAgrees) {
+  const auto known = [](const Ref<Hex_Info>& province) { return province->knownOnMap(); };
+  const ProvinceList& wild = LandOf(NoFaction);
+  const auto seen = std::ranges::find_if(wild, known);
+  const auto unseen = std::ranges::find_if_not(wild, known);
+  ASSERT_NE(seen, wild.end());
+  ASSERT_NE(unseen, wild.end());
+  Hex_Info& seenProvince = **seen;
+  Hex_Info& unseenProvince = **unseen;
+  FactionOf(Green).discovered = false;
+  FactionOf(Purple).discovered = false;
+
+  unseenProvince.FactionChange(Purple);
+  seenProvince.FactionChange(Green);
+  EXPECT_FALSE(FactionOf(Purple).discovered);
+  EXPECT_TRUE(FactionOf(Green).discovered);
+  Reload();
+  EXPECT_TRUE(FactionOf(Green).discovered);
+}
+
 }  // namespace
 }  // namespace Kolvane

@@ -57,6 +57,8 @@ void Hex_Info::FactionChange(Factions faction) {
   }
   changeValue(ToInt(faction), 0);
   army()->Faction = faction;
+  // The player sees the new owner at once, as a load would find it.
+  if (knownOnMap()) FactionTable()[faction]->SetDiscoveredByPlayer(true);
   AttemptChangeBorders(faction);
   AttemptChangeFlag(faction);
 }
