@@ -34,6 +34,7 @@ class RenderTest : public GameTest {
   GameObject& root = Scenes::ActiveRoot();
 };
 
+// A taller or wider canvas shows more of the world, at the same size.
 TEST_F(RenderTest, TheCanvasGrowsToTheWindowAndThenGetsBars) {
   const struct {
     WindowSize window;
@@ -48,6 +49,8 @@ TEST_F(RenderTest, TheCanvasGrowsToTheWindowAndThenGetsBars) {
     EXPECT_EQ(Screen::size(), canvas);
     EXPECT_EQ(Screen::viewport(), viewport);
     EXPECT_EQ(Screen::FromWindow(viewport.center()), canvas / 2);
+    EXPECT_EQ(Camera::WorldToCanvas({1, 1}) - Camera::WorldToCanvas({0, 0}), Vec2(192, -192));
+    EXPECT_EQ(Camera::WorldToCanvas({0, 0}), canvas / 2);
   }
 }
 

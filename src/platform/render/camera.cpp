@@ -26,7 +26,8 @@ Ref<Camera> Camera::Main() {
 Affine Camera::MainView() {
   const Ref<Camera> camera = Main();
   const Vec2 centre = camera ? camera->object().position().xy() : Vec2{};
-  const float scale = Screen::size().y / 2 / (camera ? camera->orthographicSize : kDefaultSize);
+  // The world keeps its size on every canvas: a taller or a wider window shows more of it.
+  const float scale = Screen::kDesignHeight / 2 / (camera ? camera->orthographicSize : kDefaultSize);
   return Scaling({scale, -scale}, Screen::size() / 2) * Translation(-centre);
 }
 

@@ -18,7 +18,7 @@ class Camera : public Component {
   static Vec2 WorldToCanvas(Vec2 place);
   static Vec2 CanvasToWorld(Vec2 point);
 
-  float orthographicSize = kDefaultSize;  // half the height in view, in world units
+  float orthographicSize = kDefaultSize;  // half the height in view on a 9:16 canvas, in world units
   Color background = kBlack;
   bool isMain = true;
 
