@@ -41,6 +41,7 @@ add_test(NAME Play.gallery COMMAND playtest gallery gallery)
 set_tests_properties(Play.content Play.gallery PROPERTIES LABELS play)
 
 add_dependencies(test_window kolvane)
+add_dependencies(test_notifications playtest)
 
 # The online tests talk to a real HTTPS server on loopback.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib openssl)

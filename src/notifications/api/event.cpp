@@ -118,14 +118,15 @@ FollowUpEvent::FollowUpEvent(std::string title, int seconds, PulseTag pulse)
 const std::vector<EventClass>& EventClasses() { return MutableEventClasses(); }
 
 // Kept sorted, since the order in which files are initialised is the linker's and would change the windows.
+// The order decides who draws which random number, so it must not depend on where a file was compiled: the
+// file is kept from "src/" on, which also lets reports name it as it stands in any checkout.
 void AddEventClass(const EventClass& eventClass) {
   std::vector<EventClass>& classes = MutableEventClasses();
-  // The order decides who draws which random number, so it must not depend on where a file was compiled.
-  const auto fileOf = [](const EventClass& entry) {
-    const std::string_view path = entry.file;
-    return path.substr(path.rfind("/src/") + 1);
-  };
-  classes.insert(std::ranges::upper_bound(classes, fileOf(eventClass), {}, fileOf), eventClass);
+  EventClass kept = eventClass;
+  const std::size_t src = std::string_view(kept.file).rfind("/src/");
+  if (src != std::string_view::npos) kept.file += src + 1;
+  const auto fileOf = [](const EventClass& entry) { return std::string_view(entry.file); };
+  classes.insert(std::ranges::upper_bound(classes, fileOf(kept), {}, fileOf), kept);
 }
 
 }  // namespace Kolvane

@@ -104,7 +104,7 @@ class FollowUpEvent : public DecisionClassBasisMethods {
 };
 
 struct EventClass {
-  const char* file;
+  const char* file;  // from "src/" on
   const std::type_info* type;
   std::unique_ptr<IGameNotification> (*create)();
 };

@@ -8,6 +8,7 @@
 #include "notifications/incidents.h"
 #include "notifications/tree_manager.h"
 #include "notifications/ui/notification_component.h"
+#include "platform/base/errors.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/storage/assets.h"
@@ -69,18 +70,31 @@ struct SourceLine {
   std::string text;
 };
 
+namespace fs = std::filesystem;
+
+// Beside the assets, or above the program when the assets checked are a copy kept elsewhere.
+fs::path SourceFolder(const fs::path& assets) {
+  std::error_code ignored;
+  if (fs::is_directory(assets.parent_path() / "src", ignored)) return assets.parent_path() / "src";
+  const fs::path program = fs::read_symlink("/proc/self/exe", ignored);
+  for (fs::path place = program.parent_path(); place.has_relative_path(); place = place.parent_path()) {
+    if (fs::is_directory(place / "src" / "notifications", ignored)) return place / "src";
+  }
+  throw Error("The game's sources are not beside the assets or above the program, so no rule can be read.");
+}
+
 // Rules name their trees in quotation marks, in the code or in its data.
 std::vector<SourceLine> LinesWithQuotes() {
-  const std::filesystem::path assets = std::filesystem::canonical(Assets::folder());
+  const fs::path assets = fs::canonical(Assets::folder());
   std::vector<SourceLine> lines;
-  for (const std::filesystem::path& folder : {assets / "data", assets.parent_path() / "src"}) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+  for (const fs::path& folder : {assets / "data", SourceFolder(assets)}) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
       if (!entry.is_regular_file()) continue;
       std::ifstream file(entry.path());
       for (std::string line; std::getline(file, line);) {
         const bool givesEventTitle = ContainsText(line, "() : ") || Trim(line).starts_with(": ");
         if (!ContainsText(line, "\"") || givesEventTitle || Trim(line).starts_with("//")) continue;
-        lines.push_back({entry.path().lexically_relative(assets.parent_path()).string(), line});
+        lines.push_back({entry.path().lexically_relative(folder.parent_path()).string(), line});
       }
     }
   }
