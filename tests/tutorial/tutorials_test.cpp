@@ -6,6 +6,7 @@
 #include "construction/api/building_data.h"
 #include "core/api/data_handler.h"
 #include "core/api/extension_methods.h"
+#include "core/api/game_state.h"
 #include "core/api/happiness_data.h"
 #include "core/api/menu_manager.h"
 #include "core/api/tutorial_system.h"
@@ -16,6 +17,7 @@
 #include "military/api/military_data.h"
 #include "notifications/api/notify.h"
 #include "platform/base/containers.h"
+#include "platform/base/format.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/analytics.h"
@@ -151,6 +153,43 @@ TEST_F(Tutorials, TheBackKeyAtEveryStageAtWorstRepeatsTheLesson) {
   });
   ExpectEverythingLearnt();
   ExpectAFreeGame();
+}
+
+// The game saves as it quits, and the player comes back through the menu's Continue. Each evening is a process of its
+// own, as a quit ends the one it happens in.
+TEST_F(Tutorials, QuittingAtAnyStageLeavesACampaignThatGoesOn) {
+  const auto inItsOwnProcess = [this](const std::function<void()>& evening) {
+    const auto run = [&] {
+      Preferences::Load();
+      evening();
+      _exit(HasFailure());
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
+  };
+  Preferences::Save();
+  for (const Tutorial& tutorial : {kMain, kRivalry, kSiege}) {
+    const int stages = Count(LoadTutorial(tutorial.index).stages);
+    for (int stage = 0; stage < stages && !HasFailure(); ++stage) {
+      SCOPED_TRACE(Format("tutorial {0}, stage {1}", tutorial.index, stage));
+      inItsOwnProcess([&] {
+        tutorial.start(game);
+        FollowTutorial(game, [&] { return TutorialStageIndex() >= stage; });
+        game.Quit();
+      });
+      inItsOwnProcess([&] {
+        game.Launch();
+        game.Tap("Continue");
+        game.WaitUntil("the campaign", [] { return Scenes::Active().name == kGameScene; });
+        // An unfinished lesson of the rivals begins again once the news of their choices has been read.
+        for (int second = 0; second < 3; ++second) {
+          game.Wait(1);
+          AnswerPopups(game);
+          FollowTutorial(game);
+        }
+        ExpectAFreeGame();
+      });
+    }
+  }
 }
 
 // The stages that have something open or under way.
