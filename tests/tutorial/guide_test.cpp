@@ -134,6 +134,13 @@ TEST_F(GuideTest, QuotesTheFiguresOfANewCampaign) {
       {"Happiness", Format("recovers by {0} a day, up to {1}", mood.happinessRegenValue, mood.happinessRegenLimit)},
       {"Missions", Format("{0} seconds Counts the garrison, to within {1}%", spies.staticTime[1], spies.accuracy)},
       {"Missions", Format("{0}% chance to remove {1}%", spies.assassinationChance, spies.assassinationDevastation)},
+      {"Missions", Format("{0} seconds Lifts the fog", spies.staticTime[SpyMission::kExploration])},
+      {"Missions", Format("{0} seconds 30%", spies.staticTime[SpyMission::kAssassination])},
+      {"Missions", Format("{0} seconds Steals", spies.staticTime[SpyMission::kResearch])},
+      {"Special Missions", Format("{0} seconds 1 chance", spies.staticTime[SpyMission::kDiplomatic])},
+      {"Special Missions", Format("{0} seconds in your rival's", spies.staticTime[SpyMission::kRivalGeneration])},
+      {"Special Missions", Format("{0} seconds in your ally's", spies.staticTime[SpyMission::kAlignmentGeneration])},
+      {"Special Missions", Format("{0} seconds Gives the province", spies.staticTime[SpyMission::kBlightInfection])},
       {"Exploitation", Format("{0} potatoes", GetData<BuildingData>().exploitDevelopmentRate)}};
   for (const auto& [title, quote] : quotes) {
     Open(title);
