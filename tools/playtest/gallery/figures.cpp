@@ -13,8 +13,10 @@ void ShowMotions(Driver&) {
   const std::vector<std::string> characters = {"leader_Russet", "dave", "leader_Red", "", "troop_Infantry", "general"};
   std::vector<Ref<FigureView>> views;
   std::vector<Node> cells;
+  // Weapons swing out to the right, so each figure stands left of its cell's middle.
+  const auto leftOfMiddle = [](FigureView& view) { view.origin.x = 0.4f; };
   for (const PotatoMotion motion : motions)
-    cells.push_back(Column(Figure(250, 2.6f).Into(views), Caption(EnumName(motion))));
+    cells.push_back(Column(Figure(250, 3).Set<FigureView>(leftOfMiddle).Into(views), Caption(EnumName(motion))));
   Page("Motions", Grid(4, cells)).Build(Scenes::ActiveRoot());
 
   for (size_t i = 0; i < motions.size(); ++i) {
