@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/api/periodic_rng.h"
 #include "support/event_test.h"
 
@@ -69,6 +71,14 @@ TEST_F(Gates, ThePulseGrowsOnceASecondAndFallsWithAResult) {
   event.NotificationResult(0);
   EXPECT_FALSE(event.PulseAllowed());
   EXPECT_EQ(Gated::pulse().Modulus, 0);
+
+  // Some thousands of seconds without an event take the pressure past the largest float, and it must go on passing.
+  Gated::pulse().Modulus = std::numeric_limits<float>::max();
+  for (const int sec : {42, 41}) {
+    SetClock(2, sec);
+    EXPECT_TRUE(event.PulseAllowed()) << sec;
+    EXPECT_EQ(Gated::pulse().Modulus, std::numeric_limits<float>::infinity());
+  }
 }
 
 TEST_F(Gates, TheTimerCountsFromItsFirstAskingAndThenStartsOver) {
