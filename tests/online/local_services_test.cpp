@@ -69,6 +69,18 @@ TEST_F(LocalServices, ACloudFailureGivesTheButtonsBackAndSaysWhyForTenSeconds) {
   EXPECT_FALSE(game.Shows("could not be saved"));
 }
 
+TEST_F(LocalServices, ACloudThatNeverOpensStillGivesTheButtonsBack) {
+  Files::Write("in the way", "");
+  setenv("KOLVANE_CLOUD_FOLDER", (Files::PathOf("in the way") + "/cloud").c_str(), 1);
+  ExpectError("Open cloud saved game failed");
+  ExpectError("The localCloudGame could not be accessed");
+  game.Launch();
+  Play("tap Cloud\nexpect could not be reached\nwait 11\ntap Load from Cloud\nexpect could not be reached");
+  EXPECT_TRUE(game.CanTap("Save to Cloud") && !game.Shows("Waiting"));
+  Play("tap Save to Cloud\nexpect could not be reached");
+  EXPECT_TRUE(game.CanTap("Load from Cloud") && !game.Shows("Waiting"));
+}
+
 TEST_F(LocalServices, TheConsentDecisionGoesByRegionAndHistory) {
   using enum ConsentStatus;
   const std::tuple<const char*, int, ConsentStatus, bool, ConsentStatus> cases[] = {
