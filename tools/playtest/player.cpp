@@ -99,7 +99,7 @@ void Player::Step() {
   if (kind_ == PlayerKind::monkey && TutorialOn()) return ObeyTutorial(game_);
   if (Time::IsPaused()) return CloseScreen();
   if (kind_ == PlayerKind::monkey) return PlayTheMonkey();
-  if (kind_ == PlayerKind::steady) MakeMoves();
+  if (kind_ == PlayerKind::steady || !alsoMakes_.empty()) MakeMoves();
   game_.RunFrames();
 }
 
@@ -131,6 +131,7 @@ void Player::CloseScreen() {
 
 void Player::MakeMoves() {
   for (const Move& move : Register<Move>::All()) {
+    if (kind_ == PlayerKind::idle && std::ranges::find(alsoMakes_, move.name) == alsoMakes_.end()) continue;
     int& dueAt = nextMoveAt_[move.name];
     if (Time::IsPaused() || SecondOfCampaign() < dueAt) continue;
     // A special event opens its menu by itself, and time goes on beneath it.

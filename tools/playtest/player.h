@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "capital/api/victory.h"
 #include "platform/base/enums.h"
@@ -39,6 +40,8 @@ class Player {
   void PlayUntil(int second);
   void PlaySeconds(int seconds);
   void SetFrameSeconds(float seconds) { frameSeconds_ = seconds; }
+  // An `idle` player that also makes these moves, by their names, as they fall due.
+  void AlsoMake(std::vector<std::string> moves) { alsoMakes_ = std::move(moves); }
 
   const std::optional<CampaignEnding>& ending() const { return ending_; }
   bool IsOver() const { return ending_ || leftCampaign_; }
@@ -63,6 +66,7 @@ class Player {
   // Long frames, since nobody watches; a power of two, so that they add up to exact seconds.
   float frameSeconds_ = 1.0f / 16;
   std::map<std::string, int> nextMoveAt_;
+  std::vector<std::string> alsoMakes_;
   std::optional<CampaignEnding> ending_;
   bool leftCampaign_ = false;
   int stepsWhilePaused_ = 0;

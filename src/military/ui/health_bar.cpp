@@ -11,19 +11,21 @@
 namespace Kolvane {
 namespace {
 
-Node HealthBarFace(HealthBar_Component& bar) {
+// The player's side fills green and the enemy's red, whichever side attacks.
+Node HealthBarFace(HealthBar_Component& bar, bool ours) {
   const Node die = Stack(Heading("0").Into(bar.dieText))
                        .Size(64, 56)
                        .Background(kWhite, 14)
                        .Border(Palette::kInk, 4)
                        .AlignSelf(Alignment::Center)
                        .Into(bar.dieObject);
-  const Node plate = Column(Heading().FontSize(30).Lines(1).Into(bar.healthText),
-                            ProgressBar().Height(22).MinWidth(0).Into(bar.greenStrip))
-                         .Background(Palette::kPaper, 16)
-                         .Border(Palette::kInk, 4)
-                         .Padding(10, 4, 10, 10)
-                         .Gap(0);
+  const Node plate =
+      Column(Heading().FontSize(30).Lines(1).Into(bar.healthText),
+             ProgressBar(ours ? Palette::kGo : Palette::kDanger).Height(22).MinWidth(0).Into(bar.greenStrip))
+          .Background(Palette::kPaper, 16)
+          .Border(Palette::kInk, 4)
+          .Padding(10, 4, 10, 10)
+          .Gap(0);
   return Column(die, plate).Gap(2).Justify(Alignment::End).Size(190, 150).InWorld();
 }
 
@@ -58,7 +60,10 @@ HealthBar_Component& AddHealthBar(Battle_Potato_Script& brawler, Battle_Script& 
     bar.guiCamera = Camera::Main();
     bar.attacker = side == BattleSide::Attacker;
     // Outwards, so that the two bars keep clear of each other.
-    HealthBarFace(bar).Build(object)->SetLocalPosition({bar.attacker ? 0.3f : -0.3f, 0.7f});
+    const ArmyClass& army = bar.attacker ? *battle.BattleInfo->attackerTroops : *battle.BattleInfo->defenderTroops;
+    HealthBarFace(bar, army.Faction == Factions::Russet)
+        .Build(object)
+        ->SetLocalPosition({bar.attacker ? 0.3f : -0.3f, 0.7f});
     object.AddComponent<Automatic_Renderer_Reference_Component>();
     bar.setHealth();
   };

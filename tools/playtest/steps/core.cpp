@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+
 #include "core/api/data_handler.h"
 #include "core/api/debug_commands.h"
+#include "platform/base/format.h"
 #include "platform/base/numbers.h"
 #include "playtest/campaign.h"
 #include "playtest/player.h"
@@ -19,6 +24,21 @@ void PassDays(Driver& game, Rest days) {
   Player(game, PlayerKind::idle).PlayUntilDay(DataReference::Day() + ParseInt(days));
 }
 
+// Pop-ups meanwhile get their last answer, usually the refusal, and the moves named after the seconds are made.
+void PassSeconds(Driver& game, Rest rest) {
+  std::istringstream words(rest);
+  int seconds = 0;
+  if (!(words >> seconds)) throw PlayError("play wants a number of seconds.");
+  const std::vector<std::string> moves{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+  for (const std::string& name : moves) {
+    if (std::ranges::none_of(Register<Move>::All(), [&](const Move& move) { return move.name == name; }))
+      throw PlayError(Format("No move is called \"{0}\".", name));
+  }
+  Player player(game, PlayerKind::idle);
+  player.AlsoMake(moves);
+  player.PlaySeconds(seconds);
+}
+
 void Debug(Driver& game, Rest command) {
   RunDebugCommand(command);
   game.RunFrames();
@@ -27,6 +47,7 @@ void Debug(Driver& game, Rest command) {
 const Register<Opening> kNew({"--new", "MODE DIFFICULTY", OpenNewCampaign});
 const Register<Opening> kContinue({"--continue", "", [](Driver& game, Values) { ContinueCampaign(game); }});
 const Register<Step> kDays({"days", "N", PassDays});
+const Register<Step> kPlay({"play", "SECONDS [MOVE...]", PassSeconds});
 const Register<Step> kDebug({"debug", "COMMAND [NUMBER]", Debug});
 const Register<Step> kReload({"reload", "", [](Driver& game, Rest) { SaveAndReload(game); }});
 
