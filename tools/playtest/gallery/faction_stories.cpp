@@ -1,4 +1,5 @@
 // The longest words of the factions' stories, which are in their classes and so escape the trees' check for fit.
+#include "factions/api/relations.h"
 #include "map/api/hex_info.h"
 #include "map/api/map_list.h"
 #include "notifications/api/event_effects.h"
@@ -10,9 +11,9 @@
 namespace Kolvane {
 namespace {
 
-void Choose(Driver& game, const std::string& title) {
+void Choose(Driver& game, const std::string& title, int option = 0) {
   AnswerPopups(game);
-  GetSystem<INotificationSystem>().DecisionGenerator().ResultAction().at(title)(0);
+  GetSystem<INotificationSystem>().DecisionGenerator().ResultAction().at(title)(option);
 }
 
 void ShowRoyalPlea(Driver& game) {
@@ -31,8 +32,16 @@ void ShowMissedChance(Driver& game) {
   Choose(game, "Greens Desire to Join");
 }
 
+// The envoy's three long replies, which an ally of the Greens must choose between.
+void ShowGreenEnvoy(Driver& game) {
+  GetSystem<IManagePlayerAlignment>().FinalizeAlignment(Factions::Green);
+  Choose(game, "Green Political Instability", 1);
+  AnswerNotification(game);
+}
+
 const Register<GalleryEntry> kRoyal({"events-royal-plea", InCampaign, ShowRoyalPlea});
 const Register<GalleryEntry> kRebels({"events-rebels-plea", InCampaign, ShowRebelsPlea});
+const Register<GalleryEntry> kEnvoy({"events-green-envoy", InCampaign, ShowGreenEnvoy});
 const Register<GalleryEntry> kMissed({"events-missed-chance", InCampaign, ShowMissedChance});
 
 }  // namespace
