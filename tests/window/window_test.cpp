@@ -74,11 +74,14 @@ struct Witness : Component {
     wentBack = wentBack || Input::Pressed(Key::Back);
   }
   void OnQuit() override { quit = true; }
+  void OnFocus(bool focused) override { (focused ? gainedFocus : lostFocus) = true; }
 
   Vec2 dragged;
   float pinched = 0;
   bool wentBack = false;
   bool quit = false;
+  bool lostFocus = false;
+  bool gainedFocus = false;
 };
 
 class WindowTest : public testing::Test {
@@ -96,12 +99,12 @@ class WindowTest : public testing::Test {
   TemporaryFolder data;
 };
 
-TEST_F(WindowTest, TheMouseTheKeysAndATerminationSignalReachTheScene) {
+TEST_F(WindowTest, TheMouseTheKeysTheFocusAndATerminationSignalReachTheScene) {
   setenv("SDL_RENDER_DRIVER", "software", 1);
   setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
   const std::unique_ptr<Host> window = OpenWindow({270, 480});
   FrameLoop loop(*window);
-  const auto& witness = Scenes::ActiveRoot().AddComponent<Witness>();
+  auto& witness = Scenes::ActiveRoot().AddComponent<Witness>();
   int clicks = 0;
   Scenes::ActiveRoot().AddComponent<HitArea>(HitShape::Circle(1)).clicked.Connect([&] { ++clicks; });
   const auto after = [&](const std::string& action, const std::function<bool()>& done) {
@@ -116,6 +119,11 @@ TEST_F(WindowTest, TheMouseTheKeysAndATerminationSignalReachTheScene) {
   }));
   EXPECT_TRUE(after("click 5", [&] { return witness.pinched > 0; }));
   EXPECT_TRUE(after("search --name Kolvane windowfocus key Escape", [&] { return witness.wentBack; }));
+  // Hiding the window takes its focus away.
+  EXPECT_FALSE(witness.lostFocus);
+  witness.gainedFocus = false;
+  EXPECT_TRUE(after("search --name Kolvane windowunmap", [&] { return witness.lostFocus; }));
+  EXPECT_TRUE(after("search --name Kolvane windowmap --sync windowfocus", [&] { return witness.gainedFocus; }));
 
   raise(SIGTERM);
   loop.RunFrame();
