@@ -147,6 +147,17 @@ TEST_F(SiegeTest, ReinforcementsAndABarrageByTaps) {
   EXPECT_LT(record.TotalSeconds(), 30);
 }
 
+TEST_F(SiegeTest, ReinforcementsAreWhatTheCapitalStillHas) {
+  Besiege({10, 0, 0});
+  Army().SetCounts({100, 0, 0});
+  OpenFromRing(NextDoor(), "Reinforce");
+  SendAll(game, TroopType::Infantry);
+  Army().SetInfantry(30);
+  game.Tap("Reinforce!");
+  EXPECT_EQ(Siege()->TimeLeft()->RussetArmy.inf, 40);
+  EXPECT_EQ(Army().inf, 0);
+}
+
 TEST_F(SiegeTest, ThereIsNoReinforcingSomeoneElsesAttack) {
   TapCell(game, EnemyCityNextDoor(Factions::Red, {50, 0, 0}));
   NextDoor().SetBeingAttacked(true);

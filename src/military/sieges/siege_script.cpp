@@ -98,7 +98,9 @@ void Siege_Script::SummonBlightedKing() {
   const auto king = object().GetComponentInChildren<Blighted_King_Animation_Helper>();
   if (!king || !king->blightKingBattlePotatoPrefab) return;
   king->object().GetComponentInChildren<Animator>()->SetTrigger("disappearTrigger");
-  Instantiate(king->blightKingBattlePotatoPrefab, object(), BrawlerOffset(*SiegeLocation, BattleSide::Defender));
+  // He is broader than a brawler, and would hide the general.
+  const Vec3 place = BrawlerOffset(*SiegeLocation, BattleSide::Defender) + Vec3(-0.3f, 0, 0);
+  Instantiate(king->blightKingBattlePotatoPrefab, object(), place);
 }
 
 void Siege_Script::ShowTimeLeft() { waitWave->SetText("NEXT WAVE: " + TimeLeft()->TimeText()); }
