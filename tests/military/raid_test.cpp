@@ -49,11 +49,13 @@ TEST_F(RaidTest, AConfrontedRaidIsSavedAsItsBattleOnly) {
 }
 
 TEST_F(RaidTest, ALostDefenceGoesToTheRaidersWhoeverHoldsTheirHomeNow) {
-  Raid({900, 0, 0});
+  Raid({900, 0, 0}, 3);
   Raids().GetActiveRaid(Victim())->ConfrontRaid();
   NextDoor().FactionChange(Factions::White);
+  NextDoor().setMilitaryGen(0);
   FightOut(Victim());
   EXPECT_EQ(Victim().occupation(), Factions::Green);
+  EXPECT_EQ(Victim().army()->Gen, 3);
   EXPECT_EQ(Army().inf, 25);
   game.Expect("75 troops were lost.");
 }
