@@ -1,5 +1,6 @@
 #include "playtest/map_driving.h"
 
+#include "core/api/data_handler.h"
 #include "map/api/hex_grid.h"
 #include "map/api/map_list.h"
 #include "platform/base/format.h"
@@ -12,6 +13,14 @@ std::string_view KindOf(const Hex_Info& province) {
   if (!province.IsPlayers()) return province.city() ? "city" : "enemy";
   if (province.building() != 0) return "built";
   return province.capital() || province.city() || province.monument() || province.construction() ? "taken" : "own";
+}
+
+bool IsKind(const Hex_Info& province, std::string_view kind) {
+  if (kind == "ally" || kind == "rival") {
+    const Factions side = kind == "ally" ? DataReference::PlayerAlignment() : DataReference::PlayerRival();
+    return !province.IsUnclaimed() && province.occupation() == side;
+  }
+  return KindOf(province) == kind;
 }
 
 }  // namespace
@@ -29,7 +38,7 @@ Hex_Info& NearestLand(std::string_view kind) {
   auto distance = [](const Ref<Hex_Info>& province) { return HexGrid::Distance(*province, CapitalProvince()); };
   Ref<Hex_Info> nearest;
   for (const Ref<Hex_Info>& province : AllLand()) {
-    if (!province->KnownOnMap() || KindOf(*province) != kind) continue;
+    if (!province->KnownOnMap() || !IsKind(*province, kind)) continue;
     if (!nearest || distance(province) < distance(nearest)) nearest = province;
   }
   if (!nearest) throw PlayError(Format("No known province is \"{0}\".", kind));

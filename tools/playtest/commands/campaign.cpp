@@ -47,7 +47,8 @@ int PlayersProvinces() {
 
 int BestComputerScore() { return ScoreOf(std::ranges::max(kOriginalComputerFactions, {}, ScoreOf)); }
 
-// For whoever tunes the game: the player's affairs, then each faction's points, provinces and research.
+// For whoever tunes the game: the player's affairs, then each faction's points, provinces, research, building levels
+// and troops.
 void PrintChronicle() {
   const BuildingData& building = GetData<BuildingData>();
   const ArmyClass& army = *CapitalProvince().army();
@@ -57,7 +58,14 @@ void PrintChronicle() {
              building.devCap, army.TotalTroopCount(), army.Gen,
              Count(FactionOf(Factions::Russet).VictoryPoints->ConqueredCities));
   FactionTable().ForEachActiveFaction([&line](Factions faction, FactionData& record) {
-    line += Format(" | {0} {1}/{2}/{3}", faction, ScoreOf(faction), Count(LandOf(faction)), record.researchLevel);
+    const BuildingCountClass& built = record.BuildingCount;
+    const int levels = built.Farms + built.Forts + built.RegimentCamps + built.Manufactories +
+                       built.AdministrationCenters + built.ResearchTowers + built.CourtHouses + built.CIABuidings +
+                       built.Hospitals + built.CompostCenters;
+    int troops = 0;
+    for (const Ref<Hex_Info>& province : LandOf(faction)) troops += province->armySize();
+    line += Format(" | {0} {1}/{2}/{3}/{4}/{5}", faction, ScoreOf(faction), Count(LandOf(faction)),
+                   record.researchLevel, levels, troops);
   });
   std::puts(line.c_str());
 }
