@@ -123,6 +123,8 @@ TEST_F(BattleTest, ADecidedBattleSurvivesAReloadAndStrikesNoMore) {
   Battles().AttemptToStartBattle(battle);
   battle->attackerValues.HP = 0;
   Reload();
+  // Its outcome waits out a step, as it would have without the reload.
+  EXPECT_TRUE(Battles().ReturnBattle(NextDoor()));
   FightOut(NextDoor());
   EXPECT_EQ(NextDoor().occupation(), Factions::Red);
   EXPECT_FALSE(NextDoor().beingAttacked());

@@ -26,12 +26,12 @@ void Trigger(const Ref<Battle_Potato_Script>& brawler, const char* trigger) {
 void Battle_Script::StartBattleWithInternalBattleInfo() { StartRoutine(Fight()); }
 
 Routine Battle_Script::Fight() {
-  // A battle that was saved between its last blow and its end must not strike again.
+  // A battle that was saved between its last blow and its end must not strike again; it only waits out its first step.
   const bool decided = !BattleInfo->firstRun && !BothStand();
   const Wait step = Seconds(BattleInfo->battleRate);
   Prepare();
   if (decided) {
-    co_await NextFrame();
+    co_await step;
   } else {
     do {
       co_await step;
