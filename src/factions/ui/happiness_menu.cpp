@@ -103,7 +103,8 @@ Node Unrest(Happiness_Menu& menu) {
 
 Happiness_Menu& Happiness_Menu::AddTo(GameObject& scene, MenuBase& purgeMenu) {
   auto& menu = AddObjectWith<Happiness_Menu>(scene);
-  Sheet(
+  // The whole screen, since the known map is blanked behind it while time runs on.
+  Page(
       "Happiness", Mood(menu), Heading().FontSize(38).Into(menu.attackableText), Effects(menu), Unrest(menu),
       Caption(Format(
           "Every point above {0} makes our troops stronger and our deity cheaper. Every point below does the opposite.",
