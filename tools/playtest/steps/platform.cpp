@@ -23,6 +23,12 @@ void ExpectAbsent(Driver& game, Rest text) {
       "the text to go", [&] { return !game.Shows(text); }, 3);
 }
 
+// For what comes in its own time, such as the end of a battle.
+void Await(Driver& game, Rest text) {
+  game.WaitUntil(
+      "\"" + text + "\"", [&] { return game.Shows(text); }, 60);
+}
+
 void Erase(Driver& game, Rest count) {
   for (int left = ParseInt(count); left > 0; --left) game.Press(Key::Backspace);
 }
@@ -37,6 +43,7 @@ const Register<Step> kEnter({"enter", "", [](Driver& game, Rest) { game.Press(Ke
 const Register<Step> kBack({"back", "", [](Driver& game, Rest) { game.Back(); }});
 const Register<Step> kWait({"wait", "SECONDS", [](Driver& game, Rest rest) { game.Wait(NumbersIn(rest, 1)[0]); }});
 const Register<Step> kExpect({"expect", "TEXT", [](Driver& game, Rest text) { game.Expect(text); }});
+const Register<Step> kAwait({"await", "TEXT", Await});
 const Register<Step> kExpectAbsent({"expect-no", "TEXT", ExpectAbsent});
 const Register<Step> kExpectError({"expect-error", "TEXT", [](Driver&, Rest text) { ExpectError(text); }});
 const Register<Step> kLook({"look", "", [](Driver& game, Rest) { std::puts(game.Look().c_str()); }});
