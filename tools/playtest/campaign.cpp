@@ -7,7 +7,11 @@
 #include "core/api/game_saver.h"
 #include "core/api/game_state.h"
 #include "core/api/service_handler.h"
+#include "core/api/world_data.h"
+#include "factions/api/faction_data.h"
 #include "map/api/hex_coordinate.h"
+#include "map/api/hex_info.h"
+#include "map/api/map_list.h"
 #include "platform/base/strings.h"
 #include "platform/serialization/serializer.h"
 #include "platform/storage/files.h"
@@ -91,6 +95,17 @@ void InCampaign(Driver& game) { StartCampaign(game); }
 void InLivedInCampaign(Driver& game) {
   StartCampaign(game);
   Player(game, PlayerKind::steady).PlayUntilDay(6);
+}
+
+void ShelterPlayer() {
+  DataReference::SetPlayerPotatoCount(100'000);
+  DataReference::AddHappiness(100 - DataReference::Happiness());
+  GetData<WorldData>().assassinationProbModifier = 0;
+  FactionTable().ForEachActiveFaction([](Factions, FactionData& faction) {
+    faction.RevoltProgress = 0;
+    faction.attackRussetBonusProbability = -10'000;
+  });
+  CapitalProvince().ChangeArmy({150, 150, 150}, true);
 }
 
 }  // namespace Kolvane

@@ -17,6 +17,10 @@ std::vector<std::string> LostByReloading(Driver& game);
 // Has the services write their running jobs into the records, as for a save. Works in a tournament too.
 void UpdateRecords();
 
+// The player is rich and happy, and safe from assassins, rebels and attacks, so that the campaign lasts however it
+// is played.
+void ShelterPlayer();
+
 // A fingerprint of the campaign's records as they were last saved or changed.
 std::string CampaignDigest();
 

@@ -1,6 +1,10 @@
 #include "playtest/map_driving.h"
 
+#include <algorithm>
+
+#include "construction/api/building_types.h"
 #include "core/api/data_handler.h"
+#include "core/api/extension_methods.h"
 #include "map/api/hex_grid.h"
 #include "map/api/map_list.h"
 #include "platform/base/format.h"
@@ -11,6 +15,8 @@ namespace {
 std::string_view KindOf(const Hex_Info& province) {
   if (province.IsUnclaimed()) return "unclaimed";
   if (!province.IsPlayers()) return province.city() ? "city" : "enemy";
+  if (province.beingAttacked()) return "attacked";
+  if (province.building() != 0 && !province.construction() && !IsFullyUpgraded(province.building())) return "ready";
   if (province.building() != 0) return "built";
   return province.capital() || province.city() || province.monument() || province.construction() ? "taken" : "own";
 }
@@ -20,7 +26,14 @@ bool IsKind(const Hex_Info& province, std::string_view kind) {
     const Factions side = kind == "ally" ? DataReference::PlayerAlignment() : DataReference::PlayerRival();
     return !province.IsUnclaimed() && province.occupation() == side;
   }
-  return KindOf(province) == kind;
+  const std::string_view found = KindOf(province);
+  if (kind == "frontier") {
+    const auto players = [](const Ref<Hex_Info>& land) { return land->IsPlayers(); };
+    return found == "unclaimed" && std::ranges::any_of(Extension_Methods::FindSurroundingLand(province), players);
+  }
+  if (kind == "blighted") return found == "own" && province.IsBlighted();
+  if (kind == "jungle") return found == "own" && province.Biome() == Biomes::Jungle && !province.chopped();
+  return found == kind || (kind == "built" && found == "ready");
 }
 
 }  // namespace

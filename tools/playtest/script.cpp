@@ -7,6 +7,8 @@
 namespace Kolvane {
 namespace {
 
+void (*beforeEachStep)(Driver& game) = nullptr;
+
 std::string_view Unquoted(std::string_view text) {
   const bool quoted = text.size() >= 2 && text.starts_with('"') && text.ends_with('"');
   return quoted ? text.substr(1, text.size() - 2) : text;
@@ -20,6 +22,7 @@ void RunStep(Driver& game, std::string_view line) {
   const bool optional = step->usage.starts_with('[');
   if (!optional && rest.empty() != step->usage.empty())
     throw PlayError(Format("It is written: {0} {1}", word, step->usage));
+  if (beforeEachStep) beforeEachStep(game);
   step->run(game, rest);
 }
 
@@ -34,7 +37,10 @@ std::vector<float> NumbersIn(const std::string& rest, int count) {
   return numbers;
 }
 
+void RunBeforeEachStep(void (*hook)(Driver& game)) { beforeEachStep = hook; }
+
 void RunScript(Driver& game, std::string_view script, std::string_view name) {
+  RunBeforeEachStep(nullptr);
   int lineNumber = 0;
   for (const std::string& text : Split(script, '\n')) {
     const std::string_view line = Trim(text);
@@ -48,6 +54,7 @@ void RunScript(Driver& game, std::string_view script, std::string_view name) {
     }
   }
   ErrorWatch::SetContext("");
+  RunBeforeEachStep(nullptr);
 }
 
 }  // namespace Kolvane

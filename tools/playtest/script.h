@@ -26,6 +26,9 @@ struct Opening {
 // Exactly so many numbers, parted by spaces; anything else throws.
 std::vector<float> NumbersIn(const std::string& rest, int count);
 
+// From the step that calls it to the end of the script, this runs before every step; null stops it.
+void RunBeforeEachStep(void (*hook)(Driver& game));
+
 // Runs the lines one after another. The first that fails throws a PlayError that says which it was.
 void RunScript(Driver& game, std::string_view script, std::string_view name = "script");
 

@@ -78,18 +78,6 @@ double MedianMsOf(const std::function<void()>& work) {
 
 void Paint(Driver& game) { DrawOffscreen(game.loop().Compose(), game.host().windowSize()); }
 
-// The campaign has to last, however it is played.
-void ShelterPlayer() {
-  DataReference::SetPlayerPotatoCount(100'000);
-  DataReference::AddHappiness(100 - DataReference::Happiness());
-  GetData<WorldData>().assassinationProbModifier = 0;
-  FactionTable().ForEachActiveFaction([](Factions, FactionData& faction) {
-    faction.RevoltProgress = 0;
-    faction.attackRussetBonusProbability = -10'000;
-  });
-  CapitalProvince().ChangeArmy({150, 150, 150}, true);
-}
-
 void PlayUntilDay(Player& player, int lastDay) {
   while (DataReference::Day() < lastDay) {
     ShelterPlayer();

@@ -6,7 +6,9 @@
 #include "core/api/debug_commands.h"
 #include "platform/base/format.h"
 #include "platform/base/numbers.h"
+#include "platform/base/strings.h"
 #include "playtest/campaign.h"
+#include "playtest/invariants.h"
 #include "playtest/player.h"
 #include "playtest/script.h"
 
@@ -39,6 +41,13 @@ void PassSeconds(Driver& game, Rest rest) {
   player.PlaySeconds(seconds);
 }
 
+// The totals of the campaign agree with its map and its running jobs.
+void CheckBooks(Driver&, Rest) {
+  static Invariants invariants;
+  const std::vector<std::string> broken = invariants.Broken();
+  if (!broken.empty()) throw PlayError(Join(broken, "\n"));
+}
+
 void Debug(Driver& game, Rest command) {
   RunDebugCommand(command);
   game.RunFrames();
@@ -49,6 +58,8 @@ const Register<Opening> kContinue({"--continue", "", [](Driver& game, Values) { 
 const Register<Step> kDays({"days", "N", PassDays});
 const Register<Step> kPlay({"play", "SECONDS [MOVE...]", PassSeconds});
 const Register<Step> kDebug({"debug", "COMMAND [NUMBER]", Debug});
+const Register<Step> kBooks({"books", "", CheckBooks});
+const Register<Step> kShelter({"shelter", "", [](Driver&, Rest) { ShelterPlayer(); }});
 const Register<Step> kReload({"reload", "", [](Driver& game, Rest) { SaveAndReload(game); }});
 
 }  // namespace
