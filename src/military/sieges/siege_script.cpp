@@ -16,6 +16,7 @@
 #include "notifications/api/dialogue.h"
 #include "notifications/api/notify.h"
 #include "online/api/achievements.h"
+#include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/ui/slider.h"
@@ -73,6 +74,14 @@ void Sack(const Hex_Info& city) {
          "Sack of " + city.provinceName(), NotificationImages::GreatSetback);
 }
 
+// On the bar of the waves still to fight.
+void CaptionWaves(const Slider& bar, const Siege_Class& record) {
+  const Ref<Text> caption = bar.object().GetComponentInChildren<Text>();
+  if (!caption) return;
+  caption->SetText(record.SiegeIsNotFinished() ? Format("WAVE {0} OF {1}", record.currentLevel + 1, record.siegeLevels)
+                                               : "THE WALLS ARE BREACHED");
+}
+
 }  // namespace
 
 void Siege_Script::Initialize() {
@@ -88,6 +97,7 @@ void Siege_Script::Initialize() {
   titleText->SetText("SIEGE OF THE " + Extension_Methods::CapitalizeAll(SiegeLocation->provinceName()));
   health->SetMaxValue(static_cast<float>(record.siegeLevels));
   health->SetValue(static_cast<float>(record.siegeLevels - record.currentLevel));
+  CaptionWaves(*health, record);
   siegeCanvas->SetActive(!record.BattleGoingOn);
   ShowTimeLeft();
   if (IsBlightedKeep(*SiegeLocation) && record.currentLevel + 1 == record.siegeLevels) SummonBlightedKing();

@@ -12,9 +12,9 @@ namespace Kolvane {
 namespace {
 
 Node SiegeBoard(Siege_Script& siege) {
-  return Card(Heading().FontSize(30).Into(siege.titleText), ProgressBar(Palette::kDanger).Height(28).Into(siege.health),
+  return Card(Heading().FontSize(30).Into(siege.titleText), ProgressBar(Palette::kDanger).Height(40).Into(siege.health),
               Label().FontSize(30).Into(siege.waitWave))
-      .Padding(16, 10)
+      .Padding(16, 14)
       .Gap(6)
       .Width(380)
       .InWorld();
