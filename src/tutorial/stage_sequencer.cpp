@@ -9,6 +9,7 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/time.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/widget.h"
 #include "tutorial/screen_search.h"
 #include "tutorial/ui/tutorial_overlay.h"
@@ -98,7 +99,7 @@ void StageSequencer::OnLateFrame() {
   const bool settled = std::ranges::all_of(Input::touches(), &Touch::lifted);
   if (settled && StageIsDone()) NextStage();
   if (!IsRunning()) return;
-  secondsLost_ = LightTarget() ? 0 : secondsLost_ + Time::RealDelta();
+  secondsLost_ = LightTarget(settled) ? 0 : secondsLost_ + Time::RealDelta();
   if (settled && secondsLost_ > kPatienceSeconds) Recover();
 }
 
@@ -108,12 +109,17 @@ bool StageSequencer::StageIsDone() const {
          (!now.untilHidden.empty() && !FindShownWidget(now.untilHidden));
 }
 
-bool StageSequencer::LightTarget() {
+// A lit control that the player has scrolled away springs back once the finger is lifted, as the lit province does.
+bool StageSequencer::LightTarget(bool settled) {
   if (stage().land && landInView_) {
     overlay->LightLand(MiddleOf(*landInView_));
     return true;
   }
   if (Widget* widget = stage().widget.empty() ? nullptr : FindShownWidget(stage().widget)) {
+    if (settled && stage().tappable && !TakesTaps(*widget)) {
+      ScrollView::BringIntoView(*widget);
+      if (Widget* laidOut = FindShownWidget(stage().widget)) widget = laidOut;
+    }
     overlay->LightWidget(widget->screenRect());
     return !stage().tappable || TakesTaps(*widget);
   }

@@ -33,7 +33,7 @@ class StageSequencer final : public TutorialSequencer {
   void GrantPermissions() const;
   bool StageIsDone() const;
   // Tells whether the target is there.
-  bool LightTarget();
+  bool LightTarget(bool settled);
   void FollowLand();
   void Recover();
 

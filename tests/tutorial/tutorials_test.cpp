@@ -155,6 +155,17 @@ TEST_F(Tutorials, TheBackKeyAtEveryStageAtWorstRepeatsTheLesson) {
   ExpectAFreeGame();
 }
 
+TEST_F(Tutorials, ALitControlThatIsScrolledAwayComesBack) {
+  kMain.start(game);
+  FollowTutorial(game, [&] { return game.Shows("Tap Bronze Blades"); });
+  const Vec2 lit = Scenes::FindComponent<Spotlight>()->opening()->center();
+  game.Drag(lit, lit + Vec2{70, -150});
+  game.Wait(1);
+  EXPECT_TRUE(game.Shows("Tap Bronze Blades"));
+  FollowTutorial(game);
+  ExpectEverythingLearnt();
+}
+
 // The game saves as it quits, and the player comes back through the menu's Continue. Each evening is a process of its
 // own, as a quit ends the one it happens in.
 TEST_F(Tutorials, QuittingAtAnyStageLeavesACampaignThatGoesOn) {

@@ -157,12 +157,6 @@ const Sighting* BestMatch(const Survey& survey, std::string_view label) {
   return best;
 }
 
-void ScrollTo(Widget& widget) {
-  for (Widget* outer = WidgetTree::Parent(widget); outer != nullptr; outer = WidgetTree::Parent(*outer)) {
-    if (auto* view = dynamic_cast<ScrollView*>(outer)) view->ScrollIntoView(widget);
-  }
-}
-
 std::string Describe(const Sighting& sighting) {
   if (sighting.text != nullptr) return Format("The text \"{0}\"", OneLine(*sighting.text).substr(0, 60));
   return Format("The control \"{0}\"", sighting.widget->object().name());
@@ -227,7 +221,7 @@ Reached Reach(std::string_view label) {
   const Sighting* match = BestMatch(before, label);
   if (match == nullptr) return {std::nullopt, Format("No control \"{0}\" is shown.", label)};
   if (!match->covered && !match->control->interactable()) return {std::nullopt, Format("\"{0}\" is disabled.", label)};
-  if (!match->covered) ScrollTo(*match->widget);
+  if (!match->covered) ScrollView::BringIntoView(*match->widget);
 
   const Survey after(Survey::kControls);
   for (const Sighting& sighting : after.sightings()) {

@@ -6,6 +6,7 @@
 #include "platform/base/numbers.h"
 #include "platform/render/draw_list.h"
 #include "platform/ui/layout_pass.h"
+#include "platform/ui/widget_tree.h"
 
 namespace Kolvane {
 namespace {
@@ -65,6 +66,12 @@ void ScrollView::ScrollIntoView(Widget& widget) {
   const Vec2 to = FromScreen({bounds.xMax(), bounds.yMax()});
   const Vec2 view = rect().size();
   SetScroll(scroll() + Vec2{Shortfall(from.x, to.x, view.x), Shortfall(from.y, to.y, view.y)});
+}
+
+void ScrollView::BringIntoView(Widget& widget) {
+  for (Widget* outer = WidgetTree::Parent(widget); outer != nullptr; outer = WidgetTree::Parent(*outer)) {
+    if (auto* view = dynamic_cast<ScrollView*>(outer)) view->ScrollIntoView(widget);
+  }
 }
 
 void ScrollView::Fling(Vec2 velocity) {

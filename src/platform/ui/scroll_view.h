@@ -21,6 +21,8 @@ class ScrollView : public Widget {
   void ScrollToTop() { SetNormalizedPosition({0, 1}); }
   // Moves no further than it must for a widget inside it to show.
   void ScrollIntoView(Widget& widget);
+  // The same in every view that holds the widget, from the innermost out.
+  static void BringIntoView(Widget& widget);
 
   // Lets it coast, in units a second, until friction or an end stops it.
   void Fling(Vec2 velocity);
