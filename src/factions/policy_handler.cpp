@@ -15,6 +15,7 @@
 #include "online/api/achievements.h"
 #include "platform/base/containers.h"
 #include "platform/base/format.h"
+#include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "research/api/research.h"
 
@@ -102,6 +103,7 @@ class FactionPolicyChoice final : public IFactionPolicySystem {
       return candidate.PolicyFaction == faction || candidate.PolicyFaction == record.Alignment;
     });
     if (!policy) return;
+    Log::Info("{0} adopts the policy {1}.", faction, policy->PolicyName);
     ApplyComputerPolicy(faction, policy->ID);
     if (record.discovered) SpreadRumour(record, *policy);
   }
