@@ -1,11 +1,14 @@
 #include "support/campaign_test.h"
 
 #include "core/api/game_saver.h"
+#include "core/api/game_state.h"
 #include "map/api/hex_info.h"
 #include "map/api/map_list.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/storage/files.h"
 #include "playtest/child_process.h"
+#include "playtest/monkey.h"
 
 namespace Kolvane {
 namespace {
@@ -28,6 +31,34 @@ TEST(Campaign, TheSameSeedPlaysTheSameCampaign) {
   Files::SetFolder(results.path());
   EXPECT_EQ(Files::Read("first"), Files::Read("again"));
   EXPECT_NE(Files::Read("first"), Files::Read("other"));
+}
+
+bool InGameScene() { return Scenes::Active().name == kGameScene; }
+
+// A reload, or anything else that wants the campaign, comes after the player has found its way back from the menu.
+TEST_F(CampaignTest, APlayerThatLeftForTheMainMenuComesBackBeforeItStops) {
+  Play("tap Settings\ntap Main Menu");
+  game.WaitUntil("the main menu", [] { return Scenes::Active().name == kMainMenuScene; });
+  Player(game, PlayerKind::idle).PlaySeconds(0);
+  EXPECT_TRUE(InGameScene());
+  EXPECT_TRUE(FindSystem<IGameSaver>());
+}
+
+class TournamentRun : public CampaignTest {
+ protected:
+  TournamentRun() : CampaignTest(GameModes::Tournament) {}
+};
+
+// Leaving would end the run for good, since a tournament is never saved.
+TEST_F(TournamentRun, TheMonkeyStaysInIt) {
+  Generator dice(5);
+  Monkey monkey(game, dice);
+  for (int action = 0; action < 60 && InGameScene(); ++action) {
+    if (!game.CanTap("Main Menu")) Play("tap Settings");
+    monkey.Act();
+  }
+  EXPECT_TRUE(InGameScene());
+  EXPECT_FALSE(monkey.tries().contains("Main Menu"));
 }
 
 TEST_F(CampaignTest, OnlyTheDebugOptionOffersThePanel) { EXPECT_FALSE(game.CanTap("Debug")); }

@@ -2,6 +2,7 @@
 
 #include "core/api/extension_methods.h"
 #include "core/api/menu_manager.h"
+#include "core/api/mode_information.h"
 #include "map/api/hex_info.h"
 #include "map/api/map_list.h"
 #include "platform/base/containers.h"
@@ -33,6 +34,11 @@ const auto& AnyOf(const Container& items, Generator& dice) {
 
 }  // namespace
 
+bool EndsTheRun(const Ui::TapTarget& control) {
+  const auto* modes = FindSystem<IManageGameModeSetUp>();
+  return control.name == "Main Menu" && modes && modes->ModeInfo().CurrentGameMode == GameModes::Tournament;
+}
+
 void Monkey::Act() {
   if (dice_.Range(0, 100) < kMischiefPercent) return MakeMischief();
   if (!ledSomewhere_ && MapIsInView() && dice_.Range(0, 100) < kProvincePercent) return TapProvince();
@@ -62,6 +68,8 @@ void Monkey::MakeMischief() {
       game_.Type(AnyOf(kTypings, dice_));
       return game_.Press(Key::Enter);
     default:
+      // A tap anywhere might find the way out.
+      if (std::ranges::any_of(Ui::TapTargets(), EndsTheRun)) return WorkControl();
       return game_.TapAt(point);
   }
 }
@@ -83,7 +91,7 @@ void Monkey::TapProvince() {
 void Monkey::WorkControl() {
   Ui::FinishAnimations();
   std::vector<Ui::TapTarget> controls = Ui::TapTargets();
-  std::erase_if(controls, [](const Ui::TapTarget& control) { return !control.interactable; });
+  std::erase_if(controls, [](const Ui::TapTarget& control) { return !control.interactable || EndsTheRun(control); });
   if (controls.empty()) return game_.TapAt(AnyPoint());
 
   const Ui::TapTarget control = Choose(controls);

@@ -10,8 +10,11 @@
 
 namespace Kolvane {
 
-// Does anything that a finger can, in any scene. It favours the controls that its last action brought up and those that
-// it has seldom tried, which leads it to the bottom of every menu.
+// A tournament run is never saved, so the way out to the main menu would end it for good.
+bool EndsTheRun(const Ui::TapTarget& control);
+
+// Does anything that a finger can, in any scene, but end a run for good. It favours the controls that its last action
+// brought up and those that it has seldom tried, which leads it to the bottom of every menu.
 class Monkey {
  public:
   Monkey(Driver& game, Generator& dice) : game_(game), dice_(dice) {}

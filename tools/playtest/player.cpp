@@ -38,7 +38,9 @@ int SecondOfCampaign() { return (DataReference::Day() + 1) * kSecondsPerDay - Da
 std::vector<Ui::TapTarget> ControlsInReach() {
   Ui::FinishAnimations();
   std::vector<Ui::TapTarget> controls = Ui::TapTargets();
-  std::erase_if(controls, [](const Ui::TapTarget& control) { return !control.interactable || !control.point; });
+  std::erase_if(controls, [](const Ui::TapTarget& control) {
+    return !control.interactable || !control.point || EndsTheRun(control);
+  });
   return controls;
 }
 
@@ -54,6 +56,9 @@ bool MainInterfaceIsInReach() {
   return inReach("Sacrifice") && inReach("Overview");
 }
 
+// A monkey finds the way to the main menu sooner or later, and whoever plays on wants the campaign back first.
+bool InCampaign() { return Scenes::Active().name == kGameScene; }
+
 }  // namespace
 
 void Player::PlayUntilDay(int day) { PlayUntil(day * kSecondsPerDay); }
@@ -67,15 +72,17 @@ void Player::PlayUntil(int second) {
   int lastSecond = SecondOfCampaign();
   double lastTickAt = Time::RealNow();
   double lastTickInGameTime = Time::Now();
-  for (NoteEnding(); !IsOver() && (lastSecond < second || Time::IsPaused()); NoteEnding()) {
+  for (NoteEnding(); !IsOver() && (lastSecond < second || Time::IsPaused() || !InCampaign()); NoteEnding()) {
     Step();
     if (std::exchange(lastSecond, SecondOfCampaign()) != lastSecond) {
       lastTickAt = Time::RealNow();
       lastTickInGameTime = Time::Now();
       game_.RunFrames();  // a tick's checks run in the frame after it
-    } else if (Time::RealNow() - lastTickAt > kLongestStandstill ||
-               (Time::Now() - lastTickInGameTime > kLongestTick && !TutorialOn())) {
-      throw PlayError(Format("The clock stands still on day {0}.\n{1}", DataReference::Day(), game_.Look()));
+    } else {
+      // A tutorial holds the clock, which goes on a second after it ends.
+      if (TutorialOn()) lastTickInGameTime = Time::Now();
+      if (Time::RealNow() - lastTickAt > kLongestStandstill || Time::Now() - lastTickInGameTime > kLongestTick)
+        throw PlayError(Format("The clock stands still on day {0}.\n{1}", DataReference::Day(), game_.Look()));
     }
   }
   game_.host().SetFrameSeconds(usualFrame);
@@ -87,7 +94,7 @@ void Player::NoteEnding() {
 }
 
 void Player::Step() {
-  if (Scenes::Active().name != kGameScene) return ReturnToCampaign();
+  if (!InCampaign()) return ReturnToCampaign();
   stepsWhilePaused_ = Time::IsPaused() ? stepsWhilePaused_ + 1 : 0;
   if (fitLeft_ > 0) {
     --fitLeft_;
@@ -153,7 +160,6 @@ void Player::PlayTheMonkey() {
   game_.RunFrames();
 }
 
-// A monkey finds the way to the main menu sooner or later.
 void Player::ReturnToCampaign() {
   leftCampaign_ = !Files::Exists(SAVE_FILE_NAME);
   if (!leftCampaign_) ContinueCampaign(game_);

@@ -34,7 +34,8 @@ class Player {
  public:
   Player(Driver& game, PlayerKind kind, int seed = 1) : game_(game), kind_(kind), dice_(seed) {}
 
-  // Until that day has begun and nothing holds the game, or the campaign is over. Throws when the clock stays stopped.
+  // Until that day has begun, the campaign is in view and nothing holds the game, or the campaign is over. Throws when
+  // the clock stays stopped.
   void PlayUntilDay(int day);
   // The same for a second of the campaign, and for a number of game seconds.
   void PlayUntil(int second);
