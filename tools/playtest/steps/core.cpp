@@ -41,10 +41,10 @@ void PassSeconds(Driver& game, Rest rest) {
   player.PlaySeconds(seconds);
 }
 
-// The totals of the campaign agree with its map and its running jobs.
+// The totals of the campaign agree with its map and its running jobs. The player's development is held against the
+// provinces' afresh, as on a campaign's first day.
 void CheckBooks(Driver&, Rest) {
-  static Invariants invariants;
-  const std::vector<std::string> broken = invariants.Broken();
+  const std::vector<std::string> broken = Invariants().Broken();
   if (!broken.empty()) throw PlayError(Join(broken, "\n"));
 }
 
