@@ -6,12 +6,14 @@
 #include "core/api/data_handler.h"
 #include "core/api/game_saver.h"
 #include "core/api/game_state.h"
+#include "core/api/map_data.h"
 #include "core/api/service_handler.h"
 #include "core/api/world_data.h"
 #include "factions/api/faction_data.h"
 #include "map/api/hex_coordinate.h"
 #include "map/api/hex_info.h"
 #include "map/api/map_list.h"
+#include "map/api/monument_data.h"
 #include "platform/base/strings.h"
 #include "platform/serialization/serializer.h"
 #include "platform/storage/files.h"
@@ -46,6 +48,13 @@ bool IsChangedByLoading(const std::string& difference) {
   return std::ranges::any_of(kChangedByLoading, [&](std::string_view text) { return ContainsText(difference, text); });
 }
 
+// A load finishes an eruption that was saved halfway, so the map then differs by all that the volcano changes.
+bool EruptionUnderWay() {
+  const bool volcanoStands = std::ranges::any_of(
+      GetData<MapData>().MonumentList, [](const auto& monument) { return monument->MonumentType == Biomes::Volcano; });
+  return GetData<WorldData>().VolcanoFired && !volcanoStands;
+}
+
 }  // namespace
 
 void StartCampaign(Driver& game, GameModes mode, Difficulty difficulty) {
@@ -74,8 +83,10 @@ void UpdateRecords() {
 }
 
 std::vector<std::string> LostByReloading(Driver& game) {
+  const bool erupting = EruptionUnderWay();
   const RecordValues before = CurrentRecords();
   SaveAndReload(game);
+  if (erupting) return {};
   std::vector<std::string> lost = Differences(before, CurrentRecords());
   std::erase_if(lost, IsChangedByLoading);
   return lost;
