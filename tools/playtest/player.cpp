@@ -79,8 +79,8 @@ void Player::PlayUntil(int second) {
       lastTickInGameTime = Time::Now();
       game_.RunFrames();  // a tick's checks run in the frame after it
     } else {
-      // A tutorial holds the clock, which goes on a second after it ends.
-      if (TutorialOn()) lastTickInGameTime = Time::Now();
+      // The main menu and a tutorial hold the clock, which goes on a second after them.
+      if (!InCampaign() || TutorialOn()) lastTickInGameTime = Time::Now();
       if (Time::RealNow() - lastTickAt > kLongestStandstill || Time::Now() - lastTickInGameTime > kLongestTick)
         throw PlayError(Format("The clock stands still on day {0}.\n{1}", DataReference::Day(), game_.Look()));
     }
