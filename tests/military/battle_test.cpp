@@ -213,6 +213,33 @@ TEST_F(BattleTest, ABattleReloadedEverySecondIsWonOnce) {
   EXPECT_EQ(FactionOf(Factions::Red).saltiness, 10);
 }
 
+// One battle for each moment, a quarter of a second apart, at which it is saved and reloaded once; some of those
+// moments fall between the last blow and the end.
+TEST_F(BattleTest, AReloadAtAnyMomentOfABattleChangesNothing) {
+  Military().baseBattleRate = 1.5f;
+  bool ranAtReload = true, decidedAtReload = false;
+  for (double moment = 0; ranAtReload && moment < 30; moment += 0.25) {
+    SCOPED_TRACE(Format("reloaded after {0} seconds", moment));
+    Army().SetCounts({100, 0, 0});
+    DataReference::SetHappiness(100);  // each attack costs some, and stirs up raids
+    FactionOf(Factions::Red).saltiness = 0;
+    Battles().AttemptToStartBattle(PlanAttack(EnemyNextDoor(Factions::Red, {1, 0, 0}), {100, 0, 0}));
+    game.Wait(moment);
+    const Ref<Battle_Script> battle = Battles().ReturnBattle(NextDoor());
+    ranAtReload = static_cast<bool>(battle);
+    if (battle)
+      decidedAtReload |= battle->BattleInfo->attackerValues.HP <= 0 || battle->BattleInfo->defenderValues.HP <= 0;
+    EXPECT_EQ(LostByReloading(game), std::vector<std::string>());
+    FightOut(NextDoor());
+    EXPECT_TRUE(NextDoor().IsPlayers());
+    EXPECT_FALSE(NextDoor().beingAttacked());
+    EXPECT_EQ(Battles().RussetTroopsInBattles(), 0);
+    EXPECT_GT(Army().inf, 0);
+  }
+  EXPECT_FALSE(ranAtReload);
+  EXPECT_TRUE(decidedAtReload);
+}
+
 }  // namespace
 
 }  // namespace Kolvane

@@ -50,11 +50,12 @@ class WarTest : public CampaignTest {
     game.WaitUntil("the battle's end", [&] { return !Battles().ReturnBattle(province); });
   }
 
-  // Saves and reloads after every game second for as long as something runs, and returns how often.
+  // Saves and reloads after every game second for as long as something runs, and returns how often. No reload may
+  // change the records.
   int ReloadEverySecondWhile(const std::function<bool()>& runs) {
     int reloads = 0;
     for (; runs() && reloads < 400; ++reloads) {
-      Reload();
+      EXPECT_EQ(LostByReloading(game), std::vector<std::string>()) << "at reload " << reloads;
       PassSeconds(1);
     }
     EXPECT_FALSE(runs());
