@@ -114,7 +114,7 @@ TEST_F(ConstructionTest, BothMenusSendABuilderToClearTheBlight) {
   for (const int plot : {0, 1}) {
     GetSystem<IBlightSystem>().AddBlightToTile(Plot(plot));
     OpenMenuOn(Plot(plot));
-    Play("tap Cure\ntap Confirm");
+    Play("tap Cure\nexpect 1:15\ntap Confirm");  // the time that the builder takes
   }
   Reload();
   EXPECT_EQ(Data().builders, 0);

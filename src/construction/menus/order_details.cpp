@@ -143,7 +143,7 @@ void OrderDetails::DescribeChopping() const {
 
 void OrderDetails::DescribeBlightRemoval() const {
   descriptionText->SetText("Remove the blight modifier from the province.");
-  ShowNoCost("1:30");
+  ShowNoCost(Extension_Methods::timeDescription(kBlightClearSeconds));
   confirmButton->SetActive(GetData<BuildingData>().builders > 0);
 }
 

@@ -30,7 +30,10 @@ class IBlightSystem : public ISystemService {
   virtual std::vector<Ref<Hex_Info>> BlightTileList(Factions faction, bool alsoCenters) = 0;
 };
 
-// Sends a builder to cure a province. The caller makes sure that one is free and that the province is not busy.
+inline constexpr int kBlightClearSeconds = 75;
+
+// Sends a builder to cure a province, for kBlightClearSeconds. The caller makes sure that one is free and that the
+// province is not busy.
 class IManageBlightClear : public ISystemService {
  public:
   virtual void StartBlightClear(Hex_Info& clearTarget) = 0;

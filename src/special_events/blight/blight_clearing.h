@@ -8,8 +8,6 @@
 
 namespace Kolvane {
 
-inline constexpr int kBlightClearSeconds = 75;
-
 // A builder at work on an infected province.
 class Blight_Clear_Component final : public LargeDinglerTimerContainer<BuildingTimerClass> {
  public:
