@@ -30,8 +30,8 @@ void AddAnimation(CollectionPopUp& popUp) {
 }
 
 CollectionPopUp& MakePopUp(GameObject& object, std::string buttonName) {
+  // Not tagged as an on-map pop-up: a battle on the province hides that, and nothing would show a harvest again.
   object.SetName("Collection Pop-up");
-  object.SetTag(kDinglerTag);
   auto& popUp = object.AddComponent<CollectionPopUp>();
   popUp.timer = Instantiate(SmallTimerTemplate, object).GetComponent<SmallTimeDingler>();
   Stack(Picture("effects/popup").Size(126, 153), Icon("", 76).At(Place::Center, 0, -15).Into(popUp.clickerIcon))

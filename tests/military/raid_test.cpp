@@ -1,4 +1,7 @@
 #include "capital/api/victory.h"
+#include "construction/api/building.h"
+#include "construction/api/building_data.h"
+#include "construction/api/construction.h"
 #include "military/raids/raid_manager.h"
 #include "military/raids/seize_handler.h"
 #include "military/war_test.h"
@@ -46,6 +49,21 @@ TEST_F(RaidTest, AConfrontedRaidIsSavedAsItsBattleOnly) {
   EXPECT_TRUE(Victim().IsPlayers());
   EXPECT_GT(Army().inf, 90);
   EXPECT_EQ(NextDoor().armySize(), 5);
+}
+
+TEST_F(RaidTest, AFarmCanStillBeHarvestedAfterItsDefence) {
+  GetData<BuildingData>().devCap = 50;
+  Victim().SetBiome(Biomes::Grasslands);
+  GetSystem<IManageConstruction>().BuildConfirmation(BuildingType(BuildingFamily::Farm, 1), Victim());
+  Victim().TryGetBuilding()->TimeLeft()->SetTotalSeconds(0);
+  PassSeconds(1);
+  Raid({20, 0, 0});
+  TapCell(game, Victim());
+  game.Tap("Defend!");
+  FightOut(Victim());
+  Victim().TryGetBuilding().As<ResourceCollectionBuilding>()->resourceData->SetTotalSeconds(1);
+  PassSeconds(3);
+  EXPECT_TRUE(game.CanTap("Farm Collection Button"));
 }
 
 TEST_F(RaidTest, ALostDefenceGoesToTheRaidersWhoeverHoldsTheirHomeNow) {
