@@ -1,5 +1,8 @@
+#include "platform/base/numbers.h"
+#include "playtest/map_driving.h"
 #include "playtest/registry.h"
 #include "playtest/script.h"
+#include "playtest/special_event_driving.h"
 #include "special_events/api/blight.h"
 #include "special_events/api/special_event.h"
 
@@ -13,7 +16,14 @@ void StartEvent(Driver&, const std::string& name) {
                                            : StartSpecialEvent(type);
 }
 
+// On the player's free province nearest the capital, where `tap-land own` finds him; he has greeted the player.
+void PlaceDoctorNearby(Driver& game, const std::string& id) {
+  PlaceDoctor(ParseInt(id), NearestLand("own"));
+  game.RunFrames();
+}
+
 const Register<Step> kSpecialEvent({"special-event", "TYPE", StartEvent});
+const Register<Step> kDoctor({"doctor", "ID", PlaceDoctorNearby});
 
 }  // namespace
 }  // namespace Kolvane
