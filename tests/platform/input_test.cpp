@@ -39,6 +39,19 @@ TEST_F(InputTest, AGestureWithinOneFrameStillShowsEveryPhase) {
   EXPECT_TRUE(Input::touches().empty());
 }
 
+// A touchpad's double tap can come whole within one frame; each tap is still a click of its own.
+TEST_F(InputTest, TwoQuickTapsWithinOneFrameAreTwoClicks) {
+  AddTile("tile", {});
+  const Vec2 middle = Camera::WorldToCanvas({});
+  for (int tap = 0; tap < 2; ++tap) {
+    Post(Kind::FingerDown, middle);
+    Post(Kind::FingerUp, middle);
+  }
+  game.RunFrames(5);
+  EXPECT_EQ(clicks, "tiletile");
+  EXPECT_TRUE(Input::touches().empty());
+}
+
 TEST_F(InputTest, TwoFingersAndTheWheelPinchAndNeverClick) {
   AddTile("tile", {});
   Post(Kind::FingerDown, {540, 960});
