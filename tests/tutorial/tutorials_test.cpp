@@ -134,7 +134,6 @@ TEST_P(TutorialsOnAnyMap, FumblingLosesNoLesson) {
     tutorial.start(game);
     for (int fumbles = 0; fumbles < 400 && TutorialOn(); ++fumbles) {
       Fumble(chance);
-      if (game.CanTap("Skip It")) game.Tap("Cancel");
     }
     FollowTutorial(game);
     if (tutorial.index == kMain.index) ExpectEverythingLearnt();
@@ -143,6 +142,13 @@ TEST_P(TutorialsOnAnyMap, FumblingLosesNoLesson) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TutorialsOnAnyMap, testing::Range(1, 7));
+
+TEST_F(Tutorials, TheQuestionWhetherToSkipItIsAnsweredByGoingOn) {
+  kMain.start(game);
+  Play("tap Skip");
+  FollowTutorial(game);
+  ExpectEverythingLearnt();
+}
 
 TEST_F(Tutorials, TheBackKeyAtEveryStageAtWorstRepeatsTheLesson) {
   kMain.start(game);

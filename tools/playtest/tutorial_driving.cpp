@@ -26,7 +26,10 @@ int TutorialStageIndex() { return Scenes::FindComponent<TutorialSequencer>()->Ac
 
 void ObeyTutorial(Driver& game) {
   const Ref<Spotlight> light = Scenes::FindComponent<Spotlight>();
-  if (!light->IsRunning()) {
+  // Whoever fumbled into the question whether to skip it goes on with the lesson.
+  if (game.CanTap("Skip It")) {
+    game.Tap("Cancel");
+  } else if (!light->IsRunning()) {
     AnswerPopups(game);
   } else if (const std::optional<Rect> opening = light->opening()) {
     game.TapAt(opening->center());
