@@ -76,11 +76,14 @@ void Painter::Paint(const DrawList& list) {
   const float scale = Screen::pixelsPerUnit();
   const Affine toWindow = Scaling({scale, scale}, {viewport.x, viewport.y});
   opacity_ = 1;
-  const SDL_Color bars = Faded(kSideBars);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, bars.a);
-  SDL_RenderClear(renderer_);
-  Fill(Snapped(viewport), list.background());
+  const SDL_Rect canvas = Snapped(viewport);
+  if (!CoversOutput(canvas) || Faded(list.background()).a < 255) {
+    const SDL_Color bars = Faded(kSideBars);
+    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, bars.a);
+    SDL_RenderClear(renderer_);
+  }
+  Fill(canvas, list.background());
   for (const DrawCommand& command : list.commands()) {
     const SDL_Rect clip = Snapped(BoundsOf(toWindow, command.clip));
     if (SDL_RectEmpty(&clip)) continue;
@@ -89,6 +92,14 @@ void Painter::Paint(const DrawList& list) {
     std::visit([&](const auto& shape) { Paint(shape, toWindow * command.transform); }, command.shape);
   }
   textures_.EndFrame();
+}
+
+// Where an opaque canvas covers the whole output, no side bars show and clearing would be wasted.
+bool Painter::CoversOutput(const SDL_Rect& area) const {
+  SDL_Rect output{};
+  if (SDL_GetRendererOutputSize(renderer_, &output.w, &output.h) != 0) return false;
+  SDL_Rect covered{};
+  return SDL_IntersectRect(&area, &output, &covered) && SDL_RectEquals(&covered, &output);
 }
 
 void Painter::Paint(const PictureShape& shape, const Affine& toPixels) {
@@ -285,7 +296,10 @@ void Painter::CopyToWholePixels(const Texture& texture, const SDL_Rect* source, 
   }
   const SDL_Rect part = source ? *source : SDL_Rect{0, 0, texture.width, texture.height};
   const Texture& fitted = textures_.Fitted(texture, {part, area.w, area.h, flip, tint});
-  if (fitted.handle) SDL_RenderCopy(renderer_, fitted.handle.get(), nullptr, &area);
+  const SDL_Rect& covered = fitted.covered;
+  if (!fitted.handle || SDL_RectEmpty(&covered)) return;
+  const SDL_Rect to{area.x + covered.x, area.y + covered.y, covered.w, covered.h};
+  SDL_RenderCopy(renderer_, fitted.handle.get(), &covered, &to);
 }
 
 void Painter::Fill(const SDL_Rect& area, Color color) {

@@ -29,6 +29,7 @@ class Painter {
                          SDL_Color tint);
   void Fill(const SDL_Rect& area, Color color);
   SDL_Color Faded(Color color) const;
+  bool CoversOutput(const SDL_Rect& area) const;
 
   SDL_Renderer* renderer_;
   TextureCache textures_;

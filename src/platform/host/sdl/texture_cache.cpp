@@ -1,10 +1,37 @@
 #include "platform/host/sdl/texture_cache.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Kolvane {
 namespace {
 
 constexpr long kFramesKept = 1800;
 constexpr long kPixelBudget = 24'000'000;
+
+// The smallest rectangle outside which every pixel of the renderer's target is clear: copying only that part with
+// blending leaves the same picture. The whole target when it cannot be read.
+SDL_Rect CoveredPart(SDL_Renderer* renderer, int width, int height) {
+  std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height);
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0) {
+    return {0, 0, width, height};
+  }
+  int left = width, right = -1, top = height, bottom = -1;
+  for (int y = 0; y < height; ++y) {
+    const Uint32* row = pixels.data() + static_cast<std::size_t>(y) * width;
+    const auto shows = [](Uint32 pixel) { return (pixel >> 24) != 0; };
+    const Uint32* first = std::find_if(row, row + width, shows);
+    if (first == row + width) continue;
+    const Uint32* last =
+        std::find_if(std::make_reverse_iterator(row + width), std::make_reverse_iterator(row), shows).base();
+    left = std::min(left, static_cast<int>(first - row));
+    right = std::max(right, static_cast<int>(last - row));
+    top = std::min(top, y);
+    bottom = y;
+  }
+  if (right < 0) return {};
+  return {left, top, right - left, bottom - top + 1};
+}
 
 }  // namespace
 
@@ -39,10 +66,11 @@ Texture TextureCache::Fit(const Texture& texture, const Fitting& fitting) {
   SetTint(texture, fitting.tint);
   SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_NONE);
   SDL_RenderCopyEx(renderer_, texture.handle.get(), &fitting.source, nullptr, 0, nullptr, fitting.flip);
+  const SDL_Rect covered = CoveredPart(renderer_, fitting.width, fitting.height);
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
-  return {std::move(copy), fitting.width, fitting.height};
+  return {std::move(copy), fitting.width, fitting.height, 0, 0, covered};
 }
 
 void TextureCache::ForgetUnusedSince(long frame) {

@@ -13,7 +13,8 @@ struct Texture {
   int width = 0;
   int height = 0;
   long lastUsed = 0;
-  long serial = 0;  // never used again
+  long serial = 0;     // never used again
+  SDL_Rect covered{};  // of a fitted copy, the part that is not wholly clear
 };
 
 // A part of a texture, stretched, mirrored and tinted.
@@ -42,7 +43,7 @@ class TextureCache {
   }
 
   // The software renderer is several times quicker at a plain copy than at any other, so it gets copies that are fitted
-  // beforehand. They are kept for as long as every frame uses them.
+  // beforehand. They are kept for as long as every frame uses them, and only their `covered` part needs copying.
   const Texture& Fitted(const Texture& texture, const Fitting& fitting);
 
   void EndFrame();
