@@ -22,7 +22,14 @@ void PlaceDoctorNearby(Driver& game, const std::string& id) {
   game.RunFrames();
 }
 
+// The nearest province of the kind, as `tap-land` finds it, catches the blight.
+void Infect(Driver& game, const std::string& kind) {
+  GetSystem<IBlightSystem>().AddBlightToTile(NearestLand(kind));
+  game.RunFrames();
+}
+
 const Register<Step> kSpecialEvent({"special-event", "TYPE", StartEvent});
+const Register<Step> kInfect({"infect", "KIND", Infect});
 const Register<Step> kDoctor({"doctor", "ID", PlaceDoctorNearby});
 
 }  // namespace
