@@ -1,4 +1,5 @@
 // What each option of the stories does to the figures, and nothing else.
+#include "ai/api/intatergence_data.h"
 #include "core/api/extension_methods.h"
 #include "events/story_test.h"
 #include "factions/api/relations.h"
@@ -243,6 +244,24 @@ TEST_F(StoryEffects, OfTheWiderWorld) {
          {"MacDawnhald's Vision", 0, {{"sacrifice", 0.1}, {"development cap", 3}}},
          {"MacDawnhald's Vision", 1, {}},
          {"AI Problems", 0, {{"intatergence points", -15}}}});
+}
+
+// A spy who is killed frees no slot that was not taken; a spy who is lost leaves a debt in both counts.
+TEST_F(StoryEffects, ASpyKilledTakesItsSlotAndALostSpyMayLeaveADebt) {
+  IntatergenceData& spies = GetData<IntatergenceData>();
+  const std::tuple<const char*, int, int, int, int> cases[] = {{"Spy Killed", 2, 2, 1, 1},
+                                                               {"Spy Killed", 0, 2, 0, 1},
+                                                               {"Task Force Succeeds", 2, 3, 0, 1},
+                                                               {"Task Force Succeeds", 1, 1, -1, -1},
+                                                               {"Spytato Turns to Stone", 0, 0, -1, -1},
+                                                               {"Gala Collapses", 0, 1, -1, 0}};
+  for (const auto& [title, free, most, freeAfter, mostAfter] : cases) {
+    spies.spyTatoCount = free;
+    spies.spyTatoMax = most;
+    Choose(title, 0);
+    EXPECT_EQ(spies.SpyTatoCount(), freeAfter) << title << " with " << free << " of " << most;
+    EXPECT_EQ(spies.spyTatoMax, mostAfter) << title << " with " << free << " of " << most;
+  }
 }
 
 TEST_F(StoryEffects, OfSociety) {
