@@ -6,6 +6,7 @@
 #include "platform/services/consent.h"
 #include "platform/services/daily_rewards.h"
 #include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
 #include "support/game_test.h"
 #include "theme/theme.h"
 
@@ -61,6 +62,10 @@ TEST_F(Currencies, OneDailyRewardIsPaidOnEachCalendarDay) {
   EXPECT_EQ(claimAt(3, 0), std::pair(1, 20));
   EXPECT_EQ(claimAt(9, 0), std::pair(1, 20));
   EXPECT_EQ(claimAt(10, 0), std::pair(2, 20)) << "the table starts over";
+
+  Preferences::Load();  // as the next launch finds them, had the game been killed
+  EXPECT_FALSE(rewards.CanClaim());
+  EXPECT_EQ(rewards.nextDay(), 2);
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ void DailyRewards::Claim() {
   onClaimPrize.Emit(day);
   Preferences::SetInt(kLastDayKey, day);
   Preferences::SetString(kLastClaimKey, ToText(DateTime::UtcNow()));
+  // The reward itself is kept at once, so the claim must be too, or a game that is closed uncleanly pays it again.
+  Preferences::Save();
 }
 
 }  // namespace Kolvane
