@@ -32,7 +32,6 @@ bool IsKind(const Hex_Info& province, std::string_view kind) {
     return found == "unclaimed" && std::ranges::any_of(Extension_Methods::FindSurroundingLand(province), players);
   }
   if (kind == "blighted") return found == "own" && province.IsBlighted();
-  if (kind == "jungle") return found == "own" && province.Biome() == Biomes::Jungle && !province.chopped();
   return found == kind || (kind == "built" && found == "ready");
 }
 

@@ -15,7 +15,7 @@ const Register<Step> kTapHex({"tap-hex", "C N", TapHex});
 const Register<Step> kTapCapital({"tap-capital", "[TIMES]", [](Driver& game, const std::string& times) {
                                     TapCapital(game, times.empty() ? 1 : ParseInt(times));
                                   }});
-const Register<Step> kTapLand({"tap-land", "own|ready|built|jungle|blighted|unclaimed|frontier|enemy|city|ally|rival",
+const Register<Step> kTapLand({"tap-land", "own|ready|built|blighted|unclaimed|frontier|enemy|city|ally|rival",
                                [](Driver& game, const std::string& kind) { TapCell(game, NearestLand(kind)); }});
 
 }  // namespace
