@@ -20,6 +20,7 @@
 #include "military/api/sieges.h"
 #include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/inspection.h"
 
 namespace Kolvane {
 namespace {
@@ -231,6 +232,20 @@ TEST_F(TappingTest, DraggingMovesTheMapWithinBoundsAndIsNoTap) {
   camera.GlideTo(CapitalProvince().object());
   game.WaitUntil("the glide", [&] { return !camera.pan; });
   EXPECT_LE(Distance(camera.object().position().xy(), start.xy()), 0.3f);
+}
+
+TEST_F(TappingTest, TheWheelZoomsTheMapOverTheRingButNotOverTheBottomBar) {
+  TapCell(game, BorderLand());
+  game.Expect("Info");
+  const auto wheelOver = [&](std::string_view label) {
+    game.host().Post({.kind = HostEvent::Kind::Wheel, .position = *Ui::Reach(label).point, .notches = -1});
+    game.RunFrames(3);
+    return Camera::Main()->orthographicSize;
+  };
+  const float size = Camera::Main()->orthographicSize;
+  EXPECT_GT(wheelOver("Info"), size);
+  const float zoomedOut = Camera::Main()->orthographicSize;
+  EXPECT_EQ(wheelOver("Military"), zoomedOut);
 }
 
 TEST_F(TappingTest, ARingAtTheEdgeOfTheScreenComesIntoView) {

@@ -35,7 +35,7 @@ Vec2 pointer();
 // Notches the wheel was turned; positive is away from the player.
 float wheel();
 // How much closer two fingers came, in canvas units (positive zooms out). The wheel stands in for
-// them unless the pointer is over a widget.
+// them unless the pointer is over a widget of the screens; those that stand in the world let it through.
 float pinch();
 
 // Escape is the back key.

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "platform/base/log.h"
+#include "platform/scene/game_object.h"
 #include "platform/ui/text_input.h"
 #include "platform/ui/widget_tree.h"
+#include "platform/ui/world_canvas.h"
 
 namespace Kolvane {
 namespace {
@@ -26,6 +28,12 @@ void StopCoastingAround(Widget* widget) {
   for (; widget != nullptr; widget = WidgetTree::Parent(*widget)) {
     if (auto* view = dynamic_cast<ScrollView*>(widget)) view->SetScroll(view->scroll());
   }
+}
+
+bool StandsInTheWorld(const Widget& widget) {
+  const Widget* root = &widget;
+  while (const Widget* parent = WidgetTree::Parent(*root)) root = parent;
+  return static_cast<bool>(root->object().GetComponent<WorldCanvas>());
 }
 
 }  // namespace
@@ -91,15 +99,17 @@ void PointerRouter::ReleaseControl() {
   control_ = nullptr;
 }
 
+// A widget that stands in the world, such as a label on the map, lets the wheel through to the map, as it would a
+// pinch.
 bool PointerRouter::Wheel(Vec2 point, float notches) {
   Widget* blocker = WidgetTree::BlockerAt(point);
   for (const Vec2 direction : {Vec2{0, 1}, Vec2{1, 0}}) {
     if (ScrollView* view = ScrollViewFor(blocker, direction)) {
       view->SetScroll(view->scroll() - direction * (notches * kWheelStep));
-      break;
+      return true;
     }
   }
-  return blocker != nullptr;
+  return blocker != nullptr && !StandsInTheWorld(*blocker);
 }
 
 void PointerRouter::MeasureSpeed(float seconds) {
