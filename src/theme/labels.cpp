@@ -37,6 +37,10 @@ Node FramedPicture(std::string picture, float aspect) {
   return Stack(image, Box(kClear, 16).Border(kInk, 7).Fill()).Name("Frame").Background(kSand, 16).Aspect(aspect);
 }
 
+Node GrowingPicture(std::string picture, float least, float most) {
+  return Stack(Picture(std::move(picture)).Fill()).Name("Growing Picture").MinHeight(least).MaxHeight(most).Grow();
+}
+
 Node Figure(float height, float unitsHigh) {
   return Node::Of<FigureView>("Figure")
       .Height(height)

@@ -19,6 +19,9 @@ Node Icon(std::string picture = "", float size = 64);
 Node Picture(std::string picture = "");
 // A wide illustration in a rounded frame.
 Node FramedPicture(std::string picture = "", float aspect = 2.2f);
+// A picture `least` high that takes the height left over in its column, up to `most`, in its middle: what a tall screen
+// spends its room on.
+Node GrowingPicture(std::string picture, float least, float most);
 // A FigureView, this high, spanning `unitsHigh` of the world.
 Node Figure(float height, float unitsHigh = 2);
 // The russet ribbon of a panel's title.

@@ -83,9 +83,8 @@ Node ActionButtons(Diplomacy_Menu& menu) {
 }
 
 Node NoActionSelected(Diplomacy_Menu& menu) {
-  return Inset(Icon("icons/quill", 160).AlignSelf(Alignment::Center), Heading("No action selected"),
-               Label("The envoy is saddled and waiting. Pick something above for him to carry."))
-      .Justify(Alignment::Center)
+  return Inset(Spacer(), GrowingPicture("icons/quill", 160, 440), Heading("No action selected"),
+               Label("The envoy is saddled and waiting. Pick something above for him to carry."), Spacer())
       .Grow()
       .Into(menu.noActionSelectedText);
 }

@@ -23,7 +23,7 @@ class SendGiftPanel final : public Diplomacy_Panel {
   DiplomacyActions ActionType() const override { return DiplomacyActions::SendGift; }
 
   Node Describe() override {
-    return Frame("Send a Gift",
+    return Frame("Send a Gift", "icons/gift",
                  Column(WholeSliderBar(0, SendGiftDAction::SliderIncrementMax)
                             .Name("Gift Slider")
                             .Into(giftSlider_)
@@ -71,9 +71,7 @@ class RequestLoanPanel final : public Diplomacy_Panel {
  public:
   DiplomacyActions ActionType() const override { return DiplomacyActions::RequestLoan; }
 
-  Node Describe() override {
-    return Frame("A Loan", Icon("icons/loan", 200).AlignSelf(Alignment::Center), PrimaryButton().Name("Loan Button"));
-  }
+  Node Describe() override { return Frame("A Loan", "icons/loan", Node(), PrimaryButton().Name("Loan Button")); }
 
   void UpdateObject(Factions faction) override {
     activateButton->SetVisible(true);
@@ -113,9 +111,7 @@ class PurchaseMapsPanel final : public Diplomacy_Panel {
  public:
   DiplomacyActions ActionType() const override { return DiplomacyActions::PurchaseMaps; }
 
-  Node Describe() override {
-    return Frame("Purchase Maps", Icon("icons/map", 200).AlignSelf(Alignment::Center), PrimaryButton("Buy Maps"));
-  }
+  Node Describe() override { return Frame("Purchase Maps", "icons/map", Node(), PrimaryButton("Buy Maps")); }
 
   void UpdateObject(Factions) override {
     description->SetText(
@@ -138,12 +134,11 @@ class NegotiateTrucePanel final : public Diplomacy_Panel {
 
   Node Describe() override {
     return Frame(
-        "Negotiate a Truce",
+        "Negotiate a Truce", "icons/dove",
         Column(StatTile("icons/potato", "Tribute").Into(tribute_).Into(tributeCost_),
                Inset(Icon("icons/angry", 120).AlignSelf(Alignment::Center), Label().Tint(Palette::kLoss).Into(refusal_))
                    .Into(wontAcceptTruceObject_),
-               Inset(Icon("icons/dove", 120).AlignSelf(Alignment::Center), Label().Tint(Palette::kGain).Into(peace_))
-                   .Into(alreadyInTruce_)),
+               Inset(Label().Tint(Palette::kGain).Into(peace_)).Into(alreadyInTruce_)),
         PrimaryButton("Sign Truce"));
   }
 
@@ -189,7 +184,7 @@ class AdmitInferiorityPanel final : public Diplomacy_Panel {
       return Row(Icon(icon), Heading(text).Tint(color));
     };
     return Frame(
-        "Admit Inferiority",
+        "Admit Inferiority", "icons/truce",
         Inset(
             effect("icons/dove", Format("{0} Day Truce", Action::ADMIT_DEFEAT_TRUCE_DAYS), Palette::kGain),
             effect("icons/salt", Format("-{0} Salt", Action::RIVAL_SALTINESS_REDUCTION), Palette::kGain),
@@ -223,7 +218,7 @@ class InsultPanel final : public Diplomacy_Panel {
   DiplomacyActions ActionType() const override { return DiplomacyActions::Insult; }
 
   Node Describe() override {
-    return Frame("Send an Insult",
+    return Frame("Send an Insult", "icons/insult",
                  Column(Well(Label().Italic().Into(insultDescription_)),
                         EvenRow(StatTile("icons/happiness_3", "Your happiness").Into(happinessGain_),
                                 StatTile("icons/salt", "Their saltiness").Into(saltGain_))),
@@ -287,8 +282,9 @@ void Diplomacy_Panel::DoPanelAction() {
   menu->UpdateObject(currentFaction);
 }
 
-Node Diplomacy_Panel::Frame(std::string title, const Node& terms, Node button) {
-  return Card(Title(std::move(title)), Label().Into(description), Spacer(), terms, Spacer(), Label().Into(potatoCount),
+Node Diplomacy_Panel::Frame(std::string title, std::string picture, const Node& terms, Node button) {
+  return Card(Title(std::move(title)), Label().Into(description), GrowingPicture(std::move(picture), 0, 440), terms,
+              Space(16), Label().Into(potatoCount),
               button.Into(activateButton).OnTap(*this, &Diplomacy_Panel::DoPanelAction))
       .Gap(14)
       .Grow()

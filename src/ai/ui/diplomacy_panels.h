@@ -28,8 +28,9 @@ class Diplomacy_Panel : public Component, public IUpdateable<Factions> {
   Ref<Diplomacy_Menu> menu;
 
  protected:
-  // A card of a title, the description, `terms` and, at the bottom, the player's potatoes and the button.
-  Node Frame(std::string title, const Node& terms, Node button);
+  // A card of a title, the description, the action's picture, `terms` and, at the bottom, the player's potatoes and
+  // the button. The picture takes what room is left, so that a tall screen shows it large.
+  Node Frame(std::string title, std::string picture, const Node& terms, Node button);
   void ShowPotatoCount();
   void OfferAtPrice(int potatoes);
   // Says so, and leaves the button dead until the panel is opened again.

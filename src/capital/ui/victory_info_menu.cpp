@@ -115,20 +115,31 @@ Node DominationCard(VictoryInfo_Menu& menu) {
   return Card(Heading("Domination: hold a city of each faction").FontSize(36), Well(cities).Padding(12));
 }
 
+// The sums in a striped table whose rows share the height left over, so that a tall screen is not left bare below.
+Node PointsTable(VictoryInfo_Menu& menu) {
+  const std::pair<const char*, const char*> rows[] = {{"icons/build", "Buildings"},       {"icons/city", "Cities"},
+                                                      {"icons/temple", "Monuments"},      {"icons/potato", "Potatoes"},
+                                                      {"icons/research", "Technology"},   {"icons/flag", "Provinces"},
+                                                      {"icons/skull", "Troops defeated"}, {"icons/volcano", "Volcano"}};
+  Ref<Text>* values[] = {&menu.BuildingPoints, &menu.CityPoints, &menu.MonumentPoints,     &menu.PotatoPoints,
+                         &menu.TechPoints,     &menu.TilePoints, &menu.KilledTroopsPoints, &menu.VolcanoPoints};
+  Node table = Column().Gap(0).Grow();
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    Node row = StatRow(rows[i].first, rows[i].second).Into(*values[i]).Padding(12, 4).Grow();
+    table.Add(i % 2 == 0 ? row.Background(Palette::kSand.WithAlpha(0.5f), 12) : row);
+  }
+  return table;
+}
+
 Node PointsCard(VictoryInfo_Menu& menu) {
-  const auto sum = [](const char* icon, const char* name, Ref<Text>& text) { return StatRow(icon, name).Into(text); };
-  return Card(
-      Heading().FontSize(36).Into(menu.TimeVictoryText),
-      EvenRow(
-          Column(Caption("You").Left(), Heading().Left().Into(menu.PlayerPointsText)).Gap(0),
-          Title().Into(menu.PlayerPlace),
-          Column(Caption("Best of the rest").Right(), Heading().Right().Into(menu.NearestContenderPointsText)).Gap(0)),
-      ProgressBar(kPlayersChartColor).Into(menu.VictoryPointsSlider), Divider(),
-      sum("icons/build", "Buildings", menu.BuildingPoints), sum("icons/city", "Cities", menu.CityPoints),
-      sum("icons/temple", "Monuments", menu.MonumentPoints), sum("icons/potato", "Potatoes", menu.PotatoPoints),
-      sum("icons/research", "Technology", menu.TechPoints), sum("icons/flag", "Provinces", menu.TilePoints),
-      sum("icons/skull", "Troops defeated", menu.KilledTroopsPoints),
-      sum("icons/volcano", "Volcano", menu.VolcanoPoints));
+  return Card(Heading().FontSize(36).Into(menu.TimeVictoryText),
+              EvenRow(
+                  Column(Caption("You").Left(), Heading().Left().Into(menu.PlayerPointsText)).Gap(0),
+                  Title().Into(menu.PlayerPlace),
+                  Column(Caption("Best of the rest").Right(), Heading().Right().Into(menu.NearestContenderPointsText))
+                      .Gap(0)),
+              ProgressBar(kPlayersChartColor).Into(menu.VictoryPointsSlider), Divider(), PointsTable(menu))
+      .Grow();
 }
 
 }  // namespace

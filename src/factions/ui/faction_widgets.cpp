@@ -3,6 +3,7 @@
 #include "core/api/extension_methods.h"
 #include "core/api/modifier.h"
 #include "platform/animation/animator.h"
+#include "theme/backdrop.h"
 #include "theme/modifier_row.h"
 #include "theme/swipe_menu.h"
 #include "theme/theme.h"
@@ -27,8 +28,13 @@ Node LeaderFigures(FactionSceneObjectDictionary& figures, float height, PotatoMo
 }
 
 Node LeaderInHall(FactionSceneObjectDictionary& figures, Ref<Image>& banner, PotatoMood mood) {
-  return Stack(FramedPicture("menu/stage", 1.6f), LeaderFigures(figures, 520, mood).At(Place::Bottom, 0, -14),
-               Picture().Size(160, 240).At(Place::TopLeft, 50, 16).Into(banner));
+  // The leader keeps to the hall's floor, in the proportions that it has in a hall of 1000 by 625.
+  const Node leaders =
+      LeaderFigures(figures, 0, mood).Set<FigureView>([](FigureView& view) { view.unitsHigh = 3.08f; });
+  return Diorama("menu/stage", leaders)
+      .Add(Picture().Size(160, 240).At(Place::TopLeft, 50, 16).Into(banner))
+      .Aspect(1.6f)
+      .Grow();
 }
 
 Node FactionChooser(Component& reactable, Ref<Text>& title, Ref<Text>& description, std::string advice) {

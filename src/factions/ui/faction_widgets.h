@@ -20,7 +20,7 @@ PotatoFigure AddMenuPotato(GameObject& stage, std::string_view character = "");
 
 // The six leaders on one spot, hidden until `ShowOnly` picks one.
 Node LeaderFigures(FactionSceneObjectDictionary& figures, float height, PotatoMood mood = PotatoMood::Calm);
-// The same in their throne room, beside a banner.
+// The same in their throne room, beside a banner. The room takes what height its page leaves over.
 Node LeaderInHall(FactionSceneObjectDictionary& figures, Ref<Image>& banner, PotatoMood mood);
 // A strip to swipe through the six factions, over the name and description of the one on show; add the buttons to it.
 // The index that `reactable` is told is the faction's number.

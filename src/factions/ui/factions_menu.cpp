@@ -108,12 +108,20 @@ Node RelationBanner(std::string caption, Ref<Image>& banner) {
       .Width(220);
 }
 
+// The leader stands taller on a tall screen, sharing its room with the list of attitudes.
 Node LeaderCard(Factions_Menu& menu) {
-  return Card(Row(RelationBanner("Their ally", menu.alignmentImage),
-                  LeaderFigures(menu.factionLeaderObjects, 320).Grow(), RelationBanner("Their rival", menu.rivalImage)),
+  const Node leader = LeaderFigures(menu.factionLeaderObjects, 320)
+                          .Height(Layout::kAuto)
+                          .MinHeight(320)
+                          .AlignSelf(Alignment::Stretch)
+                          .Grow();
+  return Card(Row(RelationBanner("Their ally", menu.alignmentImage), leader,
+                  RelationBanner("Their rival", menu.rivalImage))
+                  .Grow(),
               OutlinedLabel("", 52).Lines(1).Into(menu.leaderName))
       .Name("Leader Card")
-      .Gap(0);
+      .Gap(0)
+      .Grow();
 }
 
 Node RelationButton(Factions_Menu& menu, std::string label, std::string icon, Reminders reminder, int panel) {

@@ -106,6 +106,7 @@ Node ViewingPage(Menu_PlayerRivalry& menu) {
                      StatTile("icons/shield", "Troop health").Into(menu.rivalHP),
                      StatTile("icons/force_limit", "Force limit").Into(menu.rivalForceLimit),
                      StatTile("icons/prestige", "Prestige gain").Into(menu.rivalPrestigeGain)))
+      .Grow()  // shares a tall screen's room with the hall, which would otherwise grow too close on the leader
       .Into(menu.viewRivalPage);
 }
 

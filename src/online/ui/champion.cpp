@@ -1,6 +1,7 @@
 #include "online/ui/champion.h"
 
 #include "menu/api/customization.h"
+#include "theme/backdrop.h"
 #include "theme/potato_figure.h"
 #include "theme/theme.h"
 
@@ -14,7 +15,7 @@ Node ChampionStage(Ref<Potato_Rig_Controller>& rig, float aspect) {
     champion.rig.SetMood(PotatoMood::Happy);
     rig = champion.rig;
   });
-  return Stack(FramedPicture("menu/stage", aspect), figure.Fill());
+  return Diorama("menu/stage", figure).Aspect(aspect);
 }
 
 void DressAsChampion(Potato_Rig_Controller& rig, const TournamentDownloadedData& standing) {

@@ -134,7 +134,7 @@ Node Rules() {
 
 void BuildPage(TournamentMenu& menu) {
   Page("Weekly Tournament",
-       Scroll(ChampionStage(menu.tournamentPotato, 1.55f),
+       Scroll(ChampionStage(menu.tournamentPotato, 1.55f).Grow(),
               Heading("The crown awaits a champion").Plain().Lines(2).Into(menu.currentChampionText),
               Inset(StatRow("icons/victory_points", "Your score", kNoResult).Into(menu.currentPointsText),
                     StatRow("icons/medal", "Your place", kNoResult).Into(menu.currentPlaceText),
@@ -144,7 +144,7 @@ void BuildPage(TournamentMenu& menu) {
                                           .Grow()
                                           .Into(menu.setNameInput)
                                           .OnSubmit([&menu](const std::string& name) { menu.SetName(name); })),
-              Rules()),
+              Rules(), Spacer()),
        SecondaryButton("Tables", "icons/leaderboard").OnTap(menu, &TournamentMenu::EnableLeaderboardSection),
        SavedCampaignWarning(), PrimaryButton("Enter the Tournament").Silent().OnTap(menu, &TournamentMenu::OnContinue))
       .OnClose(menu, &TournamentMenu::DisableMenu)

@@ -191,7 +191,8 @@ float LayoutPass::HeightIn(Widget& widget, float width, float slotHeight, Alignm
   const Layout& layout = widget.layout_;
   if (IsSet(layout.height)) return layout.height;
   const float room = slotHeight - layout.margin.vertical();
-  const bool stretches = alignment == Alignment::Stretch && layout.aspect <= 0;
+  // Told to grow, what keeps proportions has them as its least height, and takes what a tall screen leaves over.
+  const bool stretches = alignment == Alignment::Stretch && (layout.aspect <= 0 || layout.growY > 0);
   return Within(stretches ? room : std::min(room, HeightsFor(widget, width).preferred), layout.minHeight,
                 layout.maxHeight);
 }
