@@ -40,6 +40,18 @@ add_test(NAME Play.content COMMAND playtest content)
 add_test(NAME Play.gallery COMMAND playtest gallery gallery)
 set_tests_properties(Play.content Play.gallery PROPERTIES LABELS play)
 
+# A few whole campaigns, each to its end, with reloads; any logged error fails them.
+foreach(campaign IN ITEMS "steady;Standard;Normal;7" "monkey;Hectic;Hard;5" "steady;Shortened;Easy;3" "idle;Infinite;Deathwish;2")
+  list(GET campaign 0 player)
+  list(GET campaign 1 mode)
+  list(GET campaign 2 difficulty)
+  list(GET campaign 3 reloadDays)
+  add_test(NAME Play.campaign.${player}.${mode}.${difficulty}
+    COMMAND playtest campaign --player ${player} --mode ${mode} --difficulty ${difficulty} --days 200
+      --reload-every ${reloadDays} --seed ${reloadDays})
+  set_tests_properties(Play.campaign.${player}.${mode}.${difficulty} PROPERTIES LABELS play)
+endforeach()
+
 add_dependencies(test_window kolvane)
 add_dependencies(test_notifications playtest)
 
