@@ -70,20 +70,27 @@ class HappinessMenuManager final : public IMenuManageHappiness {
   PanelCover cover_;
 };
 
-// A subject who dances or sulks.
+// A subject who dances or sulks, and stands taller on a tall screen.
 Node Subject(Happiness_Menu& menu) {
-  return Figure(400, 2.5f).Width(440).Set<FigureView>([&menu](FigureView& view) {
-    menu.rebelPotato = AddMenuPotato(view.stage(), "farmer")
-                           .animator.WhenBool("Happy", true, "Dance")
-                           .WhenBool("Happy", false, "Sulk");
-  });
+  return Figure(400, 2.5f)
+      .Width(440)
+      .Height(Layout::kAuto)
+      .MinHeight(400)
+      .MaxHeight(640)
+      .AlignSelf(Alignment::Stretch)
+      .Set<FigureView>([&menu](FigureView& view) {
+        menu.rebelPotato = AddMenuPotato(view.stage(), "farmer")
+                               .animator.WhenBool("Happy", true, "Dance")
+                               .WhenBool("Happy", false, "Sulk");
+      });
 }
 
 Node Mood(Happiness_Menu& menu) {
   return Row(Subject(menu), Column(Title().FontSize(120).Into(menu.happyText),
                                    StatRow("icons/calendar", "Daily gain").Into(menu.happyRegenRateText),
                                    StatRow("icons/target", "Up to").Into(menu.happyCapText))
-                                .Grow());
+                                .Grow())
+      .Grow();
 }
 
 Node Effects(Happiness_Menu& menu) {
@@ -109,6 +116,7 @@ Happiness_Menu& Happiness_Menu::AddTo(GameObject& scene, MenuBase& purgeMenu) {
       Caption(Format(
           "Every point above {0} makes our troops stronger and our deity cheaper. Every point below does the opposite.",
           kNeutralHappiness)),
+      Spacer(),
       DangerButton("Big Spuder", "icons/spy")
           .Into(menu.EnterBigSpuderMenuButton)
           .OnTap(purgeMenu, &MenuBase::EnableMenu))
