@@ -2,6 +2,7 @@
 
 #include "core/api/game_saver.h"
 #include "core/api/game_state.h"
+#include "core/api/tutorial_helper.h"
 #include "map/api/hex_info.h"
 #include "map/api/map_list.h"
 #include "platform/scene/scenes.h"
@@ -42,6 +43,18 @@ TEST_F(CampaignTest, APlayerThatLeftForTheMainMenuComesBackBeforeItStops) {
   Player(game, PlayerKind::idle).PlaySeconds(0);
   EXPECT_TRUE(InGameScene());
   EXPECT_TRUE(FindSystem<IGameSaver>());
+}
+
+class FirstLaunch : public GameTest {
+ protected:
+  FirstLaunch() : GameTest({.firstLaunch = true}) {}
+};
+
+TEST_F(FirstLaunch, ASteadyPlayerFollowsTheTutorialIntoTheGame) {
+  StartCampaign(game);
+  Player(game, PlayerKind::steady).PlayUntilDay(1);
+  EXPECT_FALSE(TutorialOn());
+  EXPECT_EQ(DataReference::Day(), 1);
 }
 
 class TournamentRun : public CampaignTest {

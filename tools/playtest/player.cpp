@@ -102,8 +102,8 @@ void Player::Step() {
     return monkey_.Act();
   }
   if (Time::IsPaused() && AnswerEvent()) return;
-  // A monkey switches the tutorials back on.
-  if (kind_ == PlayerKind::monkey && TutorialOn()) return ObeyTutorial(game_);
+  // On a first launch, or after a monkey switched them back on.
+  if (TutorialOn()) return ObeyTutorial(game_);
   if (Time::IsPaused()) return CloseScreen();
   if (kind_ == PlayerKind::monkey) return PlayTheMonkey();
   if (kind_ == PlayerKind::steady || !alsoMakes_.empty()) MakeMoves();
