@@ -1,3 +1,5 @@
+#include "ai/api/faction_ai.h"
+#include "ai/attacks/faction_attack_manager.h"
 #include "capital/api/sacrifice.h"
 #include "core/api/world_data.h"
 #include "military/api/battle_script.h"
@@ -207,6 +209,35 @@ TEST_F(SiegeTest, AFallenCityBringsItsIdleNeighboursAndMayBeSacked) {
   EXPECT_NEAR(DataReference::PlayerPotatoCount(), potatoes + 8000, 12 * 10);  // the sacrifice grows with the land
   EXPECT_EQ(TopNotificationTitle(), "Sack of " + NextDoor().provinceName());
   EXPECT_TRUE(Unlocked("Siege Master"));
+}
+
+// Yellow was fighting Red for a province beside the city when the city fell. Their battle ends with the fall, so that
+// the province is free for a raid, and its battle is not left open to a second attack.
+TEST_F(SiegeTest, AFallenCityEndsTheBattlesOfOthersAroundIt) {
+  Besiege({100, 0, 0});
+  std::vector<Ref<Hex_Info>> around = Extension_Methods::FindSurroundingLand(NextDoor());
+  std::erase_if(around, [](const Ref<Hex_Info>& province) { return province->capital(); });
+  Hex_Info& field = *around.at(0);
+  Hex_Info& raiders = *around.at(1);
+  field.FactionChange(Factions::Red);
+  raiders.FactionChange(Factions::Green);
+  raiders.ChangeArmy(TroopCounts{20, 0, 0}, false);
+  GetSystem<IManageFactionAttacking>().FactionAttackIfPossible(Factions::Yellow, field);
+  ASSERT_TRUE(field.beingAttacked());
+  Siege()->TimeLeft()->currentLevel = 3;
+  TickSieges(61);
+  AnswerPopups(game);
+  ASSERT_TRUE(field.IsPlayers());
+  EXPECT_FALSE(field.beingAttacked());
+
+  RaidFrom(raiders, field);
+  TapCell(game, field);
+  game.Tap("Defend!");
+  ASSERT_TRUE(Battles().ReturnBattle(field));
+  Tick<FactionAttack_Manager>(30);  // longer than any battle of theirs on open land
+  EXPECT_TRUE(field.beingAttacked());
+  FightOut(field);
+  EXPECT_FALSE(field.beingAttacked());
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ class IManageFactionAttacking : public ISystemService {
   // Attacks the neighbour that it most wants to, if it wants to enough.
   virtual void FactionAttackIfPossible(Factions attackingFaction) = 0;
   virtual void FactionAttackIfPossible(Factions attackingFaction, Hex_Info& target) = 0;
+  // Ends at once a battle that the province's change of hands has made void, so that it leaves no mark on the province.
+  virtual void CallOffBattle(const Hex_Info& province) = 0;
 };
 
 }  // namespace Kolvane

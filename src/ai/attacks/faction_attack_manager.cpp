@@ -95,6 +95,14 @@ void FactionAttack_Manager::FactionAttackIfPossible(Factions attackingFaction, H
   days = days >= 2 ? 0 : std::min(days, 0) - 1;
 }
 
+void FactionAttack_Manager::CallOffBattle(const Hex_Info& province) {
+  for (const Ref<AIvAI_Timer>& battle : LiveTimers()) {
+    if (!Extension_Methods::SimilarTo(*battle->TimeLeft()->Location, province)) continue;
+    RemoveTimer(battle);
+    battle->Abort();
+  }
+}
+
 void FactionAttack_Manager::StartBattle(Factions attacker, Hex_Info& target) {
   const Ref<Hex_Info> origin = StagingProvince(attacker, target, 0);
   const int points = origin ? MarchOut(*origin->army()) : 0;

@@ -17,6 +17,7 @@ class FactionAttack_Manager final : public IManageFactionAttacking,
   void InitializeService() override;
   void FactionAttackIfPossible(Factions attackingFaction) override;
   void FactionAttackIfPossible(Factions attackingFaction, Hex_Info& target) override;
+  void CallOffBattle(const Hex_Info& province) override;
   void InitiateTimer(Shared<AIBattleClass> battle) override;
   void InitiateTimer(const Shared<AIBattleClass>& battle, Hex_Info& target);
   void Save(AllSaveClasses& SaveData) override;

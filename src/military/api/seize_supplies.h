@@ -14,6 +14,8 @@ class ISeizeSuppliesSystem : public ISystemService {
   // Only one seizure runs at a time, and a province can be picked clean only once.
   virtual bool CanSeize(const Hex_Info& target) const = 0;
   virtual void StartSeizeSupplies(Hex_Info& seizeTarget) = 0;
+  // Ends at once a seizure of a province that has become the player's.
+  virtual void CallOff(const Hex_Info& province) = 0;
 };
 
 }  // namespace Kolvane

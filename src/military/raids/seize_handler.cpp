@@ -89,6 +89,14 @@ void SeizeHandler::StartSeizeSupplies(Hex_Info& seizeTarget) {
   InitiateTimer(MakeShared<HexTimeLeftClass>(kSeizeSeconds, Extension_Methods::ReturnHexCoordinateForm(seizeTarget)));
 }
 
+void SeizeHandler::CallOff(const Hex_Info& province) {
+  for (const Ref<SeizeSupplies_Component>& seizure : LiveTimers()) {
+    if (!Extension_Methods::SimilarTo(*seizure->TimeLeft()->Location, province)) continue;
+    RemoveTimer(seizure);
+    seizure->Abort();
+  }
+}
+
 void SeizeHandler::Save(AllSaveClasses& SaveData) { SaveData.Military_Data->SeizeStorage = TimerRecords(); }
 
 }  // namespace Kolvane

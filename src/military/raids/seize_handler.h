@@ -27,6 +27,7 @@ class SeizeHandler final : public ISeizeSuppliesSystem,
   void InitiateTimer(Shared<HexTimeLeftClass> record) override;
   bool CanSeize(const Hex_Info& target) const override;
   void StartSeizeSupplies(Hex_Info& seizeTarget) override;
+  void CallOff(const Hex_Info& province) override;
   void Save(AllSaveClasses& SaveData) override;
 };
 

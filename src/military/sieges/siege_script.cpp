@@ -1,3 +1,4 @@
+#include "ai/api/faction_ai.h"
 #include "capital/api/sacrifice.h"
 #include "construction/api/building_data.h"
 #include "core/api/data_handler.h"
@@ -9,6 +10,7 @@
 #include "map/api/map_list.h"
 #include "military/api/battles.h"
 #include "military/api/brawler.h"
+#include "military/api/seize_supplies.h"
 #include "military/api/sieges.h"
 #include "military/battles/figures.h"
 #include "military/sieges/siege_handler.h"
@@ -39,8 +41,10 @@ void AnnexHinterland(const Hex_Info& city) {
     if (neighbour->occupation() != city.occupation() || neighbour->construction()) continue;
     Annex(*neighbour);
     neighbour->DiscoverMapRadius();
-    // A seizure or another faction's attack there is void now, and a tap would take it for a raid.
-    if (!GetSystem<IHandleBattles>().ReturnBattle(*neighbour)) neighbour->SetBeingAttacked(false);
+    // A seizure or another faction's attack there is void now. Each is called off and frees the province as it ends,
+    // so that nothing of it is left to free the province later, under a raid or battle that came since.
+    GetSystem<IManageFactionAttacking>().CallOffBattle(*neighbour);
+    GetSystem<ISeizeSuppliesSystem>().CallOff(*neighbour);
   }
 }
 
