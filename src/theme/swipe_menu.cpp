@@ -122,7 +122,14 @@ Node SwipeSelector(Component& reactable, const std::vector<Node>& panels, float 
   // The strip overflows its window to the right. It needs its true width, or it counts as out of sight once it has
   // moved.
   strip.Width(panelWidth * static_cast<float>(panels.size()));
-  const Node window = Row(strip).Justify(Alignment::Start).Name("Window").Width(panelWidth).Clip().BlocksTaps();
+  // The panels are as high as the selector, which a caller may let grow.
+  const Node window = Row(strip.AlignSelf(Alignment::Stretch))
+                          .Justify(Alignment::Start)
+                          .Name("Window")
+                          .Width(panelWidth)
+                          .AlignSelf(Alignment::Stretch)
+                          .Clip()
+                          .BlocksTaps();
   return Row(IconButton("icons/back").Name("Previous").Silent(), window, IconButton("icons/next").Name("Next").Silent())
       .Name("Selector")
       .Then([target = Ref(reactable.object())](Widget& selector) { WireSelector(selector, target); });

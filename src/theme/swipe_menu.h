@@ -58,7 +58,7 @@ class SwipeMenuComponent : public Component {
 };
 
 // The panels between two arrows, named "Previous" and "Next". `reactable` is the menu that implements ISwipeReactable.
-// `.Into(ref)` gives the SwipeMenuComponent.
+// `.Into(ref)` gives the SwipeMenuComponent. Given `Grow()`, the panels take the height that it gains.
 Node SwipeSelector(Component& reactable, const std::vector<Node>& panels, float panelWidth = 660);
 
 }  // namespace Kolvane

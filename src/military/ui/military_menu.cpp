@@ -60,12 +60,13 @@ Node SectionTab(Military_Menu& menu, int section, std::string label, std::string
   return TabButton(std::move(label), std::move(icon)).OnTap(menu, &Military_Menu::switchSection, section);
 }
 
+// A veil over a locked page, which shows faintly through it as a foretaste.
 Node NotUnlocked(Military_Menu& menu) {
-  return Column(Icon("icons/lock", 200).AlignSelf(Alignment::Center), Title("Not Unlocked"),
-                Label("Our thinkers have not got this far. Look for it in the military research tree."))
+  return Column(Card(Icon("icons/lock", 200).AlignSelf(Alignment::Center), Title("Not Unlocked"),
+                     Label("Our thinkers have not got this far. Look for it in the military research tree.")))
       .Justify(Alignment::Center)
-      .Padding(80)
-      .Background(Palette::kSand, 14)
+      .Padding(40)
+      .Background(Palette::kSand.WithAlpha(0.82f), 14)
       .BlocksTaps()
       .Fill()
       .Into(menu.NotUnlockedPanel)

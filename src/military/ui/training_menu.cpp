@@ -97,8 +97,9 @@ Node Recruit(TroopType type, PotatoMotion drill, std::string description) {
     recruit.animator.unscaledTime = true;
     recruit.animator.When([] { return true; }, EnumName(drill), "Idle");
   };
-  return Column(Diorama("backdrops/drill/" + EnumName(type), Figure(0, 3.1f).Set<FigureView>(pose)).Height(720),
-                Label(std::move(description)).MinHeight(96));
+  return Column(
+      Diorama("backdrops/drill/" + EnumName(type), Figure(0, 3.1f).Set<FigureView>(pose)).MinHeight(720).Grow(),
+      Label(std::move(description)).MinHeight(96));
 }
 
 }  // namespace
@@ -116,9 +117,10 @@ Node TrainingPage(Training_Menu& menu) {
                               .Into(menu.trainMultiplierImages[level])
                               .OnTap(menu, &Training_Menu::changeMultiplier, level));
   }
+  // Most of what a tall screen leaves over goes to the drill ground, the rest around it.
   return Column(
-             Inset(Title().Into(menu.trainType), SwipeSelector(menu, recruits), Heading().Into(menu.currentTroopAmount))
-                 .Justify(Alignment::Center)
+             Inset(Spacer(), Title().Into(menu.trainType), SwipeSelector(menu, recruits, 760).Grow(3),
+                   Heading().Into(menu.currentTroopAmount), Spacer())
                  .Grow(),
              EvenRow(Column(Caption("Cost / Potatoes"), StatPill("icons/potato").Into(menu.totalCost)).Gap(4),
                      Column(Caption("Troops / Room Left"), StatPill("icons/force_limit").Into(menu.limitCount)).Gap(4)),
