@@ -2,10 +2,12 @@
 #include "core/api/menu_manager.h"
 #include "core/api/tutorial_helper.h"
 #include "factions/api/relations.h"
+#include "map/api/ring_menus.h"
 #include "menu/api/customization.h"
 #include "military/api/battle_script.h"
 #include "military/api/brawler.h"
 #include "military/military_value_store.h"
+#include "military/ui/attack_menu.h"
 #include "military/war_test.h"
 #include "notifications/api/notification_save_data.h"
 #include "platform/base/format.h"
@@ -166,6 +168,21 @@ TEST_F(BattleTest, TheMenuRefusesWhatCannotBeAttacked) {
   game.Tap("Attack!");
   EXPECT_FALSE(Battles().ReturnBattle(target));
   EXPECT_EQ(Army().inf, 100);
+}
+
+TEST_F(BattleTest, SeizingTakesTheAttackMenusPlaceUntilItIsClosed) {
+  const GameObject& attackPanel = *RingMenus::OfScene().attackMenu.As<Attack_Menu>()->panel;
+  OpenFromRing(EnemyNextDoor(Factions::Red, {40, 0, 0}), "Attack");
+  for (const char* leave : {"back", "tap Close"}) {
+    game.Tap("Seize");
+    EXPECT_FALSE(attackPanel.activeInHierarchy());
+    Play(leave);
+    EXPECT_TRUE(game.CanTap("Attack!")) << leave;
+    EXPECT_FALSE(game.Shows("Seize Supplies")) << leave;
+  }
+  Play("tap Seize\ntap Seize!");
+  EXPECT_FALSE(attackPanel.activeInHierarchy() || game.Shows("Seize Supplies"));
+  EXPECT_EQ(GetController<IMenuController>().OpenMenuCount(), 0);
 }
 
 TEST_F(BattleTest, TheTutorialDemandsThirtyTroopsAndHalvesTheEnemy) {

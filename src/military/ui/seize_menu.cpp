@@ -18,15 +18,21 @@ class SeizeMenuManager final : public IMenuManageSeizeSupplies {
  public:
   explicit SeizeMenuManager(Seize_Menu& menu) : seizeMenu_(menu) {}
 
+  // It takes the attack menu's place, which comes back when it closes unless the seizure has begun.
   void MenuEnable() override {
     target_ = GetSystem<ITapSystem>().Target();
+    seizeMenu_.attackMenu->panel->SetActive(false);
     seizeMenu_.panel->SetActive(true);
     UpdateObject();
   }
 
-  void MenuDisable() override { seizeMenu_.panel->SetActive(false); }
+  void MenuDisable() override {
+    seizeMenu_.panel->SetActive(false);
+    if (seizeMenu_.attackMenu->IsOpen()) seizeMenu_.attackMenu->panel->SetActive(true);
+  }
 
   void UpdateObject() override {
+    seizeMenu_.targetName->SetText(target_->provinceName());
     seizeMenu_.seizeTimeText->SetText("1:00 Seize Time");
     seizeMenu_.potatoGainText->SetText(Format("+{0} Potatoes", GetData<MilitaryData>().looting));
     seizeMenu_.saltinessGainText->SetText(

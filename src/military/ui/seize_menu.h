@@ -13,7 +13,7 @@ class IMenuManageSeizeSupplies : public IMenuManager, public IUpdateable<> {
   virtual void ActivateSeize() = 0;
 };
 
-// The attack menu's gentler alternative, which opens over it.
+// The attack menu's gentler alternative, which opens in its place.
 class Seize_Menu final : public Menu<IMenuManageSeizeSupplies> {
  public:
   // Stays shut during a tutorial.
@@ -22,6 +22,7 @@ class Seize_Menu final : public Menu<IMenuManageSeizeSupplies> {
 
   Ref<GameObject> panel;
   Ref<Attack_Menu> attackMenu;
+  Ref<Text> targetName;  // the attack menu's title, which it hides
   Ref<Text> seizeTimeText;
   Ref<Text> potatoGainText;
   Ref<Text> saltinessGainText;

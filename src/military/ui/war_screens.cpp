@@ -88,7 +88,7 @@ Attack_Menu& InstallAssault(GameObject& scene, const std::string& name, const No
 
 Seize_Menu& InstallSeizeMenu(GameObject& scene) {
   auto& menu = AddObjectWith<Seize_Menu>(scene);
-  Panel("Seize Supplies", Picture("notifications/Supplies"),
+  Panel("Seize Supplies", Heading().Into(menu.targetName), Picture("notifications/Supplies"),
         Label("Skip the battle and raid the pantry. Now and then some of the capital's troops do not come back."),
         Inset(Cost("icons/clock").Into(menu.seizeTimeText), Cost("icons/potato").Into(menu.potatoGainText),
               Cost("icons/salt").Into(menu.saltinessGainText)),
