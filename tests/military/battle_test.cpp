@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "capital/api/victory_points.h"
 #include "core/api/menu_manager.h"
 #include "core/api/tutorial_helper.h"
@@ -170,15 +172,18 @@ TEST_F(BattleTest, TheMenuRefusesWhatCannotBeAttacked) {
   EXPECT_EQ(Army().inf, 100);
 }
 
-TEST_F(BattleTest, SeizingTakesTheAttackMenusPlaceUntilItIsClosed) {
+TEST_F(BattleTest, SeizingAndInfoTakeTheAttackMenusPlaceUntilTheyAreClosed) {
   const GameObject& attackPanel = *RingMenus::OfScene().attackMenu.As<Attack_Menu>()->panel;
   OpenFromRing(EnemyNextDoor(Factions::Red, {40, 0, 0}), "Attack");
-  for (const char* leave : {"back", "tap Close"}) {
-    game.Tap("Seize");
-    EXPECT_FALSE(attackPanel.activeInHierarchy());
-    Play(leave);
-    EXPECT_TRUE(game.CanTap("Attack!")) << leave;
-    EXPECT_FALSE(game.Shows("Seize Supplies")) << leave;
+  for (const auto& [open, shown] : {std::pair{"Seize", "Seize Supplies"}, {"Info", "Held by"}}) {
+    for (const char* leave : {"back", "tap Close"}) {
+      game.Tap(open);
+      EXPECT_TRUE(game.Shows(shown)) << open;
+      EXPECT_FALSE(attackPanel.activeInHierarchy()) << open;
+      Play(leave);
+      EXPECT_TRUE(game.CanTap("Attack!")) << open << ", " << leave;
+      EXPECT_FALSE(game.Shows(shown)) << open << ", " << leave;
+    }
   }
   Play("tap Seize\ntap Seize!");
   EXPECT_FALSE(attackPanel.activeInHierarchy() || game.Shows("Seize Supplies"));

@@ -1,3 +1,4 @@
+#include "core/api/menu_manager.h"
 #include "core/api/service_container.h"
 #include "map/api/province_info.h"
 #include "map/api/ring_menus.h"
@@ -54,6 +55,27 @@ Node TroopCountRow(Ref<Text>& infantry, Ref<Text>& ranged, Ref<Text>& artillery)
 
 Node InfoButton(Attack_Menu& menu) { return SecondaryButton("Info", "icons/info").OnTap(menu, &Attack_Menu::GoToInfo); }
 
+// Hides the panel of a war menu while the province's description is open over it, and shows it again after.
+class InPlaceOfPanel final : public Component {
+ public:
+  Ref<MenuBase> menu;
+  Ref<GameObject> panel;
+
+ private:
+  void OnEnable() override { SetActive(panel, false); }
+  void OnDisable() override {
+    // Also as the scene ends, when the menus may be gone.
+    if (menu && FindController<IMenuController>() != nullptr && menu->IsOpen()) SetActive(panel, true);
+  }
+};
+
+Node InfoInPlaceOf(MenuBase& menu, Ref<GameObject>& panel, Ref<ProvinceInfo_Script>& info) {
+  return ProvinceInfoPanel().Into(info).With<InPlaceOfPanel>([&menu, &panel](InPlaceOfPanel& place) {
+    place.menu = menu;
+    place.panel = panel;
+  });
+}
+
 void BuildAttackPanel(Attack_Menu& menu, Node body) {
   Panel("", body)
       .Into(menu.nameOfAttackTarget)
@@ -61,7 +83,7 @@ void BuildAttackPanel(Attack_Menu& menu, Node body) {
       .Into(menu.panel)
       .Hidden()
       .Build(menu);
-  ProvinceInfoPanel().Into(menu.MoreInfoMenu).Build(menu);
+  InfoInPlaceOf(menu, menu.panel, menu.MoreInfoMenu).Build(menu);
 }
 
 // Lies over the confirming button until the tutorial's player has picked enough troops.
@@ -152,7 +174,7 @@ Defend_Menu& InstallDefendMenu(GameObject& scene) {
       .Into(menu.panel)
       .Hidden()
       .Build(menu);
-  ProvinceInfoPanel().Into(menu.MoreInfoMenu).Build(menu);
+  InfoInPlaceOf(menu, menu.panel, menu.MoreInfoMenu).Build(menu);
   return menu;
 }
 
