@@ -5,6 +5,7 @@
 #include "core/api/game_state.h"
 #include "menu/api/data_transfer.h"
 #include "menu/api/profile.h"
+#include "menu/profile/profile_controller.h"
 #include "online/api/achievements.h"
 #include "platform/base/log.h"
 #include "platform/scene/scenes.h"
@@ -28,6 +29,19 @@ void StartFirstCampaign() {
   Preferences::SetInt("tutorial", 1);
   Scenes::Load(kGameScene);
   GetController<IGameStateController>().SetCurrentGameState(GameStates::Gameplay);
+}
+
+// Lost or damaged preferences say "first launch" too. But a folder that holds a campaign or a profile has been played
+// in, and the tutorial's new campaign would be saved over the campaign.
+bool IsFirstLaunch() {
+  if (Preferences::GetInt("firstTime", 1) != 1) return false;
+  for (const char* file : {SAVE_FILE_NAME, kManualBackupFileName, AUTO_SAVE_BACKUP_FILE_NAME, kProfileFileName}) {
+    if (!Files::Exists(file)) continue;
+    Log::Warning("The preferences were lost, but {0} is there, so this is not the first launch.", file);
+    Preferences::SetInt("firstTime", 0);
+    return false;
+  }
+  return true;
 }
 
 void DeleteOrWarn(const char* file) {
@@ -75,7 +89,7 @@ bool FindSavedCampaign() {
 void Main_Menu_Script::OnStart() {
   mainMenuPotato->SetSpecialHat(specialHats.at(0), false);
   continueButton->SetActive(false);
-  if (Preferences::GetInt("firstTime", 1) == 1) return StartFirstCampaign();
+  if (IsFirstLaunch()) return StartFirstCampaign();
 
   GetController<IGameStateController>().SetCurrentGameState(GameStates::MainMenu);
   // A defeat leaves its dirge playing.

@@ -6,6 +6,7 @@
 #include "main_menu_test.h"
 #include "map/api/figure_components.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/storage/files.h"
 #include "playtest/player.h"
 #include "theme/potato_rig_controller.h"
 
@@ -89,6 +90,28 @@ TEST_F(Restarts, WhatWasBoughtAndChosenIsKept) {
   EXPECT_EQ(GetData<SacrificeData>().deityCode, 2);
   const GameObject& leader = Scenes::FindComponent<CharacterPotatoController>()->object();
   EXPECT_EQ(leader.GetComponentInChildren<Potato_Rig_Controller>()->specialCrown->picture(), "figure/hats/top_hat");
+}
+
+// Whatever is lost with them, the folder still says that this is no first launch.
+TEST_F(Restarts, DamagedPreferencesLeaveTheCampaignAndTheProfileToContinue) {
+  InItsOwnProcess([&] {
+    for (const char* done : {"rivalTutorialDone", "siegeTutorialDone"}) Preferences::SetInt(done, 1);
+    for (const char* due : {"firstTime", "firstTimeAskPrivacy", "tutorial"}) Preferences::SetInt(due, 0);
+    OpenMenu();
+    Profile().prestige = 45;
+    BeginCampaign();
+    Player(game, PlayerKind::idle).PlayUntilDay(3);
+    LeaveCampaign();
+  });
+
+  ExpectError("The preferences were damaged");
+  Files::Write("preferences.txt", std::string("\x93\0firstTime\t\xff\n\x01", 16));
+  Preferences::Load();
+  OpenMenu();
+  EXPECT_EQ(Profile().prestige, 45);
+  TapIntoCampaign("Continue");
+  EXPECT_EQ(GetData<WorldData>().day, 3);
+  EXPECT_TRUE(Files::Exists("preferences.txt.damaged"));
 }
 
 }  // namespace

@@ -48,11 +48,27 @@ TEST_F(StorageTest, PreferencesSurviveARestartExactly) {
   EXPECT_EQ(Preferences::GetInt("real", 5), 5);
 }
 
-TEST_F(StorageTest, DamagedPreferencesLoseOnlyTheirOwnLines) {
-  Files::Write("preferences.txt", "i\tbig\t99999999999\n?\ni\tgood\t3\nf\tcut");
+TEST_F(StorageTest, DamagedPreferencesLoseOnlyTheirOwnLinesAndAreKeptAside) {
+  ExpectError("The preferences were damaged, and were set aside as preferences.txt.damaged");
+  const std::string damaged = "i\tbig\t99999999999\n?\ni\tgood\t3\nf\tcut";
+  Files::Write("preferences.txt", damaged);
   Preferences::Load();
   EXPECT_EQ(Preferences::GetInt("good"), 3);
   EXPECT_FALSE(Preferences::HasKey("big"));
+  Preferences::SetInt("later", 1);
+  Preferences::Save();
+  EXPECT_EQ(Files::Read("preferences.txt.damaged"), damaged);
+
+  // One that cannot be read at all.
+  Files::Delete("preferences.txt");
+  std::filesystem::create_directory(Files::PathOf("preferences.txt"));
+  Preferences::Load();
+  EXPECT_FALSE(Preferences::HasKey("later"));
+  EXPECT_TRUE(std::filesystem::is_directory(Files::PathOf("preferences.txt.damaged2")));
+  Preferences::SetInt("later", 2);
+  EXPECT_TRUE(Preferences::Save());
+  Preferences::Load();
+  EXPECT_EQ(Preferences::GetInt("later"), 2);
 }
 
 TEST_F(StorageTest, PreferencesAreWrittenSoonAndOnLosingFocusAndQuitting) {

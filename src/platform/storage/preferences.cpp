@@ -104,26 +104,41 @@ void DeleteAll() {
   changed = true;
 }
 
-void Save() {
-  if (!loaded || !changed) return;
+bool Save() {
+  if (!loaded || !changed) return loaded;
   std::string text;
   for (const auto& [key, value] : values) text += LineOf(key, value) + "\n";
   try {
     Files::Write(kFileName, text);
     changed = false;
+    return true;
   } catch (const FileError& error) {
     Log::Error("The preferences were not saved. {0}", error.what());
+    return false;
   }
 }
 
 void Load() {
-  const std::string text = Files::Exists(kFileName) ? Files::Read(kFileName) : "";
   values.clear();
-  for (const std::string& line : Split(text, '\n')) {
-    if (!line.empty() && !ReadLine(line)) Log::Warning("A damaged line of the preferences was skipped.");
-  }
   loaded = true;
   changed = false;
+  if (!Files::Exists(kFileName)) return;
+  bool whole = true;
+  try {
+    for (const std::string& line : Split(Files::Read(kFileName), '\n')) {
+      if (line.empty() || ReadLine(line)) continue;
+      Log::Warning("A damaged line of the preferences was skipped.");
+      whole = false;
+    }
+  } catch (const std::exception& error) {
+    Log::Warning("The preferences could not be read: {0}", error.what());
+    whole = false;
+  }
+  // The next save would write over what could not be read, so it is kept beside them for whoever wants it back.
+  if (!whole) {
+    Guard("Setting the damaged preferences aside",
+          [] { Log::Error("The preferences were damaged, and were set aside as {0}.", Files::SetAside(kFileName)); });
+  }
 }
 
 }  // namespace Kolvane::Preferences

@@ -19,9 +19,10 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-// Writes the file now, if anything changed. A failure is logged.
-void Save();
-// Replaces all values with the data folder's. Until this is called they live only in memory.
+// Writes the file now, if anything changed, and tells whether the file holds every value. A failure is logged.
+bool Save();
+// Replaces all values with the data folder's. Until this is called they live only in memory. A file that cannot be
+// read in full is set aside, and its readable values are kept.
 void Load();
 
 }  // namespace Kolvane::Preferences
