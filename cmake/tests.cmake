@@ -71,3 +71,10 @@ endforeach()
 add_library(contract_headers OBJECT ${sources})
 target_include_directories(contract_headers PRIVATE src)
 target_compile_options(contract_headers PRIVATE -O0)
+
+# Preloaded into a program, it kills it at a chosen step of writing its files (see its first lines).
+add_library(kill_at_step MODULE tools/faults/kill_at_step.cpp)
+set_target_properties(kill_at_step PROPERTIES PREFIX "")
+target_compile_options(kill_at_step PRIVATE -fno-sanitize=all)
+target_link_options(kill_at_step PRIVATE -fno-sanitize=all)
+target_link_libraries(kill_at_step PRIVATE ${CMAKE_DL_LIBS})

@@ -105,7 +105,7 @@ ExchangeTerm ExchangeTerm::LossOf(const VisitorExchange& exchange) {
 }
 
 ExchangeTerm::ExchangeTerm(ResourceEnum resource, ModifierType reading, double amount, bool isLoss, Factions race)
-    : resource_(resource == Random_Research_Points ? Random::Pick(kResearchKinds) : resource) {
+    : resource_(resource == Random_Research_Points ? Random::Pick(kResearchKinds) : resource), isLoss_(isLoss) {
   const std::optional<int> whole = WholeAmount(resource, reading, amount);
   change_ = whole.value_or(0) * (isLoss ? -1 : 1);
   if (reading == ModifierType::Addition) race_ = race;
@@ -115,7 +115,10 @@ ExchangeTerm::ExchangeTerm(ResourceEnum resource, ModifierType reading, double a
 
 std::string ExchangeTerm::Picture() const {
   if (!IsTraded(resource_)) return "";
-  return GetProcessor<IStoreModifierDescription>().ModifierIconDict().at(kIcons.at(ToInt(resource_) - 1));
+  // Happiness is the one picture with an arrow in it, and a price points it down.
+  const ModifierImages icon =
+      resource_ == Happiness && isLoss_ ? ModifierImages::HappyDown : kIcons.at(ToInt(resource_) - 1);
+  return GetProcessor<IStoreModifierDescription>().ModifierIconDict().at(icon);
 }
 
 // The price is never refused: potatoes stop at 1, and the rest may go below 0.

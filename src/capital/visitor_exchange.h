@@ -50,6 +50,7 @@ class ExchangeTerm {
   ExchangeTerm(ResourceEnum resource, ModifierType reading, double amount, bool isLoss, Factions race);
 
   ResourceEnum resource_;
+  bool isLoss_;
   int change_ = 0;
   std::optional<Factions> race_;
   std::string text_;

@@ -36,8 +36,9 @@ void FactionCommunicationManager::EndCurrentFactionCommunication() {
 void FactionCommunicationManager::Show(const Shared<CommunicationOptions>& communication) {
   GetSystem<IManageAssassinationAttempt>().CancelAssassination();
   current_ = communication;
-  CommunicationControls().MenuEnable();
+  // Filled before it is opened, so that the page never shows, nor warns of, an empty dialogue.
   CommunicationControls().SetUpCommunicationMenu(*communication);
+  CommunicationControls().MenuEnable();
   if (communication->MessageResult) communication->MessageResult();
 }
 

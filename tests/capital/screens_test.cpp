@@ -90,6 +90,7 @@ TEST_F(OverviewTest, EachOpeningShowsThePresentFiguresAndModifiers) {
   FactionOf(Factions::Russet).modifierStorage.clear();
   Play("tap Realm\ntap Modifiers");
   EXPECT_FALSE(game.Shows("Passing Fancy"));
+  game.Expect("The Realm tab shows their strengths");
 }
 
 TEST_F(OverviewTest, ATieCostsNoPlaceAndTheFirstOfTwoLeadersIsTheContender) {

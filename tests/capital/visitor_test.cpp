@@ -4,6 +4,7 @@
 #include "capital/ui/visitor_views.h"
 #include "capital/visitor_system.h"
 #include "construction/api/building_data.h"
+#include "core/api/modifier_descriptions.h"
 #include "factions/api/faction_data.h"
 #include "platform/data/data_value.h"
 #include "platform/scene/time.h"
@@ -40,6 +41,13 @@ TEST_F(VisitorTest, TermsReadAsThePlayerSeesThem) {
       {Loss(Stability_Research_Points, 11), "-11 Stability Research Point"},
       {Loss(Happiness, 1), "-1 Happiness"}};
   for (const auto& [term, text] : cases) EXPECT_EQ(term.text(), text);
+}
+
+TEST_F(VisitorTest, AHappinessPriceIsDrawnAsALoss) {
+  const auto& icons = GetProcessor<IStoreModifierDescription>().ModifierIconDict();
+  EXPECT_EQ(Gain(Happiness, 10).Picture(), icons.at(ModifierImages::HappyUp));
+  EXPECT_EQ(Loss(Happiness, 10).Picture(), icons.at(ModifierImages::HappyDown));
+  EXPECT_EQ(Loss(Salt, 10).Picture(), Gain(Salt, 10).Picture());
 }
 
 TEST_F(VisitorTest, APercentageIsFixedOnArrivalAndAPriceIsNeverRefused) {

@@ -49,6 +49,23 @@ TEST_F(RebellionTest, SizeGrowsWithLoyalDevelopmentWhichCourthousesHoldBack) {
   EXPECT_EQ(SizeOf(Factions::Yellow, 0, 1), 165);
 }
 
+TEST_F(RebellionTest, BothPagesShowTheStrengthThatTheRebelsWouldComeWith) {
+  const ProvinceList land = Countryside();
+  for (int i = 0; i < 4; ++i) land.at(i)->SetLoyalty(Factions::Red);
+  const int size = SizeOf(Factions::Red, 0, 0.8f);
+  ASSERT_GT(size, 0);
+  const std::string strength = std::to_string(size);
+  Play("tap Factions\ntap Red");
+  game.Expect(strength);
+  game.Tap("Diplomacy");
+  game.Expect(strength);
+  Play("back\nback");
+  Rise(Factions::Red, size);
+  const Ref<RaidContainer> raid = GetSystem<IRaidHandler>().GetActiveRaid(CapitalProvince());
+  ASSERT_TRUE(raid);
+  EXPECT_EQ(raid->BattleInfo()->attackerTroops->TotalTroopCount(), size);
+}
+
 TEST_F(RebellionTest, RebelsTakeTheirOwnPeoplesProvinceAndRaidTheCapital) {
   const ProvinceList land = Countryside();
   land[0]->SetLoyalty(Factions::Purple);

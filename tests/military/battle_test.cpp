@@ -110,6 +110,17 @@ TEST_F(BattleTest, AWonAttackTakesLandAndLoot) {
   game.Expect(Format("Battle won. {0} troops lost", dead));
 }
 
+TEST_F(BattleTest, OnlyLootThatWasTakenRisesOverTheProvince) {
+  for (const auto& [potatoes, popUp] : {std::pair{0, "+0"}, std::pair{25, "+25"}}) {
+    Hex_Info& target = EnemyNextDoor(Factions::Red, {1, 0, 0});
+    FactionOf(Factions::Red).Potatoes = potatoes;
+    Battles().AttemptToStartBattle(PlanAttack(target, {100, 0, 0}));
+    FightOut(target);
+    EXPECT_EQ(game.Shows(popUp), potatoes > 0) << popUp;
+    PassSeconds(2);
+  }
+}
+
 TEST_F(BattleTest, ALostAttackIsReportedAndLeavesNoFigures) {
   Hex_Info& target = EnemyNextDoor(Factions::Red, {400, 0, 0});
   Battles().AttemptToStartBattle(PlanAttack(target, {40, 0, 0}));

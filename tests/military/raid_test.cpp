@@ -2,10 +2,12 @@
 #include "construction/api/building.h"
 #include "construction/api/building_data.h"
 #include "construction/api/construction.h"
+#include "military/api/battle_script.h"
 #include "military/raids/raid_manager.h"
 #include "military/raids/seize_handler.h"
 #include "military/war_test.h"
 #include "platform/base/random.h"
+#include "platform/ui/text.h"
 
 namespace Kolvane {
 namespace {
@@ -95,6 +97,19 @@ TEST_F(RaidTest, AnEmptyCapitalCannotBeDefendedAndFalls) {
   AnswerPopups(game);
   Tick<RaidManager>(91);
   EXPECT_TRUE(GetSystem<IManageVictoryOptions>().Ending());
+}
+
+TEST_F(RaidTest, AnEmptyDefenceShowsNoHealthBelowNothing) {
+  Army().SetCounts({});
+  Raid({200, 0, 0});
+  Raids().GetActiveRaid(Victim())->ConfrontRaid();
+  Battle_Script& battle = *Battles().ReturnBattle(Victim());
+  Random::Script({0, 9});
+  battle.DieRoll();
+  battle.AttackerTurn();
+  ASSERT_LT(battle.BattleInfo->defenderValues.HP, 0);
+  battle.defenderHealthBar->setHealth();
+  EXPECT_EQ(battle.defenderHealthBar->healthText->text(), "0 HP");
 }
 
 TEST_F(RaidTest, TwoRaidsOnTheCapitalCanBothBeMet) {

@@ -14,6 +14,7 @@
 #include "platform/scene/time.h"
 #include "playtest/error_watch.h"
 #include "support/event_test.h"
+#include "support/log_capture.h"
 
 namespace Kolvane {
 namespace {
@@ -144,6 +145,22 @@ TEST_F(Dialogues, QueueInOrderAndTakeAReply) {
   EXPECT_EQ(shown, 1);
   EXPECT_TRUE(Time::IsPaused());
   game.Tap("Leave");
+  EXPECT_FALSE(Time::IsPaused());
+}
+
+TEST_F(Dialogues, WarnOnlyOfAPageOpenedEmpty) {
+  constexpr std::string_view kWarning = "requires SetUpCommunicationMenu";
+  {
+    LogCapture log;
+    Speak(Factions::Red, {.message = "Hello."});
+    game.Expect("Hello.");
+    EXPECT_FALSE(log.Has(kWarning));
+    EndDialogue();
+  }
+  LogCapture log;
+  GetSystem<IManageFactionCommunication>().CommunicationControls().MenuEnable();
+  EXPECT_TRUE(log.Has(kWarning));
+  GetSystem<IManageFactionCommunication>().CommunicationControls().MenuDisable();
   EXPECT_FALSE(Time::IsPaused());
 }
 

@@ -20,8 +20,12 @@ class MenuManager_PlayerModifiers final : public IMenuManagePlayerModifierInfo {
       ModifierRow(modifier->Picture(), modifier->name, modifier->FactionModifierDescription())
           .Build(modMenu_.modifierRect);
     }
-    if (modifiers.empty())
-      Inset(Label("Nothing is helping or hindering the Russets just now.")).Build(modMenu_.modifierRect);
+    // Research, skills and policies change the Russets' strengths without a modifier, so an empty list is no
+    // promise that nothing helps them.
+    if (modifiers.empty()) {
+      Inset(Label("The Russets carry no modifiers just now. The Realm tab shows their strengths from every source."))
+          .Build(modMenu_.modifierRect);
+    }
   }
 
   void MenuDisable() override { modMenu_.modifierSection->SetActive(false); }

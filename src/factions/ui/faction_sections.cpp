@@ -1,7 +1,6 @@
 #include "factions/ui/faction_sections.h"
 
 #include "core/api/data_handler.h"
-#include "core/api/world_data.h"
 #include "factions/api/faction_data.h"
 #include "factions/rebel_manager.h"
 #include "factions/ui/faction_widgets.h"
@@ -40,7 +39,8 @@ class MenuManager_Rebel final : public SectionManager<IMenuManageRebel> {
     menu_.gain->SetText(SignedText(record.SaltGain));
     menu_.progress->SetText(Format("Progress: {0}%", record.RevoltProgress));
     menu_.rebelSlider->SetValue(static_cast<float>(record.RevoltProgress));
-    menu_.size->SetText(ToText(GetData<WorldData>().rebSizeMultiplier * static_cast<float>(record.RevoltSize)));
+    // The size already holds the unrest multiplier: this is the army that would rise.
+    menu_.size->SetText(ToText(record.RevoltSize));
   }
 
   Menu_Rebel& menu_;

@@ -83,7 +83,7 @@ void BattleOutcomeDeterminer::ApplyBattleOutcome(Battle_Script& BattleScript) {
 
 void BattleOutcomeDeterminer::LootPotatoes(const Battle_Class& BattleInfo, Hex_Info& BattleLocation) {
   const int loot = PlunderPotatoes(BattleLocation.occupation(), BattleInfo.looting);
-  ShowFloatingText(BattleLocation, SignedText(loot), "icons/potato");
+  if (loot > 0) ShowFloatingText(BattleLocation, SignedText(loot), "icons/potato");
 }
 
 void BattleOutcomeDeterminer::WinAttack(Battle_Script& script) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/api/data_handler.h"
 #include "map/api/graphics.h"
 #include "military/api/battle_script.h"
@@ -41,7 +43,8 @@ void HealthBar_Component::setHealth() {
   const double health = attacker ? battle.attackerValues.HP : battle.defenderValues.HP;
   const double start = attacker ? battle.aStartHP : battle.dStartHP;
   greenStrip->SetValue(start > 0 ? static_cast<float>(health / start) : 0);
-  healthText->SetText(Format("{0} HP", ToInt(health)));
+  // The last blow may strike deeper than the health that was left; the bar stops at none.
+  healthText->SetText(Format("{0} HP", ToInt(std::max(health, 0.0))));
   if (showDie) dieText->SetText(ToText(attacker ? battle.attackerRoll : battle.defenderRoll));
 }
 
