@@ -54,6 +54,9 @@ endforeach()
 
 add_dependencies(test_window kolvane)
 add_dependencies(test_notifications playtest)
+# Their payments are tried under kills, in playtest.
+add_dependencies(test_menu playtest kill_at_step)
+add_dependencies(test_online playtest kill_at_step)
 
 # The online tests talk to a real HTTPS server on loopback.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib openssl)

@@ -63,6 +63,8 @@ bool HoldsACityOfEachFaction(Factions holder) {
 void StoreOutcome(StoredOutcome outcome, int prestige) {
   Preferences::SetInt("campaign_outcome", ToInt(outcome));
   Preferences::SetInt("prestige_gain", Preferences::GetInt("prestige_gain") + prestige);
+  // Kept at once: a game that ends before the next save of the preferences would owe the prestige for good.
+  Preferences::Save();
   Log::Info("campaign_outcome has been set.");
 }
 

@@ -69,11 +69,11 @@ void AwardEndedCampaign() {
   Profile().prestige += gain;
   DeleteEndedCampaign();
   if (gain >= kPrestigiousGain) UnlockAchievement("Prestigious");
-  WriteProfileAfterAward();
+  // The saves are gone before the outcome is cleared, so that nothing is left to end, and be paid for, again.
   Preferences::SetInt("campaign_outcome", kNoOutcome);
   Preferences::SetInt("prestige_gain", 0);
   Preferences::SetInt("times_played", Preferences::GetInt("times_played") + 1);
-  Preferences::Save();
+  KeepPayment();
 }
 
 // Falls back on the automatic backup, and tells whether there is a campaign to continue.

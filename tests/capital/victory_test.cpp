@@ -124,6 +124,8 @@ TEST_P(EndingTest, ShowsItsPagePaysOnceAndLeadsToTheMainMenu) {
   Preferences::SetInt("prestige_gain", 7);
   ending.bringAbout();
   game.Expect(ending.title);
+  Preferences::Load();  // as the next launch finds them, had the game been killed on this page
+  EXPECT_EQ(Preferences::GetInt("campaign_outcome"), ending.storedOutcome);
   const int prestige = Victory().ResultingPrestige(ending.storedOutcome == 2);
   game.Expect(Format("+{0} Prestige", prestige));
 

@@ -79,6 +79,15 @@ TEST_F(ProfileStorage, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
   EXPECT_EQ(Files::Read("encr.fry.damaged2"), "not a profile");
 }
 
+TEST_F(ProfileStorage, ADamagedRecordOfAPaymentLeavesTheFilesProfile) {
+  Files::Write(kProfileFileName, Serialize(ProfileWith(5, "halo")));
+  Preferences::SetString(kPaidProfileKey, "not hexadecimal");
+  ExpectError("Reading the profile of the last payment failed");
+  game.Launch();
+  EXPECT_EQ(Profile().prestige, 5);
+  EXPECT_FALSE(Preferences::HasKey(kPaidProfileKey));
+}
+
 TEST_F(ProfileStorage, ACloudLoadKeepsOnlyTheLocalCosmetics) {
   Files::Write(kProfileFileName, Serialize(ProfileWith(900, "halo")));
   game.Launch();

@@ -10,6 +10,7 @@
 #include "platform/serialization/serializer.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
+#include "support/kill_sweep.h"
 
 namespace Kolvane {
 namespace {
@@ -79,6 +80,20 @@ TEST_F(Tournament, LastWeeksRewardIsPaidOnce) {
   EnterMainMenuWith(kStanding);
   EXPECT_EQ(Profile().goldChips, 500);
   EXPECT_EQ(Preferences::GetInt(kWeeklyBestKey), 77);
+}
+
+// Killed at any step of writing, the game has either paid and noted the week, or done neither and still owes it.
+TEST_F(Tournament, LastWeeksRewardIsPaidOnceWhenTheGameIsKilled) {
+  server.Answer("tournamentData.php", {kStanding});
+  Preferences::SetString("next_tournament_wipe", "week 1");
+  EncryptedData profile;
+  profile.goldChips = 40;
+  SweepKills(LeaveAsKept(profile), "await + 500 Gold\nkill\n", [](const std::string& copy, int step) {
+    const int gold = Relaunch(copy)->goldChips;
+    const bool noted = Preferences::GetString("next_tournament_wipe") == "week 2";
+    EXPECT_EQ(gold, noted ? 540 : 40);
+    EXPECT_TRUE(noted || step > 0) << "killed after the panel showed";
+  });
 }
 
 TEST_F(Tournament, TheStandingAndTheTablesShowOnceEach) {

@@ -3,6 +3,7 @@
 #include "platform/base/containers.h"
 #include "platform/base/log.h"
 #include "platform/serialization/field_list.h"
+#include "platform/storage/preferences.h"
 
 namespace Kolvane {
 
@@ -122,8 +123,10 @@ void EncryptedData::SetGreatestVictoryPoint(Difficulty difficulty, GameModes gam
   best = std::max(best, score);
 }
 
-void WriteProfileAfterAward() {
-  Guard("Writing the profile", [] { GetController<IHandleEncryptedData>().WriteData(); });
+// The profile's writer fills in the preference, and writes the preferences before the profile's file.
+void KeepPayment() {
+  Preferences::SetString(kPaidProfileKey, "");
+  Guard("Keeping a payment", [] { GetController<IHandleEncryptedData>().WriteData(); });
 }
 
 }  // namespace Kolvane

@@ -134,8 +134,14 @@ class IHandleEncryptedData : public IControllerService {
 
 inline EncryptedData& Profile() { return GetController<IHandleEncryptedData>().GetData(); }
 
-// Call this between paying an award and clearing the preferences that stood for it, so that a crash cannot lose it. A
-// failure is only logged: the award is in memory, and must not be paid a second time.
-void WriteProfileAfterAward();
+// The preference that carries the profile of a payment until the profile's own file has it.
+inline constexpr const char* kPaidProfileKey = "paid_profile";
+
+// Keeps a payment made to the profile together with the preferences that record it (a reward claimed, an outcome
+// cleared), and a purchase's price together with what it bought: all reach the disk in one write of the preferences,
+// which carry the profile until its own file has it, so that a kill at any instant leaves the payment made once, or
+// not yet and still owed. Call it once the payment and its record are both in memory. A failure is only logged: the
+// payment stays in memory, and must not be made a second time.
+void KeepPayment();
 
 }  // namespace Kolvane

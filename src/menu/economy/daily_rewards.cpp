@@ -39,7 +39,7 @@ class DailyRewardsHandler final : public IDailyRewardsSystem {
     const std::optional<Currency> currency = CurrencyNamedBy(reward.unit);
     if (currency == Currency::Gold) Profile().goldChips += reward.amount;
     if (currency == Currency::Prestige) Profile().prestige += reward.amount;
-    WriteProfileAfterAward();
+    KeepPayment();
   }
 
   Ref<DailyRewards> rewards_;

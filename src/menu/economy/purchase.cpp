@@ -36,6 +36,8 @@ class CurrencyPurchaseSystem final : public ICurrencyPurchaseSystem {
     } else {
       *balance -= purchase.PurchasePrice();
       purchase.PurchaseAccepted();
+      // What was bought is kept at once with its price, as the player has seen it bought.
+      KeepPayment();
     }
   }
 

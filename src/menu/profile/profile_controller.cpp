@@ -1,6 +1,7 @@
 #include "menu/profile/profile_controller.h"
 
 #include "platform/base/log.h"
+#include "platform/base/strings.h"
 #include "platform/serialization/serializer.h"
 #include "platform/services/cloud_saves.h"
 #include "platform/services/game_services.h"
@@ -31,6 +32,7 @@ void NotCloudSaveEncryptedDataHandler::InitializeService() {
 
 void NotCloudSaveEncryptedDataHandler::LoadProfile() {
   profile_ = MakeShared<EncryptedData>();
+  if (TakeUpPaidProfile()) return;
   if (!Files::Exists(kProfileFileName)) return Log::Info("The file to load doesn't exist. Creating new.");
   try {
     profile_ = Deserialize<EncryptedData>(Files::Read(kProfileFileName));
@@ -40,6 +42,23 @@ void NotCloudSaveEncryptedDataHandler::LoadProfile() {
                  error);
     });
   }
+}
+
+// The game was ended between keeping a payment and writing the profile's file, which may lack the payment.
+bool NotCloudSaveEncryptedDataHandler::TakeUpPaidProfile() {
+  if (!Preferences::HasKey(kPaidProfileKey)) return false;
+  const std::optional<std::string> bytes = FromHex(Preferences::GetString(kPaidProfileKey));
+  const bool read = Guard("Reading the profile of the last payment", [&] {
+    if (!bytes) throw SerializationError("It is not written in hexadecimal digits.");
+    profile_ = Deserialize<EncryptedData>(*bytes);
+  });
+  if (!read) {
+    Preferences::DeleteKey(kPaidProfileKey);
+    return false;
+  }
+  Log::Warning("The profile is taken from the last payment, which its file may not have had.");
+  Guard("Writing the profile", [this] { WriteData(); });
+  return true;
 }
 
 void NotCloudSaveEncryptedDataHandler::OpenCloudOnceSignedIn() {
@@ -54,7 +73,18 @@ void NotCloudSaveEncryptedDataHandler::OpenCloudOnceSignedIn() {
 }
 
 void NotCloudSaveEncryptedDataHandler::WriteData(const EncryptedData& data) {
-  Files::Write(kProfileFileName, Serialize(MakeShared<EncryptedData>(data)));
+  const std::string bytes = Serialize(MakeShared<EncryptedData>(data));
+  // While a payment is being kept, the file must never hold it before the preferences hold its record.
+  const bool paying = Preferences::HasKey(kPaidProfileKey);
+  if (paying) {
+    Preferences::SetString(kPaidProfileKey, ToHex(bytes));
+    if (!Preferences::Save()) throw FileError("The profile was not written, as the record of its payment was not.");
+  }
+  Files::Write(kProfileFileName, bytes);
+  if (paying) {
+    Preferences::DeleteKey(kPaidProfileKey);
+    Preferences::Save();
+  }
 }
 
 bool NotCloudSaveEncryptedDataHandler::CloudIsOpen() const { return localCloudGame_ && localCloudGame_->isOpen; }

@@ -26,6 +26,7 @@ class NotCloudSaveEncryptedDataHandler final : public IHandleEncryptedData {
 
  private:
   void LoadProfile();
+  bool TakeUpPaidProfile();
   void OpenCloudOnceSignedIn();
   bool CloudIsOpen() const;
   void OnCloudOpened(Shared<SavedGame> game, const std::string& error);

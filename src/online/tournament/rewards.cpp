@@ -56,10 +56,9 @@ class TournamentRewardsHandler final : public ITournamentRewardsSystem {
   void CloseTheWeek(const TournamentDownloadedData& standing) {
     const int reward = RewardFor(standing.last_user_place, standing.last_number_of_competitors);
     Profile().goldChips += reward;
-    WriteProfileAfterAward();
     Preferences::SetString(kSeenTournamentKey, *standing.last_tournament);
     Preferences::SetInt(kWeeklyBestKey, 0);
-    Preferences::Save();
+    KeepPayment();
 
     ShowPanel(standing, reward);
     Log::Info("Last User Place: {0}", standing.last_user_place);

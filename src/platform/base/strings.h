@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,10 @@ bool ContainsText(std::string_view text, std::string_view part);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+// Bytes as two lower-case hexadecimal digits each, and back; a text that is not such digits gives nothing.
+std::string ToHex(std::string_view bytes);
+std::optional<std::string> FromHex(std::string_view text);
 
 // "BlightKing" and "Blight King" both give "blight_king": how a picture is named after an enumeration member.
 std::string ToSnakeCase(std::string_view name);

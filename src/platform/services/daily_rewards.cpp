@@ -24,10 +24,11 @@ DateTime DailyRewards::nextClaimTime() const {
 void DailyRewards::Claim() {
   if (!CanClaim()) return;
   const int day = nextDay();
-  onClaimPrize.Emit(day);
+  // The claim is recorded before the reward is paid, so that the payment can keep both in one write. Nothing is
+  // written before the payment, so a game that ends in between has claimed nothing.
   Preferences::SetInt(kLastDayKey, day);
   Preferences::SetString(kLastClaimKey, ToText(DateTime::UtcNow()));
-  // The reward itself is kept at once, so the claim must be too, or a game that is closed uncleanly pays it again.
+  onClaimPrize.Emit(day);
   Preferences::Save();
 }
 

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 
 #include "platform/base/numbers.h"
@@ -51,6 +52,8 @@ const Register<Step> kShot({"shot", "FILE.png", [](Driver& game, Rest path) { ga
 const Register<Step> kFocusLost({"focus-lost", "", [](Driver& game, Rest) { game.LoseFocus(); }});
 const Register<Step> kFocusGained({"focus-gained", "", [](Driver& game, Rest) { game.GainFocus(); }});
 const Register<Step> kQuit({"quit", "", [](Driver& game, Rest) { game.Quit(); }});
+// As a phone's system ends a game in the background: at once, and without a save.
+const Register<Step> kKill({"kill", "", [](Driver&, Rest) { std::raise(SIGKILL); }});
 
 }  // namespace
 }  // namespace Kolvane
