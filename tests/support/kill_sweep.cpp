@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "menu/profile/profile_controller.h"
@@ -30,7 +33,12 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
 }
 
 PlaytestRun Spawn(std::vector<std::string> words, std::vector<std::string> environment) {
-  for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
+  const std::size_t added = environment.size();
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string_view name(*entry, std::strcspn(*entry, "="));
+    const auto same = [&](const std::string& setting) { return setting.starts_with(std::string(name) + "="); };
+    if (std::none_of(environment.begin(), environment.begin() + added, same)) environment.emplace_back(*entry);
+  }
   int ends[2];
   if (pipe(ends) != 0) throw Error("No pipe.");
   posix_spawn_file_actions_t actions;
@@ -54,6 +62,13 @@ PlaytestRun Spawn(std::vector<std::string> words, std::vector<std::string> envir
   run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+// The tool is not built with the sanitizers, which would refuse to run after it.
+std::string SanitizerOptions() {
+  const char* options = std::getenv("ASAN_OPTIONS");
+  return std::string("ASAN_OPTIONS=") + (options && *options ? std::string(options) + ":" : "") +
+         "verify_asan_link_order=0";
 }
 
 void CopyFolder(const std::string& from, const std::string& to) {
@@ -87,7 +102,7 @@ void SweepKills(const std::string& folder, const std::string& steps,
     const PlaytestRun run =
         RunPlaytest(copy, steps,
                     {"LD_PRELOAD=" + Beside("kill_at_step.so").string(), "KOLVANE_KILL_FOLDER=" + copy,
-                     "KOLVANE_KILL_AT=" + std::to_string(step), "KOLVANE_KILL_TRACE=" + trace});
+                     "KOLVANE_KILL_AT=" + std::to_string(step), "KOLVANE_KILL_TRACE=" + trace, SanitizerOptions()});
     const bool last = LinesIn(trace) < step;
     if (!run.killed && run.exitCode != 0) ADD_FAILURE() << run.output;
     check(copy, last ? 0 : step);
