@@ -88,7 +88,7 @@ TEST_F(Tournament, LastWeeksRewardIsPaidOnceWhenTheGameIsKilled) {
   Preferences::SetString("next_tournament_wipe", "week 1");
   EncryptedData profile;
   profile.goldChips = 40;
-  SweepKills(LeaveAsKept(profile), "await + 500 Gold\nkill\n", [](const std::string& copy, int step) {
+  SweepKills(LeaveAsKept(profile), "await-online + 500 Gold\nkill\n", [](const std::string& copy, int step) {
     const int gold = Relaunch(copy)->goldChips;
     const bool noted = Preferences::GetString("next_tournament_wipe") == "week 2";
     EXPECT_EQ(gold, noted ? 540 : 40);

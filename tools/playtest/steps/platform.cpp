@@ -1,5 +1,7 @@
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 #include "platform/base/numbers.h"
 #include "playtest/script.h"
@@ -30,6 +32,16 @@ void Await(Driver& game, Rest text) {
       "\"" + text + "\"", [&] { return game.Shows(text); }, 60);
 }
 
+// For what comes over the network, which takes real time besides frames.
+void AwaitOnline(Driver& game, Rest text) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!game.Shows(text)) {
+    if (std::chrono::steady_clock::now() > deadline) throw PlayError("Waited 30 seconds in vain for \"" + text + "\".");
+    game.RunFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
 void Erase(Driver& game, Rest count) {
   for (int left = ParseInt(count); left > 0; --left) game.Press(Key::Backspace);
 }
@@ -45,6 +57,7 @@ const Register<Step> kBack({"back", "", [](Driver& game, Rest) { game.Back(); }}
 const Register<Step> kWait({"wait", "SECONDS", [](Driver& game, Rest rest) { game.Wait(NumbersIn(rest, 1)[0]); }});
 const Register<Step> kExpect({"expect", "TEXT", [](Driver& game, Rest text) { game.Expect(text); }});
 const Register<Step> kAwait({"await", "TEXT", Await});
+const Register<Step> kAwaitOnline({"await-online", "TEXT", AwaitOnline});
 const Register<Step> kExpectAbsent({"expect-no", "TEXT", ExpectAbsent});
 const Register<Step> kExpectError({"expect-error", "TEXT", [](Driver&, Rest text) { ExpectError(text); }});
 const Register<Step> kLook({"look", "", [](Driver& game, Rest) { std::puts(game.Look().c_str()); }});
