@@ -71,9 +71,13 @@ std::string SanitizerOptions() {
          "verify_asan_link_order=0";
 }
 
+// Keeps the times at which the files were written, since the game goes by them.
 void CopyFolder(const std::string& from, const std::string& to) {
   fs::remove_all(to);
   fs::copy(from, to, fs::copy_options::recursive);
+  for (const auto& entry : fs::recursive_directory_iterator(from)) {
+    fs::last_write_time(to / fs::relative(entry.path(), from), entry.last_write_time());
+  }
 }
 
 int LinesIn(const std::string& path) {
