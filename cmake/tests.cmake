@@ -54,9 +54,6 @@ endforeach()
 
 add_dependencies(test_window kolvane)
 add_dependencies(test_notifications playtest)
-# Their payments are tried under kills, in playtest.
-add_dependencies(test_menu playtest kill_at_step)
-add_dependencies(test_online playtest kill_at_step)
 
 # The online tests talk to a real HTTPS server on loopback.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib openssl)
@@ -81,3 +78,7 @@ set_target_properties(kill_at_step PROPERTIES PREFIX "")
 target_compile_options(kill_at_step PRIVATE -fno-sanitize=all)
 target_link_options(kill_at_step PRIVATE -fno-sanitize=all)
 target_link_libraries(kill_at_step PRIVATE ${CMAKE_DL_LIBS})
+
+# The payments are tried under kills, in playtest.
+add_dependencies(test_menu playtest kill_at_step)
+add_dependencies(test_online playtest kill_at_step)
