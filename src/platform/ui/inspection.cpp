@@ -100,7 +100,8 @@ class Survey {
   }
 
   // Boxes and pictures that are at least half opaque; what an outline or a faint tint leaves readable does not count,
-  // nor what is turned, whose upright bounds claim far more than it paints (a pie's wedges, a figure's limbs).
+  // nor what is turned, whose upright bounds claim far more than it paints (a pie's wedges, a figure's limbs and its
+  // swaying body).
   void AddCoats(Widget& widget, Widget& root, float opacity, const Rect& window) {
     if (opacity < 0.5f || window.IsEmpty()) return;
     for (const DrawCommand& command : WidgetTree::OwnDrawing(widget)) {
