@@ -92,8 +92,8 @@ class Survey {
     const bool readable =
         subject_ != kControls && sighting.text != nullptr && !sighting.text->text().empty() && opacity > 0.05f;
     const bool operable = sighting.control != nullptr && widget.blocksTaps;
-    if (widget.enabled() && (readable || operable) && Locate(sighting, subject_ == kLayout))
-      sightings_.push_back(sighting);
+    const bool keepMasked = subject_ == kLayout && sighting.text != nullptr;
+    if (widget.enabled() && (readable || operable) && Locate(sighting, keepMasked)) sightings_.push_back(sighting);
     if (subject_ == kLayout) AddCoats(widget, root, opacity, window);
     if (widget.clips) window = window.Intersection(widget.screenRect());
     for (Widget* child : LayoutPass::Children(widget)) Visit(*child, root, opacity, window);
