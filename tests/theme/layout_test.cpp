@@ -112,5 +112,31 @@ TEST_F(LayoutTest, FaultsAreReported) {
   EXPECT_EQ(faults[2], "The control \"Lost\" is off the screen.");
 }
 
+// A text is cut where the player cannot see the rest: under a mask, under what is drawn after it, or at the edge of a
+// scroll view that leaves out whole lines, so that nothing shows that it goes on.
+TEST_F(LayoutTest, TextCutByAMaskALaterSiblingOrAScrollViewIsReported) {
+  Ref<Widget> lead;
+  Ref<Text> description;
+  Column(Stack(Label("Half under a mask").At(Place::Right, 120)).Size(400, 80).Clip(),
+         Stack(Label("Half under a box"), Box(Palette::kInk).Size(100, 60)).Size(400, 80),
+         Scroll(Block(400, 0).Into(lead), Label(kLongText).Width(400).Into(description)).Size(400, 300))
+      .Layer(UiLayer::Hud)
+      .Build();
+  const std::vector<Rect> lines = description->LineBounds();
+  ASSERT_GE(lines.size(), 2u);
+  const float betweenLines = (lines[0].yMax() + lines[1].y) / 2;
+  const float throughLine = lines[1].y + lines[1].height / 2;
+  for (const auto& [edge, unseen] : {std::pair{betweenLines, true}, {throughLine, false}}) {
+    lead->EditLayout().height = 300 - description->layout().margin.top - edge - Palette::kGap;
+    std::vector<std::string> faults = Ui::LayoutFaults();
+    ASSERT_EQ(faults.size(), unseen ? 3u : 2u) << Join(faults, "\n");
+    EXPECT_EQ(faults[0], "The text \"Half under a mask\" is cut off by \"Stack\".");
+    EXPECT_EQ(faults[1], "The text \"Half under a box\" is covered by \"Box\".");
+    if (unseen) {
+      EXPECT_EQ(faults[2], "The text \"" + kLongText.substr(0, 60) + "\" ends unseen at the edge of \"Scroll\".");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Kolvane

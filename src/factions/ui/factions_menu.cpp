@@ -23,6 +23,8 @@
 namespace Kolvane {
 namespace {
 
+constexpr float kTallestLeader = 640;
+
 class MenuManager_Factions final : public IMenuManageFactions {
  public:
   explicit MenuManager_Factions(Factions_Menu& menu) : menu_(menu) {}
@@ -108,11 +110,13 @@ Node RelationBanner(std::string caption, Ref<Image>& banner) {
       .Width(220);
 }
 
-// The leader stands taller on a tall screen, sharing its room with the list of attitudes.
+// The leader stands taller on a tall screen, sharing its room with the list of attitudes, but only so tall that a
+// leader's weapon stays clear of the banners and their captions.
 Node LeaderCard(Factions_Menu& menu) {
   const Node leader = LeaderFigures(menu.factionLeaderObjects, 320)
                           .Height(Layout::kAuto)
                           .MinHeight(320)
+                          .MaxHeight(kTallestLeader)
                           .AlignSelf(Alignment::Stretch)
                           .Grow();
   return Card(Row(RelationBanner("Their ally", menu.alignmentImage), leader,

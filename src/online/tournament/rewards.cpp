@@ -88,7 +88,7 @@ Shared<ITournamentRewardsSystem> TournamentRewardsSystemContainer::CreateNewSyst
 void InstallTournamentRewards(GameObject& scene) {
   auto& container = AddSystem<TournamentRewardsSystemContainer>(scene);
   Ref<GameObject>& panel = container.tournamentRewardsPanel;
-  Popup(Panel("Tournament Results", ChampionStage(container.tournamentPotato, 1.9f),
+  Popup(Panel("Tournament Results", ChampionStage(container.tournamentPotato).Aspect(1.9f),
               Heading().Plain().Lines(2).Into(container.championNameText),
               Inset(StatRow("icons/medal", "Your place").Into(container.placeText),
                     StatRow("icons/gold_chips", "Your prize").Into(container.goldWonText)),

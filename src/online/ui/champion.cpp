@@ -7,7 +7,7 @@
 
 namespace Kolvane {
 
-Node ChampionStage(Ref<Potato_Rig_Controller>& rig, float aspect) {
+Node ChampionStage(Ref<Potato_Rig_Controller>& rig) {
   Node figure = Node::Of<FigureView>("Champion").Set<FigureView>([&rig](FigureView& view) {
     view.unitsHigh = 2.6f;
     const PotatoFigure champion = AddPotato(view.stage());
@@ -15,7 +15,7 @@ Node ChampionStage(Ref<Potato_Rig_Controller>& rig, float aspect) {
     champion.rig.SetMood(PotatoMood::Happy);
     rig = champion.rig;
   });
-  return Diorama("menu/stage", figure).Aspect(aspect);
+  return Diorama("menu/stage", figure);
 }
 
 void DressAsChampion(Potato_Rig_Controller& rig, const TournamentDownloadedData& standing) {

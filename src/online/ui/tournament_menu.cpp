@@ -18,6 +18,9 @@ namespace Kolvane {
 namespace {
 
 constexpr const char* kTablesPath = "tournamentLeaderboard.php";
+// The stage's height on a phone's page. Kept to its proportions across a wide screen it would push the rules out of
+// view, so it only grows into the height that the page leaves over.
+constexpr float kStageHeight = 645;
 
 Node TableRow(const DataValue& row) {
   return Row(Label(GameServer::ShownText(row.At(0))).Plain().Left().Grow(2),
@@ -134,7 +137,7 @@ Node Rules() {
 
 void BuildPage(TournamentMenu& menu) {
   Page("Weekly Tournament",
-       Scroll(ChampionStage(menu.tournamentPotato, 1.55f).Grow(),
+       Scroll(ChampionStage(menu.tournamentPotato).MinHeight(kStageHeight).Grow(),
               Heading("The crown awaits a champion").Plain().Lines(2).Into(menu.currentChampionText),
               Inset(StatRow("icons/victory_points", "Your score", kNoResult).Into(menu.currentPointsText),
                     StatRow("icons/medal", "Your place", kNoResult).Into(menu.currentPlaceText),

@@ -1,11 +1,13 @@
 #include "platform/ui/inspection.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "platform/base/format.h"
 #include "platform/base/strings.h"
 #include "platform/render/affine.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/screen.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/layout_pass.h"
@@ -29,7 +31,19 @@ struct Sighting {
   Widget* scrollView = nullptr;   // the nearest around it
   Widget* scrolledOut = nullptr;  // the outermost scroll view that hides its centre
   Vec2 spot;                      // its centre, or where that would come into view
+  size_t order = 0;               // in drawing
+  Widget* cutBy = nullptr;        // the innermost clipping ancestor that hides some of what would show
+  bool masked = false;            // a clipping ancestor that does not scroll hides its centre
   bool covered = false;
+};
+
+// What a widget paints of its own over those drawn before it.
+struct Coat {
+  Widget* widget = nullptr;
+  Widget* root = nullptr;
+  size_t order = 0;  // in drawing
+  Rect area;         // what its clipping ancestors leave of it
+  Rect whole;
 };
 
 Rect ScreenRect() { return {0, 0, Screen::size().x, Screen::size().y}; }
@@ -40,38 +54,72 @@ bool IsInside(const Widget& widget, const Widget& outer) {
   return &widget == &outer || widget.object().IsBelow(outer.object());
 }
 
+bool SticksOut(const Rect& inner, const Rect& outer) {
+  return std::max({outer.x - inner.x, inner.xMax() - outer.xMax(), outer.y - inner.y, inner.yMax() - outer.yMax()}) >
+         kTolerance;
+}
+
+bool IsTurned(const Affine& transform) {
+  return std::abs(transform.xAxis.y) > 0.001f || std::abs(transform.yAxis.x) > 0.001f;
+}
+
 std::string OneLine(Text& text) { return Replace(text.plainText(), "\n", " "); }
 
 // Everything on the screens and in the world at one moment, in drawing order.
 class Survey {
  public:
-  enum Subject { kEverything, kControls };
+  // The layout's survey also sees the texts that a clipping ancestor cuts through their middle, and what is painted.
+  enum Subject { kEverything, kControls, kLayout };
 
   explicit Survey(Subject subject = kEverything) : subject_(subject) {
     for (Widget* root : roots_) {
       LayoutPass::Update(*root);
-      Visit(*root, *root, 1);
+      Visit(*root, *root, 1, ScreenRect());
     }
     for (Sighting& sighting : sightings_)
       sighting.covered = sighting.control != nullptr ? !FindFreeSpot(sighting) : IsCovered(sighting);
   }
 
   const std::vector<Sighting>& sightings() const { return sightings_; }
+  const std::vector<Coat>& coats() const { return coats_; }
 
  private:
-  void Visit(Widget& widget, Widget& root, float opacity) {
+  void Visit(Widget& widget, Widget& root, float opacity, Rect window) {
     drawingOrder_.emplace(&widget, drawingOrder_.size());
     opacity *= widget.opacity;
     Sighting sighting{&widget, &root, dynamic_cast<Text*>(&widget), dynamic_cast<Control*>(&widget)};
+    sighting.order = drawingOrder_.at(&widget);
     const bool readable =
-        subject_ == kEverything && sighting.text != nullptr && !sighting.text->text().empty() && opacity > 0.05f;
+        subject_ != kControls && sighting.text != nullptr && !sighting.text->text().empty() && opacity > 0.05f;
     const bool operable = sighting.control != nullptr && widget.blocksTaps;
-    if (widget.enabled() && (readable || operable) && Locate(sighting)) sightings_.push_back(sighting);
-    for (Widget* child : LayoutPass::Children(widget)) Visit(*child, root, opacity);
+    const bool keepMasked = subject_ == kLayout && sighting.text != nullptr;
+    if (widget.enabled() && (readable || operable) && Locate(sighting, keepMasked)) sightings_.push_back(sighting);
+    if (subject_ == kLayout) AddCoats(widget, root, opacity, window);
+    if (widget.clips) window = window.Intersection(widget.screenRect());
+    for (Widget* child : LayoutPass::Children(widget)) Visit(*child, root, opacity, window);
   }
 
-  // Returns false when no scrolling would bring it into view.
-  static bool Locate(Sighting& sighting) {
+  // Boxes and pictures that are at least half opaque; what an outline or a faint tint leaves readable does not count,
+  // nor what is turned, whose upright bounds claim far more than it paints (a pie's wedges, a figure's limbs and its
+  // swaying body).
+  void AddCoats(Widget& widget, Widget& root, float opacity, const Rect& window) {
+    if (opacity < 0.5f || window.IsEmpty()) return;
+    for (const DrawCommand& command : WidgetTree::OwnDrawing(widget)) {
+      const auto* box = std::get_if<BoxShape>(&command.shape);
+      const auto* picture = std::get_if<PictureShape>(&command.shape);
+      const bool opaque = box != nullptr       ? box->style.fill.a * opacity >= 0.5f
+                          : picture != nullptr ? picture->style.tint.a * opacity >= 0.5f
+                                               : false;
+      if (!opaque || command.opacity < 0.5f || IsTurned(command.transform)) continue;
+      const Rect whole =
+          BoundsOf(command.transform, box != nullptr ? box->rect : picture->rect).Intersection(command.clip);
+      coats_.push_back({&widget, &root, drawingOrder_.at(&widget), whole.Intersection(window), whole});
+    }
+  }
+
+  // Returns false when no scrolling would bring it into view. What a clipping ancestor that does not scroll cuts
+  // through its middle is kept only when `keepMasked`.
+  static bool Locate(Sighting& sighting, bool keepMasked) {
     Widget& widget = *sighting.widget;
     sighting.bounds = sighting.text != nullptr ? BoundsOf(WidgetTree::ToScreen(widget), sighting.text->LetterBounds())
                                                : widget.screenRect();
@@ -81,12 +129,21 @@ class Survey {
       if (!outer->clips) continue;
       const Rect window = outer->screenRect();
       const bool scrolls = dynamic_cast<ScrollView*>(outer) != nullptr;
+      if (sighting.cutBy == nullptr && !sighting.inView.IsEmpty() && SticksOut(sighting.inView, window))
+        sighting.cutBy = outer;
       sighting.inView = sighting.inView.Intersection(window);
       if (scrolls && sighting.scrollView == nullptr) sighting.scrollView = outer;
-      if (window.Contains(sighting.spot)) continue;
-      if (!scrolls) return false;
+      if (sighting.masked || window.Contains(sighting.spot)) continue;
+      if (!scrolls) {
+        sighting.masked = true;
+        continue;
+      }
       sighting.scrolledOut = outer;
       sighting.spot = window.center();
+    }
+    if (sighting.masked) {
+      if (!keepMasked || sighting.inView.IsEmpty()) return false;
+      sighting.spot = sighting.inView.center();
     }
     return !sighting.bounds.IsEmpty() && (!IsInWorld(sighting) || ScreenRect().Contains(sighting.spot));
   }
@@ -116,6 +173,7 @@ class Survey {
   Subject subject_;
   std::vector<Widget*> roots_ = WidgetTree::Roots();
   std::vector<Sighting> sightings_;
+  std::vector<Coat> coats_;
   std::unordered_map<const Widget*, size_t> drawingOrder_;
 };
 
@@ -162,11 +220,6 @@ std::string Describe(const Sighting& sighting) {
   return Format("The control \"{0}\"", sighting.widget->object().name());
 }
 
-bool SticksOut(const Rect& inner, const Rect& outer) {
-  return std::max({outer.x - inner.x, inner.xMax() - outer.xMax(), outer.y - inner.y, inner.yMax() - outer.yMax()}) >
-         kTolerance;
-}
-
 // Whether some of it stays hidden however the view around it is scrolled.
 bool IsOutOfScrollingReach(const Sighting& sighting) {
   auto* view = dynamic_cast<ScrollView*>(sighting.scrollView);
@@ -174,6 +227,55 @@ bool IsOutOfScrollingReach(const Sighting& sighting) {
   const Rect content{-view->scroll().x, -view->scroll().y, view->rect().width + view->maxScroll().x,
                      view->rect().height + view->maxScroll().y};
   return SticksOut(sighting.bounds, BoundsOf(WidgetTree::ToScreen(*view), content));
+}
+
+// Whether the lines that show end where a line ends, so that nothing in the text tells the player that it goes on.
+// A line sliced through its letters at the edge of a scroll view shows that there is more to scroll to.
+bool EndsOnAWholeLine(const Sighting& sighting) {
+  const Affine toScreen = WidgetTree::ToScreen(*sighting.widget);
+  bool someShow = false;
+  for (const Rect& line : sighting.text->LineBounds()) {
+    const Rect bounds = BoundsOf(toScreen, line);
+    const Rect shown = bounds.Intersection(sighting.inView);
+    if (!SticksOut(bounds, sighting.inView)) {
+      someShow = true;
+    } else if (!shown.IsEmpty() && shown.width * shown.height >= bounds.width * bounds.height / 3) {
+      return false;
+    }
+  }
+  return someShow;
+}
+
+// Whether a card or a picture that holds the text is cut by the same edge, as the rows of a list are.
+bool IsInASlicedCoat(const Sighting& sighting, const std::vector<Coat>& coats) {
+  Widget& view = *sighting.cutBy;
+  return std::ranges::any_of(coats, [&](const Coat& coat) {
+    return coat.widget != &view && IsInside(*coat.widget, view) && IsInside(*sighting.widget, *coat.widget) &&
+           SticksOut(coat.whole, view.screenRect());
+  });
+}
+
+// What hides a part of a text that can be seen: a clipping ancestor that does not scroll, or the edge of a scroll
+// view where the player cannot tell that the text goes on.
+std::string Cut(const Sighting& sighting, const std::vector<Coat>& coats) {
+  if (sighting.text == nullptr || sighting.cutBy == nullptr || sighting.inView.IsEmpty()) return "";
+  const std::string& by = sighting.cutBy->object().name();
+  if (dynamic_cast<ScrollView*>(sighting.cutBy) == nullptr) return Format(" is cut off by \"{0}\".", by);
+  const bool unseen = EndsOnAWholeLine(sighting) && !IsInASlicedCoat(sighting, coats);
+  return unseen ? Format(" ends unseen at the edge of \"{0}\".", by) : "";
+}
+
+// The first thing painted later over a part of the text that would show.
+const Coat* CoatOver(const Sighting& sighting, const std::vector<Coat>& coats) {
+  if (sighting.text == nullptr) return nullptr;
+  const Rect shown = sighting.bounds.Intersection(sighting.inView);
+  for (const Coat& coat : coats) {
+    if (coat.root != sighting.root || coat.order <= sighting.order || IsInside(*coat.widget, *sighting.widget))
+      continue;
+    const Rect shared = shown.Intersection(coat.area);
+    if (shared.width > kTolerance && shared.height > kTolerance) return &coat;
+  }
+  return nullptr;
 }
 
 bool Overlap(const Sighting& a, const Sighting& b) {
@@ -233,15 +335,20 @@ Reached Reach(std::string_view label) {
 }
 
 std::vector<std::string> LayoutFaults() {
-  const Survey survey;
+  const Survey survey(Survey::kLayout);
   std::vector<Sighting> seen = survey.sightings();
   std::erase_if(seen, [](const Sighting& sighting) { return sighting.covered; });
   std::vector<std::string> faults;
   for (auto it = seen.begin(); it != seen.end(); ++it) {
     if ((it->text != nullptr && it->text->IsCutOff()) || IsOutOfScrollingReach(*it)) {
       faults.push_back(Describe(*it) + " is cut off.");
+    } else if (const std::string cut = Cut(*it, survey.coats()); !cut.empty()) {
+      faults.push_back(Describe(*it) + cut);
     } else if (!IsInWorld(*it) && !it->inView.IsEmpty() && SticksOut(it->inView, ScreenRect())) {
       faults.push_back(Describe(*it) + " is off the screen.");
+    }
+    if (const Coat* coat = CoatOver(*it, survey.coats())) {
+      faults.push_back(Format("{0} is covered by \"{1}\".", Describe(*it), coat->widget->object().name()));
     }
     for (auto other = it + 1; other != seen.end(); ++other) {
       if (Overlap(*it, *other)) faults.push_back(Format("{0} overlaps \"{1}\".", Describe(*it), OneLine(*other->text)));

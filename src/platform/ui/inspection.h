@@ -34,7 +34,9 @@ struct Reached {
 // Finds the control with this text or object name, scrolls it into view and tells where to tap it.
 Reached Reach(std::string_view label);
 
-// One sentence for each text that is cut off or overlaps another, and each control or text off the screen.
+// One sentence for each text that is cut off, covered by what is painted after it or overlaps another, and each
+// control or text off the screen. A text is cut off by its own rectangle, by a clipping ancestor, or by the edge of a
+// scroll view where nothing shows that it goes on: its last lines that show are whole, and no card around it is cut.
 std::vector<std::string> LayoutFaults();
 
 }  // namespace Kolvane::Ui

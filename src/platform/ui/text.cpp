@@ -153,15 +153,30 @@ Color Text::color() const { return ink.value_or(kDarkOutline); }
 bool Text::IsCutOff() { return !text_.empty() && !setting().Fit(layout().padding.Inside(rect()).size()).fits; }
 
 Rect Text::LetterBounds() {
+  const std::vector<Rect> lines = LineBounds();
+  if (lines.empty()) return {};
+  Rect bounds = lines.front();
+  for (const Rect& line : lines) {
+    const float xMax = std::max(bounds.xMax(), line.xMax());
+    bounds.x = std::min(bounds.x, line.x);
+    bounds.width = xMax - bounds.x;
+  }
+  bounds.height = lines.back().yMax() - bounds.y;
+  return bounds;
+}
+
+std::vector<Rect> Text::LineBounds() {
   const Vec2 size = rect().size();
   const Rect area = layout().padding.Inside({0, 0, size.x, size.y});
   const Setting::Fitted& fitted = setting().Fit(area.size());
-  Vec2 corner = setting().LineOrigin(fitted, 0, area);
-  for (size_t line = 1; line < fitted.wrapped.lines.size(); ++line) {
-    corner.x = std::min(corner.x, setting().LineOrigin(fitted, line, area).x);
-  }
   const float aboveLetters = fitted.font.size * 0.2f;
-  return {corner.x, corner.y + aboveLetters, fitted.wrapped.width, fitted.height - aboveLetters * 1.5f};
+  std::vector<Rect> lines;
+  for (size_t line = 0; line < fitted.wrapped.lines.size(); ++line) {
+    const Vec2 corner = setting().LineOrigin(fitted, line, area);
+    lines.push_back({corner.x, corner.y + aboveLetters, fitted.wrapped.lines[line].width,
+                     fitted.font.lineHeight() - aboveLetters * 1.5f});
+  }
+  return lines;
 }
 
 float Text::ContentWidth() { return setting().naturalWidth(); }

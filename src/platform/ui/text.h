@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/font.h"
 #include "platform/ui/widget.h"
@@ -39,6 +40,8 @@ class Text : public Widget {
   bool IsCutOff();
   // The part of its rectangle that the letters cover.
   Rect LetterBounds();
+  // The same for each line, from the first.
+  std::vector<Rect> LineBounds();
 
  protected:
   bool IsBlank() const override { return text_.empty(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/screen.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
@@ -77,6 +78,16 @@ Affine WidgetTree::ToScreen(Widget& widget) {
 void WidgetTree::DrawRoot(Widget& root, DrawList& list) {
   LayoutPass::Update(root);
   Draw(root, nullptr, list, {});
+}
+
+std::vector<DrawCommand> WidgetTree::OwnDrawing(Widget& widget) {
+  DrawList list;
+  list.Reset(Screen::size());
+  if (!widget.enabled() || widget.opacity <= 0) return {};
+  list.Transform(ToScreen(widget));
+  Paint paint;
+  widget.Draw(list, widget.placement_.rect.size(), paint);
+  return list.commands();
 }
 
 void WidgetTree::FinishAnimations() { restingSince = Time::RealNow(); }

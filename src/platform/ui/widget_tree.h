@@ -7,6 +7,7 @@
 namespace Kolvane {
 
 class Control;
+struct DrawCommand;
 
 // Walks the widgets of the screens and of the world: to draw them, and to find what lies under a point.
 class WidgetTree {
@@ -20,6 +21,8 @@ class WidgetTree {
   static Affine ToScreen(Widget& widget);
 
   static void DrawRoot(Widget& root, DrawList& list);
+  // What the widget paints of its own, without its children or their clipping, on the screen's canvas.
+  static std::vector<DrawCommand> OwnDrawing(Widget& widget);
   static void FinishAnimations();
 
   // The topmost widget at the point that blocks taps.
