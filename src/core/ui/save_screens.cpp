@@ -49,7 +49,9 @@ void SetGameInView(bool inView) {
   if (inView && lastFailure == Failure::Untold) TellFailure();
 }
 
+// A campaign that starts owes its player no word of another's saves.
 void BuildSaveButton(GameSaverSystemContainer& saver) {
+  lastFailure = Failure::None;
   AddToHud(HudSlot::Tools,
            IconButton("icons/save").Name("Save").OnTap([saver = Ref(saver)] { SaveAndReport(*saver); }));
 }
