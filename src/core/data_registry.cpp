@@ -45,6 +45,7 @@ void DataHandler::OnCreate() {
 }
 
 void DataHandler::OnFocus(bool focused) {
+  SetGameInView(focused);
   if (!focused) SaveOn("focus");
 }
 
@@ -62,7 +63,7 @@ void DataHandler::OnSceneLoaded(const SceneInfo& scene) {
 void DataHandler::SaveOn(std::string_view notification) {
   if (!gameSaver_) return;
   Log::Info("Saving on the {0} notification.", notification);
-  gameSaver_->Save(false);
+  SaveUnasked(*gameSaver_, false);
 }
 
 int DataLookup::revision = 0;

@@ -42,7 +42,7 @@ class MiscCheckInitialization final
 // Daily checks that started later run after this one, and what they do would be lost on a load.
 Routine SaveOnceTheDayHasBegun() {
   co_await EndOfFrame();
-  GetSystem<IGameSaver>().Save(true);
+  SaveUnasked(GetSystem<IGameSaver>(), true);
 }
 
 void AutoSave() {

@@ -116,7 +116,7 @@ class Rebel_Manager final : public IManageRebels, public DependsOn<IGameSaver, I
     }
     Log::Info("There is a revolt size greater than 0.");
     const Ref<Hex_Info> province = FindRebelProvince(rebelNum);
-    if (!province) return;
+    if (!province) return Log::Warning("No province can take the {0} rebellion; it waits for another day.", rebelNum);
     Log::Info("Found a rebellion object.");
 
     province->FactionChange(rebelNum);

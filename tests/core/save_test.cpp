@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include "construction/api/construction.h"
 #include "core/api/all_save_classes.h"
@@ -38,6 +39,24 @@ void SaveMarked(int mark, bool autoSave = false) {
 std::array<int, 3> Marks() { return {MarkIn(kMain), MarkIn(kBackup), MarkIn(kAuto)}; }
 
 using SaveTest = CampaignTest;
+
+// Nothing can be written while it lasts: a file stands where the data folder was.
+class LostDisk {
+ public:
+  LostDisk() : folder_(Files::folder()) {
+    std::filesystem::rename(folder_, folder_ + ".away");
+    std::ofstream{folder_};
+  }
+  ~LostDisk() {
+    std::filesystem::remove(folder_);
+    std::filesystem::rename(folder_ + ".away", folder_);
+  }
+  LostDisk(const LostDisk&) = delete;
+  LostDisk& operator=(const LostDisk&) = delete;
+
+ private:
+  std::string folder_;
+};
 
 TEST_F(SaveTest, KeepsThePreviousSaveAndTheAutomaticOneApart) {
   SaveMarked(1);
@@ -172,6 +191,33 @@ TEST_F(SaveTest, AFailedSaveCostsNoFile) {
   Play("expect-error Saving failed\ntap Save\nexpect could not be saved");
   EXPECT_EQ(Marks(), (std::array{2, 1, -1}));
   EXPECT_FALSE(log.Has("Data has been saved."));
+}
+
+TEST_F(SaveTest, AFailedSaveThatNoOneAskedForIsToldOnceWhenTheGameIsBackInView) {
+  ExpectError("Could not");
+  constexpr const char* kMessage = "The game could not be saved. Is the disk full?";
+  {
+    const LostDisk disk;
+    game.LoseFocus();
+    EXPECT_FALSE(game.Shows(kMessage));
+    game.GainFocus();
+    game.Expect(kMessage);
+    game.Wait(3);
+    game.LoseFocus();
+    game.GainFocus();
+    PassDays(5);
+    game.RunFrames(3);
+    EXPECT_FALSE(game.Shows(kMessage)) << "told twice";
+  }
+  game.LoseFocus();
+  game.GainFocus();
+  {
+    const LostDisk disk;
+    PassDays(5);
+    game.RunFrames(3);
+    EXPECT_TRUE(game.Shows(kMessage)) << "not told after a save went well";
+    EXPECT_EQ(DataReference::Day(), 10);
+  }
 }
 
 TEST_F(SaveTest, ATournamentIsNeverSaved) {

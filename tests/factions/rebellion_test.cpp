@@ -2,6 +2,7 @@
 #include "factions_test.h"
 #include "military/api/raids.h"
 #include "platform/base/random.h"
+#include "support/log_capture.h"
 
 namespace Kolvane {
 namespace {
@@ -100,6 +101,15 @@ TEST_F(RebellionTest, APlayerWithOnlyACapitalIsRaidedFromAbroad) {
   Rise(Factions::Red, 50);
   EXPECT_TRUE(CapitalProvince().IsPlayers());
   EXPECT_TRUE(CapitalProvince().beingAttacked());
+}
+
+TEST_F(RebellionTest, WhereNoProvinceCanRiseTheRebelsWait) {
+  for (const Ref<Hex_Info>& province : AllLand()) province->SetConstruction(true);
+  const LogCapture log;
+  Rise(Factions::Red, 50);
+  EXPECT_TRUE(log.Has("No province can take the Red rebellion"));
+  EXPECT_EQ(FactionOf(Factions::Red).RevoltProgress, 100);
+  EXPECT_FALSE(CapitalProvince().beingAttacked());
 }
 
 TEST_F(RebellionTest, SaltDrivesRevoltsWhichBreakOutOneAtATime) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <unistd.h>
+
+#include <functional>
+
 #include "core/api/game_state.h"
 #include "menu/api/profile.h"
 #include "platform/scene/scenes.h"
@@ -42,6 +46,18 @@ class MainMenuTest : public GameTest {
   void LeaveCampaign() {
     Play("tap Settings\ntap Main Menu");
     WaitForMenu();
+  }
+
+  // As a launch of the game that leaves only its files to the next.
+  void InItsOwnProcess(const std::function<void()>& evening) {
+    const auto run = [&] {
+      Preferences::Load();
+      evening();
+      game.Quit();
+      for (const std::string& problem : ErrorWatch::Problems()) ADD_FAILURE() << problem;
+      _exit(HasFailure());
+    };
+    ASSERT_EXIT(run(), testing::ExitedWithCode(0), "");
   }
 };
 

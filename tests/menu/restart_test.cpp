@@ -17,16 +17,6 @@ class Restarts : public MainMenuTest {
  protected:
   Restarts() : MainMenuTest({.firstLaunch = true}) {}
 
-  void InItsOwnProcess(const std::function<void()>& evening) {
-    const auto run = [&] {
-      Preferences::Load();
-      evening();
-      game.Quit();
-      _exit(HasFailure());
-    };
-    ASSERT_EXIT(run(), testing::ExitedWithCode(0), "");
-  }
-
   // Doing nothing at all would not earn the price of a skill.
   void RuleAWhileAndThenIdleToTheEnd() {
     Player(game, PlayerKind::steady).PlayUntilDay(20);

@@ -6,6 +6,8 @@
 #include "core/api/map_data.h"
 #include "core/api/periodic_rng.h"
 #include "core/api/sacrifice_data.h"
+#include "core/api/world_data.h"
+#include "events/statecraft.h"
 #include "map/api/hex_gen.h"
 #include "map/api/hex_info.h"
 #include "map/api/map_list.h"
@@ -18,6 +20,7 @@
 #include "research/api/research_data.h"
 #include "special_events/api/special_event.h"
 #include "support/event_test.h"
+#include "support/log_capture.h"
 
 namespace Kolvane {
 namespace {
@@ -214,6 +217,20 @@ TEST_F(Volcano, SurvivesSavesDuringTheEruption) {
   Reload();
   ExpectOneWholeVolcano();
   EXPECT_TRUE(ComesWithin(22, "Worried Taters"));
+}
+
+TEST_F(Volcano, OnAMapWithNoPlaceForItNoneErupts) {
+  for (const Ref<Hex_Info>& province : AllLand()) province->SetConstruction(true);
+  const LogCapture log;
+  Erupt();
+  PassSeconds(10);
+  for (const Ref<Hex_Info>& province : AllLand()) province->SetConstruction(false);
+  EXPECT_TRUE(log.Has("No province can take the volcano"));
+  EXPECT_TRUE(GetData<WorldData>().VolcanoFired);
+  EXPECT_FALSE(ProvinceNamed("Mt. Villeta"));
+  EXPECT_FALSE(IsRunning("Volcano End Event Tree"));
+  Reload();
+  EXPECT_FALSE(ComesWithin(30, "Worried Taters"));
 }
 
 TEST(VolcanoAftermath, AlwaysEndsInACrusade) {

@@ -11,6 +11,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/inspection.h"
 #include "playtest/campaign.h"
 #include "playtest/player.h"
 #include "playtest/special_event_driving.h"
@@ -75,6 +76,18 @@ TEST_F(OnlineTest, NewsArrivesWithItsPicturesAndOnlyWebLinks) {
   EXPECT_EQ(game.host().openedUrls(), std::vector<std::string>{"https://example.org/harvest"});
   EXPECT_FALSE(badge->activeSelf());
   EXPECT_EQ(Preferences::GetInt(kLatestSeenNewsKey), 7);
+}
+
+TEST_F(OnlineTest, ANewsLinkIsOfferedOnlyWhereItOpens) {
+  server.Answer("newsData.php", {R"([[9, "HTTPS://EXAMPLE.ORG/Loud", "", "Loud", ""],
+                                     [8, "https://example.org/a\u00a0b", "", "Spaced", ""],
+                                     [7, "https://example.org/\u007f", "", "Deleted", ""]])"});
+  game.Launch();
+  Play("tap News\nexpect Deleted");
+  const auto offers = std::ranges::count(Ui::TapTargets(), "Read More", &Ui::TapTarget::label);
+  EXPECT_EQ(offers, 1);
+  Play("tap Read More");
+  EXPECT_EQ(game.host().openedUrls(), std::vector<std::string>{"HTTPS://EXAMPLE.ORG/Loud"});
 }
 
 TEST_F(OnlineTest, NewsOpenedBeforeTheReplyShowsTheRowsBeforeAFaultyOne) {

@@ -9,6 +9,7 @@
 #include "platform/base/random.h"
 #include "platform/base/shared.h"
 #include "platform/base/signal.h"
+#include "platform/net/url.h"
 
 namespace Kolvane {
 namespace {
@@ -76,6 +77,24 @@ TEST(Signal, HandlersMayBeReplacedWhileRunningAndEndWithTheirOwner) {
   owner.reset();
   signal.Emit();
   EXPECT_EQ(calls, "first new ");
+}
+
+TEST(WebAddress, IsHttpOrHttpsInAnyCaseAndPlainPrintableAscii) {
+  const std::pair<std::string_view, bool> cases[] = {{"https://example.org/a?b=c", true},
+                                                     {"HTTPS://EXAMPLE.ORG", true},
+                                                     {"Http://example.org", true},
+                                                     {"ftp://example.org", false},
+                                                     {"file:///etc/passwd", false},
+                                                     {"mailto:a@example.org", false},
+                                                     {"https://a b", false},
+                                                     {"https://a\tb", false},
+                                                     {"https://a\u00a0b", false},
+                                                     {"https://a\x7f", false},
+                                                     {"https://a\u0085b", false},
+                                                     {"https://\u202eexample", false},
+                                                     {"https:/example.org", false},
+                                                     {"", false}};
+  for (const auto& [address, web] : cases) EXPECT_EQ(IsWebAddress(address), web) << address;
 }
 
 TEST(Shared, AnAbsentRecordThrows) { EXPECT_THROW(Shared<std::string>()->size(), NullReferenceError); }

@@ -1,7 +1,13 @@
-#include <filesystem>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "platform/serialization/serializer.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
+#include "sample_records.h"
 #include "support/game_test.h"
 
 namespace Kolvane {
@@ -26,6 +32,48 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldContent) {
   std::filesystem::create_symlink("/dev/full", Files::PathOf("save.tmp"));
   EXPECT_THROW(Files::Write("save", "new"), FileError);
   EXPECT_EQ(Files::Read("save"), "old");
+}
+
+TEST_F(StorageTest, OnlyARegularFileWithinTheLimitIsRead) {
+  Files::Write("seven", "1234567");
+  EXPECT_EQ(Files::Read("seven", 7), "1234567");
+  EXPECT_THROW(Files::Read("seven", 6), FileError);
+  std::filesystem::create_symlink("/dev/null", Files::PathOf("device"));
+  EXPECT_THROW(Files::Read("device"), FileError);
+}
+
+// Leaves the process so much more address space than it has taken.
+void LimitMemoryTo(std::size_t more) {
+  std::size_t pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
+  const rlim_t limit = pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + more;
+  const rlimit limits{limit, limit};
+  setrlimit(RLIMIT_AS, &limits);
+}
+
+TEST_F(StorageTest, AFileThatCannotBeHeldInMemoryIsUnreadable) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "The sanitizer ends the process when memory runs out.";
+#endif
+  auto farm = MakeShared<Samples::Farm>();
+  farm->motto.assign(std::size_t{32} << 20, 'x');
+  const std::string bytes = Serialize(farm);
+  Files::Write("farm", bytes);
+  const std::function<void()> readings[] = {[] { Files::Read("farm"); }, [&] { Deserialize<Samples::Farm>(bytes); }};
+  for (const auto& reading : readings) {
+    const auto run = [&] {
+      LimitMemoryTo(std::size_t{8} << 20);
+      try {
+        reading();
+      } catch (const FileError&) {
+        _exit(0);
+      } catch (const SerializationError&) {
+        _exit(0);
+      }
+      _exit(1);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
+  }
 }
 
 TEST_F(StorageTest, NamesCannotLeaveTheFolder) {

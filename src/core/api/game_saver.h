@@ -19,4 +19,10 @@ class IGameSaver : public ISystemService {
   virtual void Save(bool autoSave) = 0;
 };
 
+// Saves without being asked: on the fifth day, and when the game leaves the screen or quits. A failure is logged and
+// told with the Save control's message when the game is next in view, once, until a save succeeds.
+void SaveUnasked(IGameSaver& saver, bool autoSave);
+// As the window loses and regains the focus. A failure while it was away is told on its return.
+void SetGameInView(bool inView);
+
 }  // namespace Kolvane

@@ -11,12 +11,21 @@
 namespace Kolvane {
 namespace {
 
+enum class Failure { None, Untold, Told };
+
+// Of the last save: a failure is told once, and again only after a save has gone well.
+Failure lastFailure = Failure::None;
+bool gameInView = true;
+
+void TellFailure() {
+  lastFailure = Failure::Told;
+  ShowToast("The game could not be saved. Is the disk full?");
+}
+
 void SaveAndReport(GameSaverSystemContainer& saver) {
-  if (!Guard("Saving", [&] { saver.Save(); })) {
-    ShowToast("The game could not be saved. Is the disk full?");
-  } else {
-    ShowToast(CampaignMode() == GameModes::Tournament ? "A tournament cannot be saved." : "Game saved.");
-  }
+  if (!Guard("Saving", [&] { saver.Save(); })) return TellFailure();
+  lastFailure = Failure::None;
+  ShowToast(CampaignMode() == GameModes::Tournament ? "A tournament cannot be saved." : "Game saved.");
 }
 
 void ReturnToMainMenu() {
@@ -26,7 +35,23 @@ void ReturnToMainMenu() {
 
 }  // namespace
 
+void SaveUnasked(IGameSaver& saver, bool autoSave) {
+  if (Guard("Saving", [&] { saver.Save(autoSave); })) {
+    lastFailure = Failure::None;
+  } else if (lastFailure == Failure::None) {
+    lastFailure = Failure::Untold;
+    if (gameInView) TellFailure();
+  }
+}
+
+void SetGameInView(bool inView) {
+  gameInView = inView;
+  if (inView && lastFailure == Failure::Untold) TellFailure();
+}
+
+// A campaign that starts owes its player no word of another's saves.
 void BuildSaveButton(GameSaverSystemContainer& saver) {
+  lastFailure = Failure::None;
   AddToHud(HudSlot::Tools,
            IconButton("icons/save").Name("Save").OnTap([saver = Ref(saver)] { SaveAndReport(*saver); }));
 }

@@ -35,7 +35,7 @@ void NotCloudSaveEncryptedDataHandler::LoadProfile() {
   if (TakeUpPaidProfile()) return;
   if (!Files::Exists(kProfileFileName)) return Log::Info("The file to load doesn't exist. Creating new.");
   try {
-    profile_ = Deserialize<EncryptedData>(Files::Read(kProfileFileName));
+    profile_ = Deserialize<EncryptedData>(Files::Read(kProfileFileName, Files::kMaxSmallFileBytes));
   } catch (const std::exception& error) {
     Guard("Setting the unreadable profile aside", [&] {
       Log::Error("The profile could not be read, and was set aside as {0}: {1}", Files::SetAside(kProfileFileName),
@@ -111,9 +111,12 @@ void NotCloudSaveEncryptedDataHandler::CloudLoadData() {
     Log::Error("The localCloudGame could not be accessed. isNull: {0}", !localCloudGame_);
     return failure_.Emit(kCloudUnreachable);
   }
-  CloudSaves::Read(localCloudGame_, [self = Ref(this)](const std::string& bytes, const std::string& error) {
-    if (self) self->OnCloudRead(bytes, error);
-  });
+  CloudSaves::Read(
+      localCloudGame_,
+      [self = Ref(this)](const std::string& bytes, const std::string& error) {
+        if (self) self->OnCloudRead(bytes, error);
+      },
+      Files::kMaxSmallFileBytes);
 }
 
 void NotCloudSaveEncryptedDataHandler::OnCloudRead(const std::string& bytes, const std::string& error) {

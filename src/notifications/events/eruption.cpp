@@ -13,6 +13,7 @@
 #include "notifications/api/event_effects.h"
 #include "notifications/api/notification_system.h"
 #include "platform/base/log.h"
+#include "platform/base/random.h"
 
 namespace Kolvane {
 namespace {
@@ -21,11 +22,13 @@ constexpr const char* VOLCANO_NAME = "Mt. Villeta";
 constexpr const char* kAftermathTree = "Volcano End Event Tree";
 constexpr std::size_t kScorchedNeighbours = 4;
 
-Hex_Info& PickCrater() {
-  for (;;) {
-    Hex_Info& province = *GetSystem<IMapList>().RandomObjHex();
-    if (!province.capital() && !province.city() && !province.construction() && !province.monument()) return province;
-  }
+// Empty when no province will do, which a map crowded with cities, landmarks and building sites can bring about.
+Ref<Hex_Info> PickCrater() {
+  ProvinceList sites = AllLand();
+  std::erase_if(sites, [](const Ref<Hex_Info>& province) {
+    return province->capital() || province->city() || province->construction() || province->monument();
+  });
+  return sites.empty() ? nullptr : Random::Pick(sites);
 }
 
 void AddVolcanicModifier(Hex_Info& province) {
@@ -75,10 +78,14 @@ IManageNotificationTrees& Trees() { return GetSystem<INotificationSystem>().Noti
 
 Routine FireVolcano() {
   GetData<WorldData>().VolcanoFired = true;
+  const Ref<Hex_Info> crater = PickCrater();
+  if (!crater) {
+    Log::Warning("No province can take the volcano, so there is no eruption in this campaign.");
+    co_return;
+  }
   // Recorded now, so that a campaign saved before the last wait is over still goes on to the crusade.
   const DecisionGraph* aftermath = DecisionTrees::Find(kAftermathTree);
   if (aftermath) Trees().ReferenceNewDecisionTree(*aftermath);
-  const Ref<Hex_Info> crater = PickCrater();
   ClaimForVolcano(*crater);
   TouchCamera::Main().GlideTo(crater->object());
   co_await Seconds(3);

@@ -9,6 +9,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/serialization/serializer.h"
 #include "platform/services/cloud_saves.h"
+#include "platform/storage/files.h"
 #include "theme/theme.h"
 
 namespace Kolvane {
@@ -108,9 +109,12 @@ class CloudSaveMenuManagement final : public IMenuManageCloudSave {
   void FetchSummary() {
     menu_.pendingActionWarning->SetActive(true);
     const Shared<SavedGame> game = ProfileController().localCloudGame();
-    CloudSaves::Read(game, [self = Ref(this), game](const std::string& bytes, const std::string& error) {
-      if (self) self->ShowAnswer(*game, bytes, error);
-    });
+    CloudSaves::Read(
+        game,
+        [self = Ref(this), game](const std::string& bytes, const std::string& error) {
+          if (self) self->ShowAnswer(*game, bytes, error);
+        },
+        Files::kMaxSmallFileBytes);
   }
 
   void ShowAnswer(const SavedGame& game, const std::string& bytes, const std::string& error) {

@@ -4,6 +4,7 @@
 #include "platform/host/application.h"
 #include "platform/input/input_feed.h"
 #include "platform/input/tap_router.h"
+#include "platform/net/url.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/render/world.h"
@@ -32,8 +33,8 @@ void Application::SetDebug(bool debug) { debugRequested = debug; }
 
 // Some addresses come from the server, and the system would open a file or a program just as readily.
 void Application::OpenUrl(const std::string& url) {
-  if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
-    Log::Warning("The address {0} was not opened: it is not for the web or for mail.", url);
+  if (!IsWebAddress(url)) {
+    Log::Warning("The address {0} was not opened: it is not for the web.", url);
   } else if (currentHost) {
     currentHost->OpenUrl(url);
   }

@@ -29,9 +29,12 @@ std::string WithQuery(std::string address, const Query& query) {
   return address;
 }
 
+// An address is plain ASCII; anything else, such as a no-break space or a control character, could make one
+// address look like another.
 bool IsWebAddress(std::string_view address) {
   const std::string start = ToLower(address.substr(0, 8));
-  const bool printable = std::none_of(address.begin(), address.end(), [](unsigned char c) { return c <= ' '; });
+  const bool printable =
+      std::all_of(address.begin(), address.end(), [](unsigned char c) { return c > ' ' && c < 0x7f; });
   return printable && (start.starts_with("http://") || start.starts_with("https://"));
 }
 

@@ -13,7 +13,8 @@ using Query = Dictionary<std::string, std::string>;
 std::string PercentEncode(std::string_view text);
 // "address?key=value&key=value"
 std::string WithQuery(std::string address, const Query& query);
-// True for an http or https address without blanks or control characters.
+// True for an http or https address, the scheme in any case, of printable ASCII without blanks. It decides both
+// whether a link is offered and whether it is opened.
 bool IsWebAddress(std::string_view address);
 
 }  // namespace Kolvane

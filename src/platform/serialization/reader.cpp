@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <new>
 #include <span>
 
 #include "platform/base/errors.h"
@@ -248,6 +249,13 @@ class Reader {
 
 }  // namespace
 
-void DeserializeValue(std::string_view bytes, SavedValue root) { Reader(bytes).ReadRoot(root); }
+// A file that asks for more memory than there is counts as damaged, like any other that cannot be read.
+void DeserializeValue(std::string_view bytes, SavedValue root) {
+  try {
+    Reader(bytes).ReadRoot(root);
+  } catch (const std::bad_alloc&) {
+    throw SerializationError("The data does not fit in memory");
+  }
+}
 
 }  // namespace Kolvane

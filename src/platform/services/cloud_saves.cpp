@@ -73,11 +73,11 @@ void OpenWithAutomaticConflictResolution(std::string name, Answer answer) {
   });
 }
 
-void Read(Shared<SavedGame> game, ReadAnswer answer) {
-  RequestQueue::Add([game, answer = std::move(answer)] {
+void Read(Shared<SavedGame> game, ReadAnswer answer, std::size_t maxBytes) {
+  RequestQueue::Add([game, answer = std::move(answer), maxBytes] {
     std::string bytes;
     const std::string error = Attempt([&] {
-      if (std::filesystem::exists(PathOf(*game))) bytes = Files::ReadPath(PathOf(*game));
+      if (std::filesystem::exists(PathOf(*game))) bytes = Files::ReadPath(PathOf(*game), maxBytes);
     });
     answer(bytes, error);
   });

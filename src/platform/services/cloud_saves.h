@@ -5,6 +5,7 @@
 
 #include "platform/base/date_time.h"
 #include "platform/base/shared.h"
+#include "platform/storage/files.h"
 
 namespace Kolvane {
 
@@ -25,7 +26,8 @@ using ReadAnswer = std::function<void(const std::string& bytes, const std::strin
 
 // The last write wins a conflict. A game that was never written opens, and has no bytes.
 void OpenWithAutomaticConflictResolution(std::string name, Answer answer);
-void Read(Shared<SavedGame> game, ReadAnswer answer);
+// A file larger than `maxBytes`, or one that is not a regular file, is an error.
+void Read(Shared<SavedGame> game, ReadAnswer answer, std::size_t maxBytes = Files::kMaxBytes);
 void Write(Shared<SavedGame> game, std::string bytes, Answer answer, TimeSpan addedPlayedTime = {});
 
 }  // namespace CloudSaves

@@ -79,7 +79,7 @@ void Restore(const SavedResults& saved) {
 void ReadResults() {
   if (!Files::Exists(kFileName)) return;
   try {
-    Restore(*Deserialize<SavedResults>(Files::Read(kFileName)));
+    Restore(*Deserialize<SavedResults>(Files::Read(kFileName, Files::kMaxSmallFileBytes)));
   } catch (const std::exception& error) {
     Log::Error("The achievements could not be read, and were set aside as {0}: {1}", Files::SetAside(kFileName), error);
   }

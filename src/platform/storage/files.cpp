@@ -1,13 +1,16 @@
 #include "platform/storage/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <new>
 
 namespace Kolvane::Files {
 namespace {
@@ -29,14 +32,31 @@ class OpenFile {
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
 
-  std::string ReadAll() {
-    std::string bytes;
-    char block[16384];
-    while (const ssize_t count = read(descriptor_, block, sizeof block)) {
-      if (count > 0) bytes.append(block, static_cast<std::size_t>(count));
-      if (count < 0 && errno != EINTR) Fail("read", path_);
+  // A file that grows while it is read is cut off one byte past the limit, and refused.
+  std::string ReadAll(std::size_t maxBytes) {
+    const std::size_t size = CheckReadable(maxBytes);
+    try {
+      std::string bytes;
+      bytes.reserve(size);
+      char block[16384];
+      while (const ssize_t count = read(descriptor_, block, std::min(sizeof block, maxBytes + 1 - bytes.size()))) {
+        if (count > 0) bytes.append(block, static_cast<std::size_t>(count));
+        if (count < 0 && errno != EINTR) Fail("read", path_);
+        if (bytes.size() > maxBytes) Refuse("it is larger than any file of the game's");
+      }
+      return bytes;
+    } catch (const std::bad_alloc&) {
+      Refuse("there is not enough memory to hold it");
     }
-    return bytes;
+  }
+
+  // Gives the size.
+  std::size_t CheckReadable(std::size_t maxBytes) const {
+    struct stat status;
+    if (fstat(descriptor_, &status) != 0) Fail("read", path_);
+    if (!S_ISREG(status.st_mode)) Refuse("it is not a regular file");
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) Refuse("it is larger than any file of the game's");
+    return static_cast<std::size_t>(status.st_size);
   }
 
   void WriteAndSync(std::string_view bytes) {
@@ -49,6 +69,10 @@ class OpenFile {
   }
 
  private:
+  [[noreturn]] void Refuse(std::string_view reason) const {
+    throw FileError("Could not read " + path_ + ": " + std::string(reason) + ".");
+  }
+
   std::string path_;
   int descriptor_;
 };
@@ -86,7 +110,7 @@ void SetWaitsForDisk(bool waits) { waitsForDisk = waits; }
 
 bool Exists(std::string_view name) { return access(PathOf(name).c_str(), F_OK) == 0; }
 
-std::string Read(std::string_view name) { return ReadPath(PathOf(name)); }
+std::string Read(std::string_view name, std::size_t maxBytes) { return ReadPath(PathOf(name), maxBytes); }
 
 void Write(std::string_view name, std::string_view bytes) { WritePath(PathOf(name), bytes); }
 
@@ -111,7 +135,10 @@ void Delete(std::string_view name) {
   if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path);
 }
 
-std::string ReadPath(const std::string& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+// Without O_NONBLOCK, opening a pipe would wait for a writer that never comes.
+std::string ReadPath(const std::string& path, std::size_t maxBytes) {
+  return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(maxBytes);
+}
 
 void WritePath(const std::string& path, std::string_view bytes) {
   const std::string draft = path + ".tmp";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,12 @@ class FileError : public Error {
 // is a string of bytes. Failures throw FileError.
 namespace Files {
 
+// Only a regular file is read, and only up to a size that the game's own files never reach: a pipe, a device or a
+// file larger than that is refused as unreadable, and so is one that cannot be held in memory. The campaign is the
+// largest file; the profile, the achievements, the settings and the cloud copy stay far below the second limit.
+inline constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
+inline constexpr std::size_t kMaxSmallFileBytes = std::size_t{4} << 20;
+
 // Unless set, "kolvane" in the user's XDG data folder.
 std::string folder();
 // Creates the folder if need be.
@@ -26,7 +33,7 @@ std::string PathOf(std::string_view name);
 void SetWaitsForDisk(bool waits);
 
 bool Exists(std::string_view name);
-std::string Read(std::string_view name);
+std::string Read(std::string_view name, std::size_t maxBytes = kMaxBytes);
 // Replaces the file in one step, so a crash leaves either the old content or the new.
 void Write(std::string_view name, std::string_view bytes);
 void Append(std::string_view name, std::string_view bytes);
@@ -38,7 +45,7 @@ std::string SetAside(std::string_view name);
 void Delete(std::string_view name);
 
 // The same for a file anywhere, by its full path.
-std::string ReadPath(const std::string& path);
+std::string ReadPath(const std::string& path, std::size_t maxBytes = kMaxBytes);
 void WritePath(const std::string& path, std::string_view bytes);
 
 }  // namespace Files

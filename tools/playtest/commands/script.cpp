@@ -1,9 +1,9 @@
 #include "playtest/script.h"
 
+#include <fstream>
 #include <iostream>
 
 #include "platform/base/strings.h"
-#include "platform/storage/files.h"
 #include "playtest/command.h"
 
 namespace Kolvane {
@@ -19,7 +19,14 @@ std::function<void(Driver&)> TakeOpening(CommandLine& line) {
   return [](Driver& game) { game.Launch(); };
 }
 
-std::string ReadStandardInput() { return {std::istreambuf_iterator<char>(std::cin), {}}; }
+// Not through Files, which refuses what is not a regular file: a script may come through a pipe, such as the shell's
+// <(...).
+std::string ReadScript(const std::string& file) {
+  if (file == "-") return {std::istreambuf_iterator<char>(std::cin), {}};
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) throw ArgumentError("Could not read the script " + file + ".");
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
 
 int PlayScript(CommandLine& line) {
   const DriverOptions options = DriverOptions::From(line);
@@ -28,7 +35,7 @@ int PlayScript(CommandLine& line) {
   line.Finish();
   if (!file) throw ArgumentError("script needs a file, or - for the standard input.");
   const bool piped = *file == "-";
-  const std::string script = piped ? ReadStandardInput() : Files::ReadPath(*file);
+  const std::string script = ReadScript(*file);
   Driver game(options);
   open(game);
   RunScript(game, script, piped ? "script" : *file);

@@ -1,0 +1,111 @@
+// Files that are not what they seem stand where the campaign or the profile should be.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "core/api/data_handler.h"
+#include "core/api/game_saver.h"
+#include "core/api/world_data.h"
+#include "main_menu_test.h"
+#include "menu/profile/profile_controller.h"
+#include "platform/storage/files.h"
+
+namespace Kolvane {
+namespace {
+
+// A game that opens a pipe to read it waits for a writer. Should it still wait after a long while, this writer comes,
+// so that the test ends, and says so.
+class PipeWatch {
+ public:
+  explicit PipeWatch(std::string path) : thread_([this, path = std::move(path)] { Watch(path); }) {}
+  ~PipeWatch() { Stop(); }
+
+  // Whether the game was found waiting.
+  bool Stop() {
+    {
+      const std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    ended_.notify_one();
+    if (thread_.joinable()) thread_.join();
+    return waitedOn_;
+  }
+
+ private:
+  void Watch(const std::string& path) {
+    std::unique_lock lock(mutex_);
+    if (ended_.wait_for(lock, std::chrono::seconds(20), [this] { return done_; })) return;
+    // Opening the writing end without waiting works only while there is a reader.
+    const int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+    waitedOn_ = writer >= 0;
+    if (writer >= 0) close(writer);
+  }
+
+  std::mutex mutex_;
+  std::condition_variable ended_;
+  bool done_ = false;
+  bool waitedOn_ = false;
+  std::thread thread_;
+};
+
+struct Hostile {
+  const char* name;
+  void (*plant)(const std::string& path);
+};
+
+const Hostile kHostile[] = {
+    {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+    {"a link to an endless device",
+     [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+    // Sparse, so that it costs the disk nothing.
+    {"a file of 3 GB",
+     [](const std::string& path) {
+       std::ofstream{path};
+       std::filesystem::resize_file(path, std::uintmax_t{3} << 30);
+     }},
+};
+
+using HostileFiles = MainMenuTest;
+
+TEST_F(HostileFiles, ArePassedOverAndTheCampaignContinuesFromItsGoodFiles) {
+  Preferences::Save();
+  InItsOwnProcess([&] {
+    OpenMenu();
+    BeginCampaign();
+    GetData<WorldData>().completeAttackCountdown = 77;
+    Profile().prestige = 300;
+  });
+  const std::string campaign = Files::Read(SAVE_FILE_NAME);
+  const std::string profile = Files::Read(kProfileFileName);
+
+  for (const char* target : {SAVE_FILE_NAME, kProfileFileName}) {
+    for (const Hostile& hostile : kHostile) {
+      SCOPED_TRACE(std::string(hostile.name) + " as " + target);
+      for (const char* file : {SAVE_FILE_NAME, kManualBackupFileName, AUTO_SAVE_BACKUP_FILE_NAME}) {
+        Files::Write(file, campaign);
+      }
+      Files::Write(kProfileFileName, profile);
+      std::filesystem::remove(Files::PathOf(target));
+      hostile.plant(Files::PathOf(target));
+      InItsOwnProcess([&] {
+        ExpectError(target == kProfileFileName ? "The profile could not be read" : "Searching for backup file");
+        PipeWatch watch(Files::PathOf(target));
+        OpenMenu();
+        TapIntoCampaign("Continue");
+        EXPECT_FALSE(watch.Stop()) << "The game waited on a pipe.";
+        EXPECT_EQ(GetData<WorldData>().completeAttackCountdown, 77);
+        EXPECT_EQ(Profile().prestige, target == kProfileFileName ? 0 : 300);
+      });
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Kolvane
