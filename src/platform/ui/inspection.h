@@ -34,6 +34,15 @@ struct Reached {
 // Finds the control with this text or object name, scrolls it into view and tells where to tap it.
 Reached Reach(std::string_view label);
 
+struct Seen {
+  Rect area;  // the letters of a text, or a control, as far as they show
+  bool text = false;
+};
+
+// What can be read or tapped on the screens drawn below this canvas order, and in the world. The game's own guidance
+// uses it to keep out of the way.
+std::vector<Seen> SeenBelow(int canvasOrder);
+
 // One sentence for each text that is cut off or overlaps another, and each control or text off the screen.
 std::vector<std::string> LayoutFaults();
 
