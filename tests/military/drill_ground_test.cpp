@@ -1,4 +1,5 @@
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -37,9 +38,16 @@ class DrillGround : public GameTest, public testing::WithParamInterface<WindowSi
 
   // Of the rows beside the ground.
   int SteelOutside(const Rect& ground) {
-    const std::string path = (std::filesystem::path(testing::TempDir()) / "drill.png").string();
+    // Tests run side by side, each in a process of its own.
+    const std::string name = "drill-" + std::to_string(getpid()) + ".png";
+    const std::string path = (std::filesystem::path(testing::TempDir()) / name).string();
     game.Shot(path);
     const Surface loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
+    std::filesystem::remove(path);
+    if (!loaded) {
+      ADD_FAILURE() << "Could not read " << path;
+      return -1;
+    }
     const Surface shot(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB24, 0), SDL_FreeSurface);
     int count = 0;
     for (int y = static_cast<int>(ground.y); y < static_cast<int>(ground.yMax()); ++y) {
