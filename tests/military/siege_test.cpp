@@ -4,12 +4,15 @@
 #include "core/api/world_data.h"
 #include "military/api/battle_script.h"
 #include "military/api/brawler.h"
+#include "military/api/raids.h"
 #include "military/api/seize_supplies.h"
 #include "military/api/training.h"
 #include "military/battles/figures.h"
 #include "military/sieges/siege_handler.h"
 #include "military/war_test.h"
 #include "platform/base/random.h"
+#include "platform/ui/widget.h"
+#include "platform/ui/world_canvas.h"
 #include "special_events/api/blight.h"
 #include "support/achievements.h"
 
@@ -238,6 +241,26 @@ TEST_F(SiegeTest, AFallenCityEndsTheBattlesOfOthersAroundIt) {
   EXPECT_TRUE(field.beingAttacked());
   FightOut(field);
   EXPECT_FALSE(field.beingAttacked());
+}
+
+// The city next door is below the capital, so the siege's board stands over the capital's raid.
+TEST_F(SiegeTest, ARaidsBubbleStandsClearOfTheBoardOfASiegeNextDoor) {
+  Besiege({200, 0, 0});
+  RaidFrom(NextDoor(), CapitalProvince());
+  AnswerPopups(game);
+  const auto bubble = [] {
+    const Ref<RaidContainer> raid = GetSystem<IRaidHandler>().GetActiveRaid(CapitalProvince());
+    return raid->object().GetComponentInChildren<WorldCanvas>()->object().GetComponent<Widget>()->screenRect();
+  };
+  const auto board = [] { return Siege()->siegeCanvas->GetComponent<Widget>()->screenRect(); };
+  for (const float notches : {0.f, 4.f, -8.f, 3.f}) {
+    game.Wheel(notches);
+    game.Wait(0.5);
+    EXPECT_FALSE(bubble().Overlaps(board())) << "zoomed by " << notches;
+  }
+  Reload();
+  game.Wait(0.5);
+  EXPECT_FALSE(bubble().Overlaps(board()));
 }
 
 }  // namespace

@@ -86,6 +86,13 @@ void Raid(Driver& game) {
   AnswerPopups(game);
 }
 
+// A raid on the capital from the city that the player besieges beside it, whose board stands over the capital.
+void RaidBesiegersCapital(Driver& game) {
+  Besiege(game);
+  RaidFrom(*Extension_Methods::FindSurroundingLand(CapitalProvince()).at(0), CapitalProvince());
+  AnswerPopups(game);
+}
+
 void OpenWeapons(Driver& game) {
   for (const char* control : {"Military", "Weapons", "Order Potomic Bomb", "Order Blight Bioweapon"}) game.Tap(control);
 }
@@ -136,6 +143,7 @@ const Register<GalleryEntry> kBlightedKing(Entry("blighted-king", StormBlightedK
 const Register<GalleryEntry> kReinforce(Entry("reinforce", OpenReinforce));
 const Register<GalleryEntry> kBarrage(Entry("barrage", OpenReinforce, {"Barrage"}));
 const Register<GalleryEntry> kRaid(Entry("raid", Raid));
+const Register<GalleryEntry> kRaidDuringSiege(Entry("raid-during-siege", RaidBesiegersCapital));
 const Register<GalleryEntry> kDefend(Entry("defend", [](Driver& game) {
   Raid(game);
   TapCell(game, *Extension_Methods::FindSurroundingLand(CapitalProvince()).at(2));
