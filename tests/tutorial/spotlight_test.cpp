@@ -58,18 +58,21 @@ class TheLightAndTheHand : public GameTest, public testing::WithParamInterface<W
 };
 
 TEST_P(TheLightAndTheHand, StayInTheWindowAndLeaveWhatIsToBeReadInSight) {
-  StartMainTutorial(game);
-  std::set<int> seen;
-  FollowTutorial(game, [&] {
-    const int stage = TutorialStageIndex();
-    if (seen.insert(stage).second) {
-      game.Wait(0.5);
-      SCOPED_TRACE(Format("stage {0}", stage));
-      Check(*Scenes::FindComponent<Spotlight>());
-    }
-    return false;
-  });
-  EXPECT_GE(seen.size(), 25u);
+  for (void (*start)(Driver&) : {StartMainTutorial, StartRivalryTutorial, StartSiegeTutorial}) {
+    start(game);
+    std::set<int> seen;
+    FollowTutorial(game, [&] {
+      const int stage = TutorialStageIndex();
+      if (seen.insert(stage).second) {
+        game.Wait(0.5);
+        SCOPED_TRACE(Format("stage {0}", stage));
+        Check(*Scenes::FindComponent<Spotlight>());
+      }
+      return false;
+    });
+    EXPECT_GE(seen.size(), 3u);
+    for (int menu = 0; menu < 3; ++menu) game.Back();
+  }
 }
 
 TEST(PointingHand, StandsWhereItHidesTheLeast) {

@@ -1,6 +1,7 @@
 #include "tutorial/ui/pointing_hand.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace Kolvane {
@@ -12,8 +13,6 @@ constexpr Vec2 kFingertip{-0.10f, -0.47f};
 constexpr std::array<Rect, 2> kShape{Rect{0.30f, 0.02f, 0.20f, 0.38f}, Rect{0.08f, 0.36f, 0.80f, 0.60f}};
 // How far the finger reaches into what it points at.
 constexpr float kDip = 0.04f;
-// Words in sight count for more than the bare face of a button.
-constexpr float kWordsWeight = 4;
 // Room left between a hand that lies on a target and the target's end.
 constexpr float kEndPadding = 0.1f;
 
@@ -65,7 +64,7 @@ std::vector<HandPose> Candidates(const Rect& target, float side) {
   const Vec2 middle = target.center();
   std::vector<HandPose> poses;
   for (const auto& [y, way] : {std::pair{target.yMax() - dip, kPointingUp}, {target.y + dip, kPointingDown}}) {
-    // Off the middle first, where a button has its label.
+    // Off the middle first, which holds a button's label.
     for (const float share : {0.8f, 0.5f, 0.2f}) {
       poses.push_back(WithFingertipAt({target.x + share * target.width, y}, way, side));
     }
@@ -84,14 +83,14 @@ bool Holds(const Rect& outer, const Rect& inner) {
 
 float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.height; }
 
-float Cost(const HandPose& pose, const Rect& target, std::span<const KeepClear> keepClear) {
-  float cost = 0;
+// What it hides of words, and then of the rest: any words hidden count for more than all the rest.
+std::pair<float, float> Cost(const HandPose& pose, const Rect& target, std::span<const KeepClear> keepClear) {
+  std::pair<float, float> cost;
   for (const KeepClear& thing : keepClear) {
     // The target itself, and the panel or list that holds it, are bound to be touched.
     if (Holds(thing.area.Inset(-1), target)) continue;
-    for (const Rect& part : SweptShape(pose)) {
-      cost += Area(part.Intersection(thing.area)) * (thing.words ? kWordsWeight : 1);
-    }
+    for (const Rect& part : SweptShape(pose))
+      (thing.words ? cost.first : cost.second) += Area(part.Intersection(thing.area));
   }
   return cost;
 }
@@ -115,10 +114,10 @@ std::array<Rect, 2> SweptShape(const HandPose& pose) {
 std::optional<HandPose> PlaceHand(const Rect& target, const Rect& window, std::span<const KeepClear> keepClear,
                                   float side) {
   std::optional<HandPose> best;
-  float bestCost = 0;
+  std::pair<float, float> bestCost;
   for (const HandPose& pose : Candidates(target, side)) {
     if (!Holds(window, SweptBox(pose))) continue;
-    const float cost = Cost(pose, target, keepClear);
+    const std::pair<float, float> cost = Cost(pose, target, keepClear);
     if (best && cost >= bestCost) continue;
     best = pose;
     bestCost = cost;
