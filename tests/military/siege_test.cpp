@@ -243,24 +243,37 @@ TEST_F(SiegeTest, AFallenCityEndsTheBattlesOfOthersAroundIt) {
   EXPECT_FALSE(field.beingAttacked());
 }
 
-// The city next door is below the capital, so the siege's board stands over the capital's raid.
+// The siege's board is wider than a tile and stands over the province above its city. Each of our provinces around the
+// city is raided, the capital among them.
 TEST_F(SiegeTest, ARaidsBubbleStandsClearOfTheBoardOfASiegeNextDoor) {
   Besiege({200, 0, 0});
-  RaidFrom(NextDoor(), CapitalProvince());
+  std::vector<Ref<Hex_Info>> raided;
+  for (const Ref<Hex_Info>& province : Extension_Methods::FindSurroundingLand(NextDoor())) {
+    if (!province->IsPlayers()) continue;
+    RaidFrom(NextDoor(), *province);
+    raided.push_back(province);
+  }
   AnswerPopups(game);
-  const auto bubble = [] {
-    const Ref<RaidContainer> raid = GetSystem<IRaidHandler>().GetActiveRaid(CapitalProvince());
-    return raid->object().GetComponentInChildren<WorldCanvas>()->object().GetComponent<Widget>()->screenRect();
+  ASSERT_GE(raided.size(), 2u);
+  const auto expectApart = [&raided](const std::string& when) {
+    const Rect board = Siege()->siegeCanvas->GetComponent<Widget>()->screenRect();
+    for (const Ref<Hex_Info>& province : raided) {
+      const Ref<RaidContainer> raid = GetSystem<IRaidHandler>().GetActiveRaid(*province);
+      const Ref<Widget> bubble = raid->object().GetComponentInChildren<WorldCanvas>()->object().GetComponent<Widget>();
+      EXPECT_FALSE(bubble->screenRect().Overlaps(board)) << province->provinceName() << ", " << when;
+    }
   };
-  const auto board = [] { return Siege()->siegeCanvas->GetComponent<Widget>()->screenRect(); };
   for (const float notches : {0.f, 4.f, -8.f, 3.f}) {
     game.Wheel(notches);
     game.Wait(0.5);
-    EXPECT_FALSE(bubble().Overlaps(board())) << "zoomed by " << notches;
+    expectApart("zoomed by " + std::to_string(notches));
   }
+  std::vector<Hex_Coordinate> cells;
+  for (const Ref<Hex_Info>& province : raided) cells.emplace_back(*province);
   Reload();
+  for (size_t at = 0; at < cells.size(); ++at) raided[at] = &ProvinceAt(cells[at]);
   game.Wait(0.5);
-  EXPECT_FALSE(bubble().Overlaps(board()));
+  expectApart("after a reload");
 }
 
 }  // namespace

@@ -86,10 +86,13 @@ void Raid(Driver& game) {
   AnswerPopups(game);
 }
 
-// A raid on the capital from the city that the player besieges beside it, whose board stands over the capital.
-void RaidBesiegersCapital(Driver& game) {
+// Raids from the city that the player besieges on each of our provinces around it, the capital among them.
+void RaidAroundTheSiege(Driver& game) {
   Besiege(game);
-  RaidFrom(*Extension_Methods::FindSurroundingLand(CapitalProvince()).at(0), CapitalProvince());
+  Hex_Info& city = *Extension_Methods::FindSurroundingLand(CapitalProvince()).at(0);
+  for (const Ref<Hex_Info>& province : Extension_Methods::FindSurroundingLand(city)) {
+    if (province->IsPlayers()) RaidFrom(city, *province);
+  }
   AnswerPopups(game);
 }
 
@@ -143,7 +146,7 @@ const Register<GalleryEntry> kBlightedKing(Entry("blighted-king", StormBlightedK
 const Register<GalleryEntry> kReinforce(Entry("reinforce", OpenReinforce));
 const Register<GalleryEntry> kBarrage(Entry("barrage", OpenReinforce, {"Barrage"}));
 const Register<GalleryEntry> kRaid(Entry("raid", Raid));
-const Register<GalleryEntry> kRaidDuringSiege(Entry("raid-during-siege", RaidBesiegersCapital));
+const Register<GalleryEntry> kRaidDuringSiege(Entry("raid-during-siege", RaidAroundTheSiege));
 const Register<GalleryEntry> kDefend(Entry("defend", [](Driver& game) {
   Raid(game);
   TapCell(game, *Extension_Methods::FindSurroundingLand(CapitalProvince()).at(2));
