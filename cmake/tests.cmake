@@ -53,6 +53,8 @@ foreach(campaign IN ITEMS "steady;Standard;Normal;7" "monkey;Hectic;Hard;5" "ste
 endforeach()
 
 add_dependencies(test_window kolvane)
+# Some read back the pictures that the game draws. Only the headers: the flags would not suit the precompiled ones.
+target_include_directories(test_military SYSTEM PRIVATE ${HOST_INCLUDE_DIRS})
 add_dependencies(test_notifications playtest)
 
 # The online tests talk to a real HTTPS server on loopback.

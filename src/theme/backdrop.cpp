@@ -11,7 +11,8 @@ Node Backdrop(std::string picture) {
 }
 
 Node Diorama(std::string picture, Node figure) {
-  return Stack(FramedPicture(std::move(picture), 0).Fill(), figure.Height(Layout::kAuto).Fill().Margin(5, 5, 5, 5))
+  return Stack(FramedPicture(std::move(picture), 0).Fill(),
+               figure.Height(Layout::kAuto).Fill().Margin(5, 5, 5, 5).Clip())
       .Name("Diorama");
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/api/menu_manager.h"
 #include "map/api/tapping.h"
+#include "platform/ui/inspection.h"
 #include "platform/ui/layout_pass.h"
 #include "platform/ui/widget_tree.h"
 #include "theme/theme.h"
@@ -39,6 +40,12 @@ Widget* FindShownWidget(std::string_view name) {
     if (Widget* found = FindInside(**root, name)) return found;
   }
   return nullptr;
+}
+
+std::vector<KeepClear> ThingsInSight() {
+  std::vector<KeepClear> things;
+  for (const Ui::Seen& seen : Ui::SeenBelow(OrderOf(UiLayer::Tutorial))) things.push_back({seen.area, seen.text});
+  return things;
 }
 
 bool TakesTaps(Widget& widget) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
+
+#include "tutorial/ui/pointing_hand.h"
 
 // What a tutorial needs to know of the other folders' screens, which it knows only by their objects' names.
 namespace Kolvane {
@@ -10,6 +13,9 @@ class Widget;
 // The first widget of that name on the topmost screen that shows one; null when none does. The tutorial's own screens
 // do not count.
 Widget* FindShownWidget(std::string_view name);
+
+// What the player can read or tap on those screens and on the map.
+std::vector<KeepClear> ThingsInSight();
 
 // Whether a tap on its middle would reach it or a control inside it, and would do something.
 bool TakesTaps(Widget& widget);

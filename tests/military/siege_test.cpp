@@ -4,12 +4,15 @@
 #include "core/api/world_data.h"
 #include "military/api/battle_script.h"
 #include "military/api/brawler.h"
+#include "military/api/raids.h"
 #include "military/api/seize_supplies.h"
 #include "military/api/training.h"
 #include "military/battles/figures.h"
 #include "military/sieges/siege_handler.h"
 #include "military/war_test.h"
 #include "platform/base/random.h"
+#include "platform/ui/widget.h"
+#include "platform/ui/world_canvas.h"
 #include "special_events/api/blight.h"
 #include "support/achievements.h"
 
@@ -238,6 +241,39 @@ TEST_F(SiegeTest, AFallenCityEndsTheBattlesOfOthersAroundIt) {
   EXPECT_TRUE(field.beingAttacked());
   FightOut(field);
   EXPECT_FALSE(field.beingAttacked());
+}
+
+// The siege's board is wider than a tile and stands over the province above its city. Each of our provinces around the
+// city is raided, the capital among them.
+TEST_F(SiegeTest, ARaidsBubbleStandsClearOfTheBoardOfASiegeNextDoor) {
+  Besiege({200, 0, 0});
+  std::vector<Ref<Hex_Info>> raided;
+  for (const Ref<Hex_Info>& province : Extension_Methods::FindSurroundingLand(NextDoor())) {
+    if (!province->IsPlayers()) continue;
+    RaidFrom(NextDoor(), *province);
+    raided.push_back(province);
+  }
+  AnswerPopups(game);
+  ASSERT_GE(raided.size(), 2u);
+  const auto expectApart = [&raided](const std::string& when) {
+    const Rect board = Siege()->siegeCanvas->GetComponent<Widget>()->screenRect();
+    for (const Ref<Hex_Info>& province : raided) {
+      const Ref<RaidContainer> raid = GetSystem<IRaidHandler>().GetActiveRaid(*province);
+      const Ref<Widget> bubble = raid->object().GetComponentInChildren<WorldCanvas>()->object().GetComponent<Widget>();
+      EXPECT_FALSE(bubble->screenRect().Overlaps(board)) << province->provinceName() << ", " << when;
+    }
+  };
+  for (const float notches : {0.f, 4.f, -8.f, 3.f}) {
+    game.Wheel(notches);
+    game.Wait(0.5);
+    expectApart("zoomed by " + std::to_string(notches));
+  }
+  std::vector<Hex_Coordinate> cells;
+  for (const Ref<Hex_Info>& province : raided) cells.emplace_back(*province);
+  Reload();
+  for (size_t at = 0; at < cells.size(); ++at) raided[at] = &ProvinceAt(cells[at]);
+  game.Wait(0.5);
+  expectApart("after a reload");
 }
 
 }  // namespace

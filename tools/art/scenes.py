@@ -430,5 +430,24 @@ def blight_cure():
     ]
 
 
+def siege():
+    """The guide's page on sieges: a wave goes against a city's walls."""
+    volley = [at(x, y, ball(0, 0, 9, COAL), s=1) for x, y in ((60, -120), (130, -150))]
+    return [
+        outdoors("war", -330),
+        distant(cities.red_city(), 250, 2.1, 150),
+        fires("190 -40 320 -120", 0.55),
+        scatter("170 -80 300 -160", flat(puff(COAL), 0.7), s=0.9),
+        at(230, -60, burst(), s=0.7),
+        volley,
+        line("M-70 60Q0 -180 130 -150", PAPER, 3),
+        prop(cannon(), -120, 150),
+        at(-42, 64, burst(), s=0.45),
+        actor("general", -300, s=1.2, mood="yell", held=weapons.standard(RUSSET), arms=(128, 80)),
+        actor("troop_Infantry", 40, s=1.05, mood="yell", held=weapons.basic_spear(), flip=False, tilt=20),
+    ]
+
+
 def pictures():
-    return catalogued("notifications", NOTIFICATIONS)
+    yield from catalogued("notifications", NOTIFICATIONS)
+    yield framed("guide/Siege", siege())

@@ -1,4 +1,5 @@
 #include "military/ui/map_markers.h"
+#include "core/api/extension_methods.h"
 #include "map/api/hex_info.h"
 #include "military/api/brawler.h"
 #include "military/api/raids.h"
@@ -6,6 +7,7 @@
 #include "military/battles/figures.h"
 #include "platform/animation/curves.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/world_canvas.h"
 #include "theme/theme.h"
 
 namespace Kolvane {
@@ -28,6 +30,43 @@ void AddAlarmRing(GameObject& marker, float y) {
   };
   ring.object().AddComponent<Animator>().AddState({.name = "Pulse", .seconds = 1.2f, .pose = pulse, .loops = true});
 }
+
+// A raid's bubble stands aside for the board of a siege on its province or next door, which is larger and would hide
+// it. It goes whichever way is shortest but down, where its raider stands.
+class RaidBubble final : public Component {
+ public:
+  Ref<GameObject> bubble;
+  Vec3 home;
+  std::vector<Ref<Hex_Info>> nearby;
+
+ private:
+  // It is moved only when it must be, so that a still map stays still.
+  void OnLateFrame() override {
+    const Ref<Widget> mine = bubble->GetComponent<Widget>();
+    if (!mine) return;
+    Vec3 place = home;
+    for (const Ref<Hex_Info>& province : nearby) {
+      const Ref<Siege_Script> siege = province ? GetSystem<ISiegeHandler>().GetActiveSiege(*province) : nullptr;
+      const Ref<Widget> board = siege && siege->siegeCanvas ? siege->siegeCanvas->GetComponent<Widget>() : nullptr;
+      if (board) place = StandAside(*mine, place, board->screenRect());
+    }
+    if (place != bubble->localPosition()) bubble->SetLocalPosition(place);
+  }
+
+  Vec3 StandAside(Widget& mine, Vec3 place, const Rect& other) const {
+    constexpr float kGap = 12;
+    const WorldCanvas& canvas = *bubble->GetComponent<WorldCanvas>();
+    const float perUnit = Length(canvas.ToScreen().xAxis) * canvas.unitsPerWorldUnit;
+    const Vec3 shift = place - bubble->localPosition();
+    const Rect own = mine.screenRect().Moved({shift.x * perUnit, -shift.y * perUnit});
+    if (!own.Inset(-kGap).Overlaps(other)) return place;
+    const float up = own.yMax() - other.y + kGap;
+    const float left = own.xMax() - other.x + kGap;
+    const float right = other.xMax() - own.x + kGap;
+    const Vec2 push = up <= std::min(left, right) ? Vec2{0, -up} : left < right ? Vec2{-left, 0} : Vec2{right, 0};
+    return place + Vec3{push.x / perUnit, -push.y / perUnit};
+  }
+};
 
 void AddRaider(GameObject& marker, Vec3 place) {
   const PotatoFigure raider = AddMapPotato(marker.AddChild("Raider", place), "troop_Infantry");
@@ -52,13 +91,17 @@ Siege_Script& PlaceSiegeMarker(Hex_Info& city) {
 
 RaidContainer& PlaceRaidMarker(Hex_Info& province) {
   const float lift = province.city() || province.capital() ? 0 : 0.5f;
-  const auto build = [lift](GameObject& object) {
+  const auto build = [lift, &province](GameObject& object) {
     object.SetName("Raid");
     auto& raid = object.AddComponent<RaidContainer>();
-    Bubble(Icon("icons/raid", 48), Heading().FontSize(34).Tint(Palette::kLoss).Into(raid.RaidText))
-        .InWorld()
-        .Build(object)
-        ->SetLocalPosition({0, 0.35f});
+    auto& bubble = object.AddComponent<RaidBubble>();
+    bubble.bubble = Bubble(Icon("icons/raid", 48), Heading().FontSize(34).Tint(Palette::kLoss).Into(raid.RaidText))
+                        .InWorld()
+                        .Build(object);
+    bubble.home = {0, 0.35f};
+    bubble.bubble->SetLocalPosition(bubble.home);
+    bubble.nearby = Extension_Methods::FindSurroundingLand(province);
+    bubble.nearby.emplace_back(&province);
     AddAlarmRing(object, -lift);
     AddRaider(object, {0.5f, -0.6f, -1});
     object.AddComponent<Automatic_Renderer_Reference_Component>();

@@ -92,7 +92,9 @@ class MenuManager_Training final : public IMenuManageTrain {
 
 Node Recruit(TroopType type, PotatoMotion drill, std::string description) {
   const auto pose = [type, drill](FigureView& view) {
-    view.origin = {0.42f, 0.9f};
+    // Room on the right for the infantry's thrust, which reaches nearly two units, however narrow the ground.
+    view.origin = {0.3f, 0.9f};
+    view.unitsWide = 3.3f;
     const PotatoFigure recruit = AddPotato(view.stage(), "troop_" + EnumName(type));
     recruit.animator.unscaledTime = true;
     recruit.animator.When([] { return true; }, EnumName(drill), "Idle");

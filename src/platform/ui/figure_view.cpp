@@ -1,5 +1,7 @@
 #include "platform/ui/figure_view.h"
 
+#include <algorithm>
+
 #include "platform/render/affine.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/renderer.h"
@@ -21,7 +23,7 @@ void FigureView::Draw(DrawList& list, Vec2 size, Paint& paint) {
   if (!stage_) return;
   const DrawList::Scope scope(list);
   if (clips) list.Clip({0, 0, size.x, size.y});
-  const float scale = size.y / unitsHigh;
+  const float scale = unitsWide > 0 ? std::min(size.y / unitsHigh, size.x / unitsWide) : size.y / unitsHigh;
   list.Transform(Scaling({scale, scale}, {size.x * origin.x, size.y * origin.y}));
   DrawRenderers(list, *stage_);
 }

@@ -11,6 +11,7 @@ class FigureView : public Widget {
   GameObject& stage();
 
   float unitsHigh = 2;       // how many world units its height spans
+  float unitsWide = 0;       // if set, at least so many world units show across it, though less of its height may
   Vec2 origin{0.5f, 0.92f};  // where the stage's origin lies, in fractions from its top left corner
 
  protected:

@@ -71,7 +71,8 @@ class Survey {
   // The layout's survey also sees the texts that a clipping ancestor cuts through their middle, and what is painted.
   enum Subject { kEverything, kControls, kLayout };
 
-  explicit Survey(Subject subject = kEverything) : subject_(subject) {
+  explicit Survey(Subject subject = kEverything, std::vector<Widget*> roots = WidgetTree::Roots())
+      : subject_(subject), roots_(std::move(roots)) {
     for (Widget* root : roots_) {
       LayoutPass::Update(*root);
       Visit(*root, *root, 1, ScreenRect());
@@ -171,7 +172,7 @@ class Survey {
   }
 
   Subject subject_;
-  std::vector<Widget*> roots_ = WidgetTree::Roots();
+  std::vector<Widget*> roots_;
   std::vector<Sighting> sightings_;
   std::vector<Coat> coats_;
   std::unordered_map<const Widget*, size_t> drawingOrder_;
@@ -332,6 +333,20 @@ Reached Reach(std::string_view label) {
     return {std::nullopt, Format("\"{0}\" is off the screen.", label)};
   }
   return {std::nullopt, Format("\"{0}\" is covered.", label)};
+}
+
+std::vector<Seen> SeenBelow(int canvasOrder) {
+  std::vector<Widget*> roots = WidgetTree::Roots();
+  std::erase_if(roots, [canvasOrder](Widget* root) {
+    const Ref<Canvas> canvas = root->object().GetComponent<Canvas>();
+    return canvas != nullptr && canvas->order >= canvasOrder;
+  });
+  std::vector<Seen> seen;
+  const Survey survey(Survey::kEverything, std::move(roots));
+  for (const Sighting& sighting : survey.sightings()) {
+    if (!sighting.covered && !sighting.inView.IsEmpty()) seen.push_back({sighting.inView, sighting.text != nullptr});
+  }
+  return seen;
 }
 
 std::vector<std::string> LayoutFaults() {

@@ -34,6 +34,15 @@ struct Reached {
 // Finds the control with this text or object name, scrolls it into view and tells where to tap it.
 Reached Reach(std::string_view label);
 
+struct Seen {
+  Rect area;  // the letters of a text, or a control, as far as they show
+  bool text = false;
+};
+
+// What can be read or tapped on the screens drawn below this canvas order, and in the world. The game's own guidance
+// uses it to keep out of the way.
+std::vector<Seen> SeenBelow(int canvasOrder);
+
 // One sentence for each text that is cut off, covered by what is painted after it or overlaps another, and each
 // control or text off the screen. A text is cut off by its own rectangle, by a clipping ancestor, or by the edge of a
 // scroll view where nothing shows that it goes on: its last lines that show are whole, and no card around it is cut.

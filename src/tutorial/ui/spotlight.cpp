@@ -22,6 +22,9 @@ constexpr float kBeatSeconds = 0.9f;
 constexpr float kFlashSeconds = 0.4f;
 constexpr float kForgivingSeconds = 1;
 constexpr float kHandSize = 150;
+constexpr float kRippleReach = 30;
+
+Rect Window() { return {0, 0, Screen::size().x, Screen::size().y}; }
 
 float Beat() { return static_cast<float>(std::fmod(Time::RealNow(), kBeatSeconds)) / kBeatSeconds; }
 
@@ -36,6 +39,23 @@ void DrawShadeAround(DrawList& list, Vec2 size, const Rect& beam) {
   list.AddBox(beam.Inset(-kRadius), {kClear, 2 * kRadius, kShade, kRadius});
 }
 
+// Words beside the target keep the rim out of them: on that side the light reaches less far.
+Rect LightAround(const Rect& target, float halo, std::span<const KeepClear> keepClear) {
+  float left = halo, right = halo, top = halo, bottom = halo;
+  for (const KeepClear& thing : keepClear) {
+    const Rect& words = thing.area;
+    if (!thing.words || words.Overlaps(target)) continue;
+    const bool level = words.y < target.yMax() && target.y < words.yMax();
+    const bool aligned = words.x < target.xMax() && target.x < words.xMax();
+    if (level && words.xMax() <= target.x) left = std::min(left, target.x - words.xMax() - kRim);
+    if (level && words.x >= target.xMax()) right = std::min(right, words.x - target.xMax() - kRim);
+    if (aligned && words.yMax() <= target.y) top = std::min(top, target.y - words.yMax() - kRim);
+    if (aligned && words.y >= target.yMax()) bottom = std::min(bottom, words.y - target.yMax() - kRim);
+  }
+  for (float* side : {&left, &right, &top, &bottom}) *side = std::max(*side, 0.f);
+  return {target.x - left, target.y - top, target.width + left + right, target.height + top + bottom};
+}
+
 }  // namespace
 
 Node Spotlight::Describe() {
@@ -46,9 +66,14 @@ Node Spotlight::Describe() {
   });
 }
 
-void Spotlight::Shine(const Rect& rect, float halo, bool tappable) {
-  goal_ = rect.Inset(-halo).Intersection({0, 0, Screen::size().x, Screen::size().y});
+void Spotlight::Shine(const Rect& rect, float halo, bool tappable, std::span<const KeepClear> keepClear) {
+  // The rim and its ripple are drawn outside the light, and must not be cut by the window's edge.
+  goal_ = LightAround(rect, halo, keepClear).Intersection(Window().Inset(kRim));
+  rippleRoom_ = LightAround(rect, halo + kRippleReach, keepClear).Intersection(Window());
+  const bool handWasShown = target_ && hand_;
+  hand_ = tappable ? PlaceHand(rect, Window(), keepClear, kHandSize) : std::nullopt;
   if (!target_) beam_ = goal_;
+  if (hand_ && !handWasShown) handMiddle_ = hand_->box.center();
   target_ = rect;
   tappable_ = tappable;
   PlaceShutters();
@@ -56,6 +81,7 @@ void Spotlight::Shine(const Rect& rect, float halo, bool tappable) {
 
 void Spotlight::SwitchOff() {
   target_.reset();
+  hand_.reset();
   PlaceShutters();
 }
 
@@ -80,6 +106,19 @@ void Spotlight::OnLateFrame() {
   const Vec2 corner = Lerp(Vec2{beam_.x, beam_.y}, Vec2{goal_.x, goal_.y}, step);
   const Vec2 size = Lerp(beam_.size(), goal_.size(), step);
   beam_ = {corner.x, corner.y, size.x, size.y};
+  if (hand_) handMiddle_ = Lerp(handMiddle_, hand_->box.center(), step);
+}
+
+std::optional<Rect> Spotlight::rim() const {
+  if (!target_) return std::nullopt;
+  return beam_.Inset(-kRim / 2);
+}
+
+std::optional<HandPose> Spotlight::hand() const {
+  if (!target_ || !hand_) return std::nullopt;
+  HandPose shown = *hand_;
+  shown.box = shown.box.Moved(handMiddle_ - shown.box.center());
+  return shown;
 }
 
 void Spotlight::Draw(DrawList& list, Vec2 size, Paint&) {
@@ -88,21 +127,20 @@ void Spotlight::Draw(DrawList& list, Vec2 size, Paint&) {
   list.AddBox(beam_.Inset(-kRim / 2), {kClear, kRadius + kRim / 2, Palette::kGold, kRim});
   if (!tappable_) return;
   const float ripple = EaseOut(Beat());
-  list.AddBox(beam_.Inset(-30 * ripple), {kClear, kRadius + 16, Palette::kGold.WithAlpha(1 - ripple), kRim});
-  DrawHand(list, size);
+  const Rect ripples = beam_.Inset(-kRippleReach * ripple).Intersection(rippleRoom_);
+  list.AddBox(ripples, {kClear, kRadius + 16, Palette::kGold.WithAlpha(1 - ripple), kRim});
+  DrawHand(list);
 }
 
-// It taps from below, or from above where the screen ends, and swells when the player has tapped elsewhere.
-void Spotlight::DrawHand(DrawList& list, Vec2 size) const {
-  const bool fromAbove = beam_.yMax() + kHandSize > size.y;
-  if (fromAbove && beam_.y < kHandSize) return;
-  const float reach = 44 - 30 * Arch(Beat());
-  // Off the middle, where a button has its label.
-  const Vec2 centre{std::min(beam_.x + 0.8f * beam_.width + kHandSize / 6, size.x - kHandSize / 2),
-                    fromAbove ? beam_.y - reach : beam_.yMax() + reach};
+// It taps, and swells when the player has tapped elsewhere.
+void Spotlight::DrawHand(DrawList& list) const {
+  if (!hand_) return;
+  const Vec2 centre = handMiddle_ + hand_->away * (kHandBob * (1 - Arch(Beat())));
   const float swell = 1 + 0.5f * Arch(Stretch(static_cast<float>(Time::RealNow() - refusedAt_), 0, kFlashSeconds));
   const float side = kHandSize * swell;
-  list.AddPicture("icons/pointer", {centre.x - side / 2, centre.y - side / 2, side, side}, {.flipY = fromAbove});
+  const DrawList::Scope scope(list);
+  list.RotateAbout(centre, hand_->degrees);
+  list.AddPicture("icons/pointer", {centre.x - side / 2, centre.y - side / 2, side, side});
 }
 
 }  // namespace Kolvane

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "platform/render/screen.h"
+#include "platform/scene/time.h"
 #include "theme/potato_figure.h"
 #include "theme/skins.h"
 #include "theme/theme.h"
+#include "tutorial/screen_search.h"
 #include "tutorial/stage_sequencer.h"
 #include "tutorial/ui/spotlight.h"
 
@@ -19,6 +21,7 @@ constexpr float kWidgetHalo = 20;
 constexpr float kLandHalo = 0.4f;
 // Between the light and the card, for the pointing hand.
 constexpr float kClearance = 130;
+constexpr double kSecondsBetweenLooks = 0.25;
 
 }  // namespace
 
@@ -78,6 +81,7 @@ void TutorialOverlay::Show(const TutorialStage& stage, const std::string& title,
   tappable_ = stage.tappable;
   place_ = stage.card;
   spotlight_->ForgiveLateTaps();
+  nextLook_ = 0;
 }
 
 void TutorialOverlay::Hide() {
@@ -93,12 +97,12 @@ bool TutorialOverlay::AsksAboutSkipping() const { return skipQuestion_->visible(
 // The camera is on its way to the province, so the card goes below the middle of the screen, wherever the light is now.
 void TutorialOverlay::LightLand(const Rect& middle) {
   const float halo = middle.width * kLandHalo;
-  spotlight_->Shine(middle, halo, tappable_);
+  spotlight_->Shine(middle, halo, tappable_, InSight());
   PlaceCard(Screen::size().y / 2 + middle.height / 2 + halo + kClearance);
 }
 
 void TutorialOverlay::LightWidget(const Rect& bounds) {
-  spotlight_->Shine(bounds, kWidgetHalo, tappable_);
+  spotlight_->Shine(bounds, kWidgetHalo, tappable_, InSight());
   if (place_ == CardPlace::Top) return PlaceCard(0);
   if (place_ == CardPlace::Bottom) return PlaceCard(Screen::size().y - kBottomBar - card_->rect().height);
   const bool moreRoomAbove = bounds.center().y > Screen::size().y / 2;
@@ -109,6 +113,16 @@ void TutorialOverlay::LightWidget(const Rect& bounds) {
 void TutorialOverlay::LightNothing() {
   spotlight_->SwitchOff();
   PlaceCard((Screen::size().y - card_->rect().height) / 2);
+}
+
+// A look over the whole screen costs some milliseconds, so it is taken again only now and then. The card is there as
+// well, though the hand may cover its margin.
+std::span<const KeepClear> TutorialOverlay::InSight() {
+  if (Time::RealNow() < nextLook_) return inSight_;
+  nextLook_ = Time::RealNow() + kSecondsBetweenLooks;
+  inSight_ = ThingsInSight();
+  inSight_.push_back({card_->screenRect(), false});
+  return inSight_;
 }
 
 void TutorialOverlay::PlaceCard(float top) {

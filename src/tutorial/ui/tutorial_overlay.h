@@ -1,9 +1,12 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "theme/node.h"
 #include "tutorial/tutorial_script.h"
+#include "tutorial/ui/pointing_hand.h"
 
 namespace Kolvane {
 
@@ -33,6 +36,7 @@ class TutorialOverlay : public Component {
   void OnLateFrame() override;
   Node SpeechCard(StageSequencer& sequencer);
   void PlaceCard(float top);
+  std::span<const KeepClear> InSight();
 
   Ref<Widget> screen_, card_, skipQuestion_;
   Ref<Spotlight> spotlight_;
@@ -43,6 +47,8 @@ class TutorialOverlay : public Component {
   Ref<Button> next_;
   bool tappable_ = false;
   CardPlace place_ = CardPlace::Beside;
+  std::vector<KeepClear> inSight_;
+  double nextLook_ = 0;
 };
 
 }  // namespace Kolvane

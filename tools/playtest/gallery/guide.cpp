@@ -23,6 +23,7 @@ const Register<GalleryEntry> kSmallIcon(Opened("small-icon", "Diplomacy"));
 const Register<GalleryEntry> kLargeIcon(Opened("large-icon", "Battles"));
 const Register<GalleryEntry> kPanel(Opened("panel", "Getting Started"));
 const Register<GalleryEntry> kTable(Opened("table", "Farms"));
+const Register<GalleryEntry> kSieges(Opened("sieges", "Sieges"));
 
 }  // namespace
 }  // namespace Kolvane

@@ -86,6 +86,16 @@ void Raid(Driver& game) {
   AnswerPopups(game);
 }
 
+// Raids from the city that the player besieges on each of our provinces around it, the capital among them.
+void RaidAroundTheSiege(Driver& game) {
+  Besiege(game);
+  Hex_Info& city = *Extension_Methods::FindSurroundingLand(CapitalProvince()).at(0);
+  for (const Ref<Hex_Info>& province : Extension_Methods::FindSurroundingLand(city)) {
+    if (province->IsPlayers()) RaidFrom(city, *province);
+  }
+  AnswerPopups(game);
+}
+
 void OpenWeapons(Driver& game) {
   for (const char* control : {"Military", "Weapons", "Order Potomic Bomb", "Order Blight Bioweapon"}) game.Tap(control);
 }
@@ -136,6 +146,7 @@ const Register<GalleryEntry> kBlightedKing(Entry("blighted-king", StormBlightedK
 const Register<GalleryEntry> kReinforce(Entry("reinforce", OpenReinforce));
 const Register<GalleryEntry> kBarrage(Entry("barrage", OpenReinforce, {"Barrage"}));
 const Register<GalleryEntry> kRaid(Entry("raid", Raid));
+const Register<GalleryEntry> kRaidDuringSiege(Entry("raid-during-siege", RaidAroundTheSiege));
 const Register<GalleryEntry> kDefend(Entry("defend", [](Driver& game) {
   Raid(game);
   TapCell(game, *Extension_Methods::FindSurroundingLand(CapitalProvince()).at(2));

@@ -22,6 +22,7 @@ const Register<GalleryEntry> kTroops(Stage("troops", StartMainTutorial, "Choose 
 const Register<GalleryEntry> kAssassin(Stage("assassin", StartMainTutorial, "Behind you"));
 const Register<GalleryEntry> kSaltiness(Stage("saltiness", StartRivalryTutorial, "Below is their"));
 const Register<GalleryEntry> kRivalry(Stage("rivalry", StartRivalryTutorial, "A rival is named once. Each"));
+const Register<GalleryEntry> kAlignment(Stage("alignment", StartRivalryTutorial, "And now a friend"));
 const Register<GalleryEntry> kSiege(Stage("siege", StartSiegeTutorial, "A city!"));
 const Register<GalleryEntry> kSkip({"tutorial-skip", StartMainTutorial, [](Driver& game) { game.Tap("Skip"); }});
 

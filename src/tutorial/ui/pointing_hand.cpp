@@ -1,0 +1,128 @@
+#include "tutorial/ui/pointing_hand.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace Kolvane {
+namespace {
+
+// Where the finger ends in the upright picture, as a share of its side, from its middle.
+constexpr Vec2 kFingertip{-0.10f, -0.47f};
+// The finger and the palm of the upright picture, in shares of its side from its top left corner.
+constexpr std::array<Rect, 2> kShape{Rect{0.30f, 0.02f, 0.20f, 0.38f}, Rect{0.08f, 0.36f, 0.80f, 0.60f}};
+// How far the finger reaches into what it points at.
+constexpr float kDip = 0.04f;
+// Room left between a hand that lies on a target and the target's end.
+constexpr float kEndPadding = 0.1f;
+
+struct Way {
+  float degrees;
+  Vec2 away;
+};
+
+constexpr Way kPointingUp{0, {0, 1}};
+constexpr Way kPointingRight{90, {-1, 0}};
+constexpr Way kPointingDown{180, {0, -1}};
+constexpr Way kPointingLeft{270, {1, 0}};
+
+// Turned clockwise on the screen, where y points down.
+Vec2 TurnedClockwise(Vec2 v, float degrees) {
+  if (degrees == 90) return {-v.y, v.x};
+  if (degrees == 180) return {-v.x, -v.y};
+  if (degrees == 270) return {v.y, -v.x};
+  return v;
+}
+
+// Of a share of the picture's square, turned with it about its middle.
+Rect TurnedClockwise(const Rect& share, float degrees) {
+  if (degrees == 90) return {1 - share.yMax(), share.x, share.height, share.width};
+  if (degrees == 180) return {1 - share.xMax(), 1 - share.yMax(), share.width, share.height};
+  if (degrees == 270) return {share.y, 1 - share.xMax(), share.height, share.width};
+  return share;
+}
+
+Rect Swept(const Rect& rect, Vec2 away) {
+  const Rect far = rect.Moved(away * kHandBob);
+  const float x = std::min(rect.x, far.x);
+  const float y = std::min(rect.y, far.y);
+  return {x, y, std::max(rect.xMax(), far.xMax()) - x, std::max(rect.yMax(), far.yMax()) - y};
+}
+
+HandPose WithFingertipAt(Vec2 tip, Way way, float side) {
+  const Vec2 centre = tip - TurnedClockwise(kFingertip * side, way.degrees);
+  return {{centre.x - side / 2, centre.y - side / 2, side, side}, way.degrees, way.away};
+}
+
+HandPose WithMiddleAt(Vec2 centre, Way way, float side) {
+  return {{centre.x - side / 2, centre.y - side / 2, side, side}, way.degrees, way.away};
+}
+
+// In the order of preference: from below, as a finger taps, then from above, then from the sides, then on the target.
+std::vector<HandPose> Candidates(const Rect& target, float side) {
+  const float dip = kDip * side;
+  const Vec2 middle = target.center();
+  std::vector<HandPose> poses;
+  for (const auto& [y, way] : {std::pair{target.yMax() - dip, kPointingUp}, {target.y + dip, kPointingDown}}) {
+    // Off the middle first, which holds a button's label.
+    for (const float share : {0.8f, 0.5f, 0.2f}) {
+      poses.push_back(WithFingertipAt({target.x + share * target.width, y}, way, side));
+    }
+  }
+  poses.push_back(WithFingertipAt({target.xMax() - dip, middle.y}, kPointingLeft, side));
+  poses.push_back(WithFingertipAt({target.x + dip, middle.y}, kPointingRight, side));
+  const float end = side * (0.5f + kEndPadding);
+  poses.push_back(WithMiddleAt({target.xMax() - end, middle.y}, kPointingLeft, side));
+  poses.push_back(WithMiddleAt({target.x + end, middle.y}, kPointingRight, side));
+  return poses;
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.xMax() <= outer.xMax() && inner.yMax() <= outer.yMax();
+}
+
+float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.height; }
+
+// What it hides of words, and then of the rest: any words hidden count for more than all the rest.
+std::pair<float, float> Cost(const HandPose& pose, const Rect& target, std::span<const KeepClear> keepClear) {
+  std::pair<float, float> cost;
+  for (const KeepClear& thing : keepClear) {
+    // The target itself, and the panel or list that holds it, are bound to be touched.
+    if (Holds(thing.area.Inset(-1), target)) continue;
+    for (const Rect& part : SweptShape(pose))
+      (thing.words ? cost.first : cost.second) += Area(part.Intersection(thing.area));
+  }
+  return cost;
+}
+
+}  // namespace
+
+Rect SweptBox(const HandPose& pose) { return Swept(pose.box, pose.away); }
+
+std::array<Rect, 2> SweptShape(const HandPose& pose) {
+  std::array<Rect, 2> parts;
+  for (size_t part = 0; part < parts.size(); ++part) {
+    const Rect share = TurnedClockwise(kShape[part], pose.degrees);
+    const Rect& box = pose.box;
+    const Rect placed{box.x + share.x * box.width, box.y + share.y * box.height, share.width * box.width,
+                      share.height * box.height};
+    parts[part] = Swept(placed, pose.away);
+  }
+  return parts;
+}
+
+std::optional<HandPose> PlaceHand(const Rect& target, const Rect& window, std::span<const KeepClear> keepClear,
+                                  float side) {
+  std::optional<HandPose> best;
+  std::pair<float, float> bestCost;
+  for (const HandPose& pose : Candidates(target, side)) {
+    if (!Holds(window, SweptBox(pose))) continue;
+    const std::pair<float, float> cost = Cost(pose, target, keepClear);
+    if (best && cost >= bestCost) continue;
+    best = pose;
+    bestCost = cost;
+  }
+  return best;
+}
+
+}  // namespace Kolvane
