@@ -110,6 +110,7 @@ ExchangeTerm::ExchangeTerm(ResourceEnum resource, ModifierType reading, double a
   change_ = whole.value_or(0) * (isLoss ? -1 : 1);
   if (reading == ModifierType::Addition) race_ = race;
   const bool positive = reading != ModifierType::Addition || amount > 0;
+  // The offer calls random research by that name; only its picture gives away the kind drawn on arrival.
   text_ = (isLoss ? (positive ? "-" : "+") : (positive ? "+" : "")) + AmountText(whole, resource);
 }
 

@@ -61,6 +61,7 @@ TEST_F(BattleTest, TheDiceScaleEachBlow) {
   EXPECT_EQ(blow(0, 3), 114);
   FactionOf(Factions::Red).dieBonus = 25;
   EXPECT_EQ(blow(5, 0), 0);
+  game.Expect("-0");
 }
 
 TEST_F(BattleTest, AnAttackStirsUpTheFactions) {

@@ -26,6 +26,7 @@ class DefendMenuScript final : public IMenuManageDefendMenu {
     defendMenu_.InfantryCount->SetText(ToText(garrison.Infantry()));
     defendMenu_.RangedCount->SetText(ToText(garrison.Ranged()));
     defendMenu_.ArtilleryCount->SetText(ToText(garrison.Artillery()));
+    // The raiders' health is shown exactly as their battle begins with it; the health bars cut it to whole points.
     defendMenu_.EnemyHP->SetText(ToText(raid->BattleInfo()->attackerValues.HP));
     const ArmyStrength strength = StrengthOn(*raid->raidTarget, garrison, Factions::Russet, BattleSide::Defender);
     defendMenu_.TotalAP->SetText(ToText(ToInt(strength.attack)));

@@ -45,6 +45,7 @@ void AddBlast(GameObject& object, const std::string& cloudPicture, const std::st
 
 }  // namespace
 
+// A blow that does no harm floats its "-0" too, so that every blow of a fight is seen.
 void Spawned_DamageText::setText() { text->SetText(Format("-{0}", damage)); }
 
 void Spawned_DamageText::endBounce() { object().Destroy(); }
