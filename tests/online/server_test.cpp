@@ -83,7 +83,8 @@ TEST_F(OnlineTest, ANewsLinkIsOfferedOnlyWhereItOpens) {
                                      [8, "https://example.org/a\u00a0b", "", "Spaced", ""],
                                      [7, "https://example.org/\u007f", "", "Deleted", ""]])"});
   game.Launch();
-  Play("tap News\nexpect Deleted");
+  Play("tap News");
+  AwaitText("Deleted");
   const auto offers = std::ranges::count(Ui::TapTargets(), "Read More", &Ui::TapTarget::label);
   EXPECT_EQ(offers, 1);
   Play("tap Read More");
