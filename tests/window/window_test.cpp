@@ -1,8 +1,10 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 
@@ -11,6 +13,7 @@
 #include "platform/host/frame_loop.h"
 #include "platform/render/hit_area.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/time.h"
 #include "platform/storage/files.h"
 #include "playtest/temporary_folder.h"
 
@@ -141,6 +144,61 @@ TEST_F(WindowTest, TheGameRunsQuietlyAndEndsCleanly) {
   for (const std::string& line : Split(Files::ReadPath(data.path() + "/log.txt"), '\n')) {
     EXPECT_TRUE(!ContainsText(line, "Error: ") || ContainsText(line, "localCloudGame")) << line;
   }
+}
+
+// The window that OpenWindow opened. SDL numbers windows from 1.
+SDL_Window* GameWindow() {
+  for (Uint32 id = 1; id < 64; ++id) {
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    if (window && std::string_view(SDL_GetWindowTitle(window)) == "Kolvane") return window;
+  }
+  return nullptr;
+}
+
+// Xvfb has no graphics hardware: its OpenGL is drawn by the processor.
+TEST_F(WindowTest, WithoutGraphicsHardwareTheWindowDrawsWithSdlsSoftwareRendererUnlessToldOtherwise) {
+  for (const auto& [asked, drawnBy] : {std::pair{"", "software"}, {"opengl", "opengl"}}) {
+    setenv("SDL_RENDER_DRIVER", asked, 1);
+    const std::unique_ptr<Host> window = OpenWindow({270, 480});
+    ASSERT_TRUE(GameWindow());
+    SDL_RendererInfo info{};
+    ASSERT_EQ(SDL_GetRendererInfo(SDL_GetRenderer(GameWindow()), &info), 0);
+    EXPECT_STREQ(info.name, drawnBy) << asked;
+  }
+}
+
+TEST_F(WindowTest, AnUntouchedWindowDrawsLessOftenWhileTheGameKeepsTime) {
+  using Clock = std::chrono::steady_clock;
+  const std::unique_ptr<Host> window = OpenWindow({270, 480});
+  FrameLoop loop(*window);
+  // The frames begun within the next second, and how much game time they let pass against the time that did.
+  const auto second = [&] {
+    const Clock::time_point start = Clock::now();
+    const double gameStart = Time::RealNow();
+    int frames = 0;
+    for (; Clock::now() - start < std::chrono::seconds(1); ++frames) loop.RunFrame();
+    const std::chrono::duration<double> passed = Clock::now() - start;
+    EXPECT_NEAR(Time::RealNow() - gameStart, passed.count(), 0.05);
+    return frames;
+  };
+  EXPECT_GT(second(), 40);
+  for (int i = 0; i < 5; ++i) second();
+  EXPECT_LE(second(), 31);
+  EXPECT_EQ(Process({"xdotool", "mousemove", "100", "100"}).ExitCode(), 0);
+  EXPECT_GT(second(), 40);
+}
+
+TEST_F(WindowTest, ANewSizeIsDrawnAtOnceThoughNothingElseChanges) {
+  const std::unique_ptr<Host> window = OpenWindow({270, 480});
+  FrameLoop loop(*window);
+  for (int i = 0; i < 10; ++i) loop.RunFrame();
+  // Wider than the canvas can grow, so that bars stand beside it.
+  SDL_SetWindowSize(GameWindow(), 270, 300);
+  for (int i = 0; i < 30; ++i) loop.RunFrame();
+  const SDL_Rect bar{2, 150, 1, 1};
+  uint32_t pixel = 0;
+  ASSERT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(GameWindow()), &bar, SDL_PIXELFORMAT_RGB888, &pixel, 4), 0);
+  EXPECT_EQ(pixel, 0x1f140du);
 }
 
 TEST(ProgramTest, EveryMistakeGetsOneClearLine) {

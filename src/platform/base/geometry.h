@@ -78,6 +78,7 @@ struct Affine {
   Affine Inverse() const;
   // Applies `inner` first.
   Affine operator*(const Affine& inner) const;
+  bool operator==(const Affine&) const = default;
 
   Vec2 xAxis{1, 0};
   Vec2 yAxis{0, 1};

@@ -25,6 +25,8 @@ struct PictureStyle {
   float fill = 1;
   bool fillClockwise = true;
   bool grey = false;  // drained of colour, as on a disabled button
+
+  bool operator==(const PictureStyle&) const = default;
 };
 
 // A rectangle with round corners; a radius of half the shorter side or more makes a pill or a disc.
@@ -34,6 +36,8 @@ struct BoxStyle {
   float radius = 0;
   Color outline{0, 0, 0, 0};
   float outlineWidth = 0;
+
+  bool operator==(const BoxStyle&) const = default;
 };
 
 // The outline grows outwards and does not count towards the measured width.
@@ -42,29 +46,39 @@ struct GlyphStyle {
   Color color{0, 0, 0, 1};
   Color outline{0, 0, 0, 0};
   float outlineWidth = 0;
+
+  bool operator==(const GlyphStyle&) const = default;
 };
 
 struct PictureShape {
   const PictureInfo* picture;
   Rect rect;
   PictureStyle style;
+
+  bool operator==(const PictureShape&) const = default;
 };
 
 struct BoxShape {
   Rect rect;
   BoxStyle style;
+
+  bool operator==(const BoxShape&) const = default;
 };
 
 struct LineShape {
   std::vector<Vec2> points;
   float width;
   Color color;
+
+  bool operator==(const LineShape&) const = default;
 };
 
 struct TextShape {
   std::string text;
   Rect rect;  // the measured width by the font's line height
   GlyphStyle style;
+
+  bool operator==(const TextShape&) const = default;
 };
 
 struct DrawCommand {
@@ -72,6 +86,8 @@ struct DrawCommand {
   Affine transform;  // from the shape's coordinates to the canvas
   Rect clip;         // on the canvas
   float opacity;
+
+  bool operator==(const DrawCommand&) const = default;
 };
 
 // One frame's drawing, first to last, for the host to carry out. Coordinates are the canvas's (see
@@ -107,6 +123,10 @@ class DrawList {
   const Affine& transform() const { return state_.transform; }
   Color background() const { return background_; }
   const std::vector<DrawCommand>& commands() const { return commands_; }
+  // Whether the two paint the same picture.
+  bool operator==(const DrawList& other) const {
+    return background_ == other.background_ && commands_ == other.commands_;
+  }
 
  private:
   struct State {

@@ -101,4 +101,31 @@ std::optional<HostEvent> Translate(const SDL_Event& event, WindowSize points, Wi
   }
 }
 
+bool Stirs(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+    case SDL_MULTIGESTURE:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTEDITING:
+    case SDL_TEXTINPUT:
+    case SDL_WINDOWEVENT:
+    case SDL_APP_DIDENTERFOREGROUND:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool LosesPicture(const SDL_Event& event) {
+  return event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+         event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_APP_DIDENTERFOREGROUND;
+}
+
 }  // namespace Kolvane

@@ -1,23 +1,27 @@
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "platform/base/log.h"
 #include "platform/host/host.h"
+#include "platform/host/sdl/frame_pace.h"
 #include "platform/host/sdl/mixer.h"
 #include "platform/host/sdl/painter.h"
 #include "platform/host/sdl/sdl_events.h"
+#include "platform/host/sdl/window_renderer.h"
+#include "platform/render/screen.h"
 
 namespace Kolvane {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = FramePace::Clock;
 using SdlWindow = SdlHandle<SDL_Window, SDL_DestroyWindow>;
 
-// A little under a sixtieth of a second, so that on most displays their own beat sets the pace.
-constexpr std::chrono::microseconds kShortestFrame{16'000};
 // After a stall the game goes on from where it was instead of leaping ahead.
 constexpr float kLongestFrameSeconds = 1.0f / 3;
+static_assert(FramePace::kRestingFrame < std::chrono::duration<float>(kLongestFrameSeconds),
+              "a resting window would slow the game down");
 
 class Video {
  public:
@@ -50,18 +54,19 @@ SdlWindow CreateWindow(WindowSize size) {
   return window;
 }
 
-SdlRenderer CreateRenderer(SDL_Window* window) {
-  SdlRenderer renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC));
-  if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
-  if (!renderer) ThrowSdlError("The window cannot be drawn in");
-  return renderer;
+// Waits up to the time given for an event, and returns it if there was one.
+std::optional<SDL_Event> AwaitEvent(Clock::time_point until) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+  SDL_Event event;
+  if (left <= 0 || SDL_WaitEventTimeout(&event, static_cast<int>(left)) == 0) return std::nullopt;
+  return event;
 }
 
 class WindowHost final : public Host {
  public:
   explicit WindowHost(WindowSize size)
       : window_(CreateWindow(size)),
-        renderer_(CreateRenderer(window_.get())),
+        renderer_(CreateWindowRenderer(window_.get())),
         painter_(renderer_.get()),
         mixer_(OpenMixer()) {
     SDL_StopTextInput();
@@ -78,14 +83,24 @@ class WindowHost final : public Host {
     SDL_GetWindowSize(window_.get(), &points.width, &points.height);
     const WindowSize pixels = windowSize();
     std::vector<HostEvent> events;
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+    for (SDL_Event event; SDL_PollEvent(&event);) waiting_.push_back(event);
+    for (const SDL_Event& event : std::exchange(waiting_, {})) {
+      if (Stirs(event)) pace_.Stir(Clock::now());
+      pictureLost_ = pictureLost_ || LosesPicture(event);
       if (auto translated = Translate(event, points, pixels)) events.push_back(*translated);
     }
     return events;
   }
 
+  // At rest the wait ends at the first event, and a touch is answered as soon as it would be at full pace.
   float AwaitFrame() override {
-    std::this_thread::sleep_until(lastFrame_ + kShortestFrame);
+    const Clock::time_point due = pace_.NextFrame(lastFrame_, Clock::now());
+    if (pace_.resting(Clock::now())) {
+      while (waiting_.empty() && Clock::now() < due) {
+        if (const auto event = AwaitEvent(due)) waiting_.push_back(*event);
+      }
+    }
+    std::this_thread::sleep_until(waiting_.empty() ? due : lastFrame_ + FramePace::kShortestFrame);
     const Clock::time_point now = Clock::now();
     const std::chrono::duration<float> passed = now - std::exchange(lastFrame_, now);
     return std::min(passed.count(), kLongestFrameSeconds);
@@ -95,9 +110,15 @@ class WindowHost final : public Host {
     return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
   }
 
+  // A frame like the one on the screen is not drawn again: a menu or a dialogue often stands still for a long time.
   void Present(const DrawList& list) override {
+    const Rect viewport = Screen::viewport();
+    if (!pictureLost_ && viewport == shownViewport_ && list == shown_) return;
     painter_.Paint(list);
     SDL_RenderPresent(renderer_.get());
+    shown_ = list;
+    shownViewport_ = viewport;
+    pictureLost_ = false;
   }
 
   AudioDevice* audio() override { return mixer_.get(); }
@@ -117,7 +138,13 @@ class WindowHost final : public Host {
   SdlRenderer renderer_;
   Painter painter_;
   std::unique_ptr<AudioDevice> mixer_;
+  FramePace pace_;
   Clock::time_point lastFrame_ = Clock::now();
+  // Events for the next frame, such as the one that woke a resting window.
+  std::vector<SDL_Event> waiting_;
+  DrawList shown_;
+  Rect shownViewport_;
+  bool pictureLost_ = true;
 };
 
 }  // namespace
