@@ -1,6 +1,7 @@
 #include "platform/base/strings.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/rich_text.h"
+#include "platform/ui/widget_tree.h"
 #include "support/game_test.h"
 #include "theme/theme.h"
 
@@ -136,6 +137,25 @@ TEST_F(LayoutTest, TextCutByAMaskALaterSiblingOrAScrollViewIsReported) {
       EXPECT_EQ(faults[2], "The text \"" + kLongText.substr(0, 60) + "\" ends unseen at the edge of \"Scroll\".");
     }
   }
+}
+
+// A card that the edge of a list cuts shows that the list goes on, even where the edge falls between two lines of its
+// text.
+TEST_F(LayoutTest, ACardCutByTheEdgeOfAListIsNoFault) {
+  Ref<Widget> lead;
+  Ref<ScrollView> list;
+  Ref<Text> description;
+  Scroll(Block(400, 0).Into(lead), Card(Label(kLongText).Into(description)), Card(Label(kLongText)))
+      .Size(400, 300)
+      .Into(list)
+      .Layer(UiLayer::Hud)
+      .Build();
+  ASSERT_EQ(Ui::LayoutFaults(), std::vector<std::string>{});
+  const std::vector<Rect> lines = description->LineBounds();
+  ASSERT_GE(lines.size(), 2u);
+  const float betweenLines = WidgetTree::ToScreen(*description).Apply({0, (lines[0].yMax() + lines[1].y) / 2}).y;
+  lead->EditLayout().height = list->screenRect().yMax() - betweenLines;
+  EXPECT_EQ(Ui::LayoutFaults(), std::vector<std::string>{});
 }
 
 }  // namespace
