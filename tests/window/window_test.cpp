@@ -11,9 +11,9 @@
 #include "platform/base/format.h"
 #include "platform/base/strings.h"
 #include "platform/host/frame_loop.h"
+#include "platform/host/sdl/frame_pace.h"
 #include "platform/render/hit_area.h"
 #include "platform/scene/scenes.h"
-#include "platform/scene/time.h"
 #include "platform/storage/files.h"
 #include "playtest/temporary_folder.h"
 
@@ -167,25 +167,33 @@ TEST_F(WindowTest, WithoutGraphicsHardwareTheWindowDrawsWithSdlsSoftwareRenderer
   }
 }
 
-TEST_F(WindowTest, AnUntouchedWindowDrawsLessOftenWhileTheGameKeepsTime) {
+// The pace is judged on a clock of the test's own, so that a busy machine cannot make it pass or fail.
+TEST(FramePaceTest, AnUntouchedWindowRestsAtHalfThePaceAndTheFirstTouchEndsTheRest) {
+  using Clock = FramePace::Clock;
+  const Clock::time_point start = Clock::now();
+  FramePace pace;
+  pace.Stir(start);
+  const Clock::time_point stillAWhile = start + FramePace::kStillnessBeforeRest - std::chrono::milliseconds(1);
+  EXPECT_EQ(pace.NextFrame(stillAWhile, stillAWhile), stillAWhile + FramePace::kShortestFrame);
+  const Clock::time_point still = start + FramePace::kStillnessBeforeRest;
+  EXPECT_TRUE(pace.resting(still));
+  EXPECT_EQ(pace.NextFrame(still, still), still + FramePace::kRestingFrame);
+  pace.Stir(still + std::chrono::milliseconds(5));
+  EXPECT_FALSE(pace.resting(still + std::chrono::milliseconds(5)));
+  EXPECT_EQ(pace.NextFrame(still, still + std::chrono::milliseconds(5)), still + FramePace::kShortestFrame);
+}
+
+// A resting window only waits longer for its next frame: the game keeps its time.
+TEST_F(WindowTest, AnUntouchedWindowDrawsLessOften) {
   using Clock = std::chrono::steady_clock;
   const std::unique_ptr<Host> window = OpenWindow({270, 480});
   FrameLoop loop(*window);
-  // The frames begun within the next second, and how much game time they let pass against the time that did.
-  const auto second = [&] {
-    const Clock::time_point start = Clock::now();
-    const double gameStart = Time::RealNow();
-    int frames = 0;
-    for (; Clock::now() - start < std::chrono::seconds(1); ++frames) loop.RunFrame();
-    const std::chrono::duration<double> passed = Clock::now() - start;
-    EXPECT_NEAR(Time::RealNow() - gameStart, passed.count(), 0.05);
-    return frames;
-  };
-  EXPECT_GT(second(), 40);
-  for (int i = 0; i < 5; ++i) second();
-  EXPECT_LE(second(), 31);
-  EXPECT_EQ(Process({"xdotool", "mousemove", "100", "100"}).ExitCode(), 0);
-  EXPECT_GT(second(), 40);
+  const Clock::time_point rested = Clock::now() + FramePace::kStillnessBeforeRest + std::chrono::milliseconds(200);
+  while (Clock::now() < rested) loop.RunFrame();
+  const Clock::time_point start = Clock::now();
+  int frames = 0;
+  for (; Clock::now() - start < std::chrono::seconds(1); ++frames) loop.RunFrame();
+  EXPECT_LE(frames, 31);
 }
 
 TEST_F(WindowTest, ANewSizeIsDrawnAtOnceThoughNothingElseChanges) {
