@@ -11,6 +11,8 @@
 #include "military/sieges/siege_handler.h"
 #include "military/war_test.h"
 #include "platform/base/random.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/text.h"
 #include "platform/ui/widget.h"
 #include "platform/ui/world_canvas.h"
 #include "special_events/api/blight.h"
@@ -244,23 +246,33 @@ TEST_F(SiegeTest, AFallenCityEndsTheBattlesOfOthersAroundIt) {
 }
 
 // The siege's board is wider than a tile and stands over the province above its city. Each of our provinces around the
-// city is raided, the capital among them.
-TEST_F(SiegeTest, ARaidsBubbleStandsClearOfTheBoardOfASiegeNextDoor) {
+// city is raided, the capital among them, and the capital once more from elsewhere, as by a second rebellion.
+TEST_F(SiegeTest, RaidBubblesStandClearOfTheBoardOfASiegeNextDoorAndOfEachOther) {
   Besiege({200, 0, 0});
-  std::vector<Ref<Hex_Info>> raided;
+  int raids = 0;
   for (const Ref<Hex_Info>& province : Extension_Methods::FindSurroundingLand(NextDoor())) {
     if (!province->IsPlayers()) continue;
     RaidFrom(NextDoor(), *province);
-    raided.push_back(province);
+    ++raids;
   }
+  ASSERT_GE(raids, 2);
+  PassSeconds(20);
+  RaidFrom(EnemyNextDoor(Factions::Green, {60, 30, 10}, 3), CapitalProvince());
   AnswerPopups(game);
-  ASSERT_GE(raided.size(), 2u);
-  const auto expectApart = [&raided](const std::string& when) {
+  const auto expectApart = [raids](const std::string& when) {
     const Rect board = Siege()->siegeCanvas->GetComponent<Widget>()->screenRect();
-    for (const Ref<Hex_Info>& province : raided) {
-      const Ref<RaidContainer> raid = GetSystem<IRaidHandler>().GetActiveRaid(*province);
+    std::vector<std::pair<std::string, Rect>> bubbles;
+    for (const Ref<RaidContainer>& raid : Scenes::ActiveRoot().GetComponentsInChildren<RaidContainer>()) {
       const Ref<Widget> bubble = raid->object().GetComponentInChildren<WorldCanvas>()->object().GetComponent<Widget>();
-      EXPECT_FALSE(bubble->screenRect().Overlaps(board)) << province->provinceName() << ", " << when;
+      bubbles.emplace_back(raid->raidTarget->provinceName() + " " + raid->RaidText->text(), bubble->screenRect());
+    }
+    ASSERT_EQ(bubbles.size(), static_cast<size_t>(raids + 1)) << when;
+    for (size_t at = 0; at < bubbles.size(); ++at) {
+      EXPECT_FALSE(bubbles[at].second.Overlaps(board)) << bubbles[at].first << ", " << when;
+      for (size_t other = 0; other < at; ++other) {
+        EXPECT_FALSE(bubbles[at].second.Overlaps(bubbles[other].second))
+            << bubbles[at].first << " and " << bubbles[other].first << ", " << when;
+      }
     }
   };
   for (const float notches : {0.f, 4.f, -8.f, 3.f}) {
@@ -268,10 +280,7 @@ TEST_F(SiegeTest, ARaidsBubbleStandsClearOfTheBoardOfASiegeNextDoor) {
     game.Wait(0.5);
     expectApart("zoomed by " + std::to_string(notches));
   }
-  std::vector<Hex_Coordinate> cells;
-  for (const Ref<Hex_Info>& province : raided) cells.emplace_back(*province);
   Reload();
-  for (size_t at = 0; at < cells.size(); ++at) raided[at] = &ProvinceAt(cells[at]);
   game.Wait(0.5);
   expectApart("after a reload");
 }

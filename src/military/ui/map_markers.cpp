@@ -50,7 +50,20 @@ class RaidBubble final : public Component {
       const Ref<Widget> board = siege && siege->siegeCanvas ? siege->siegeCanvas->GetComponent<Widget>() : nullptr;
       if (board) place = StandAside(*mine, place, board->screenRect());
     }
+    place = AboveEarlierRaids(*mine, place);
     if (place != bubble->localPosition()) bubble->SetLocalPosition(place);
+  }
+
+  // Two raids can fall on one province, as when two rebellions march on the capital at once. Each later bubble stands
+  // clear of those before it, so that no raid's time is hidden under another's.
+  Vec3 AboveEarlierRaids(Widget& mine, Vec3 place) const {
+    for (const std::unique_ptr<GameObject>& sibling : object().parent()->childList()) {
+      if (sibling.get() == &object()) break;
+      const Ref<RaidBubble> earlier = sibling->activeInHierarchy() ? sibling->GetComponent<RaidBubble>() : nullptr;
+      const Ref<Widget> theirs = earlier && earlier->bubble ? earlier->bubble->GetComponent<Widget>() : nullptr;
+      if (theirs) place = StandAside(mine, place, theirs->screenRect());
+    }
+    return place;
   }
 
   Vec3 StandAside(Widget& mine, Vec3 place, const Rect& other) const {
