@@ -62,6 +62,10 @@ foreach(campaign IN ITEMS "steady;Standard;Normal;7" "monkey;Hectic;Hard;5" "ste
   set_tests_properties(Play.campaign.${player}.${mode}.${difficulty} PROPERTIES LABELS play ${test_environment})
 endforeach()
 
+# The fuzzer builds the reader and the records with clang 14, which is stricter than g++ here and there.
+add_test(NAME Fuzz.compiles COMMAND tools/fuzz/run --compiles WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+set_tests_properties(Fuzz.compiles PROPERTIES LABELS fuzz)
+
 add_dependencies(test_window kolvane)
 add_dependencies(test_notifications playtest)
 
