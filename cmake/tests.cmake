@@ -4,6 +4,13 @@ enable_testing()
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# Under the sanitizers the leak checker passes over the system libraries' own leaks, and only theirs.
+set(test_environment)
+if(KOLVANE_SANITIZE)
+  set(test_environment ENVIRONMENT
+    LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/system_leaks.supp:print_suppressions=0)
+endif()
+
 kolvane_glob(sources tests/support)
 add_library(test_support OBJECT ${sources})
 target_include_directories(test_support PUBLIC tests)
@@ -20,8 +27,11 @@ foreach(folder IN LISTS test_folders)
   target_link_libraries(test_${folder} PRIVATE game playtest_driver test_support GTest::gtest_main)
   kolvane_precompile(test_${folder} tests)
   gtest_discover_tests(test_${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES LABELS ${folder})
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES LABELS ${folder} ${test_environment})
 endforeach()
+if(KOLVANE_SANITIZE)
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${PROJECT_SOURCE_DIR}/cmake/sanitized_window.cmake)
+endif()
 
 # Each script in tests/play/ is a test. A line "# options: ..." in it gives playtest's options.
 add_custom_target(test_play DEPENDS playtest)
@@ -33,12 +43,12 @@ foreach(script IN LISTS scripts)
   string(REPLACE "# options:" "" options "${options}")
   separate_arguments(options UNIX_COMMAND "${options}")
   add_test(NAME Play.${name} COMMAND playtest script ${script} ${options})
-  set_tests_properties(Play.${name} PROPERTIES LABELS play)
+  set_tests_properties(Play.${name} PROPERTIES LABELS play ${test_environment})
 endforeach()
 
 add_test(NAME Play.content COMMAND playtest content)
 add_test(NAME Play.gallery COMMAND playtest gallery gallery)
-set_tests_properties(Play.content Play.gallery PROPERTIES LABELS play)
+set_tests_properties(Play.content Play.gallery PROPERTIES LABELS play ${test_environment})
 
 # A few whole campaigns, each to its end, with reloads; any logged error fails them.
 foreach(campaign IN ITEMS "steady;Standard;Normal;7" "monkey;Hectic;Hard;5" "steady;Shortened;Easy;3" "idle;Infinite;Deathwish;2")
@@ -49,8 +59,12 @@ foreach(campaign IN ITEMS "steady;Standard;Normal;7" "monkey;Hectic;Hard;5" "ste
   add_test(NAME Play.campaign.${player}.${mode}.${difficulty}
     COMMAND playtest campaign --player ${player} --mode ${mode} --difficulty ${difficulty} --days 200
       --reload-every ${reloadDays} --seed ${reloadDays})
-  set_tests_properties(Play.campaign.${player}.${mode}.${difficulty} PROPERTIES LABELS play)
+  set_tests_properties(Play.campaign.${player}.${mode}.${difficulty} PROPERTIES LABELS play ${test_environment})
 endforeach()
+
+# The fuzzer builds the reader and the records with clang 14, which is stricter than g++ here and there.
+add_test(NAME Fuzz.compiles COMMAND tools/fuzz/run --compiles WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+set_tests_properties(Fuzz.compiles PROPERTIES LABELS fuzz)
 
 add_dependencies(test_window kolvane)
 # Some read back the pictures that the game draws. Only the headers: the flags would not suit the precompiled ones.

@@ -1,11 +1,36 @@
-// Feeds the reader mutations of a valid message. It must refuse each or give records that can be saved and read again.
+// Feeds the reader mutations of the game's own files: saved campaigns, profiles and a sample record. It must refuse
+// each or give records that can be saved and read again.
 
 #include <fstream>
 
+#include "core/api/all_save_classes.h"
+#include "menu/api/profile.h"
 #include "platform/sample_records.h"
 #include "platform/serialization/serializer.h"
 
 using namespace Kolvane;
+
+namespace {
+
+// False when the bytes do not hold a `Root`.
+template <class Root>
+bool RoundTrips(std::string_view bytes, void (*afterLoading)(Root&) = nullptr) {
+  Shared<Root> root;
+  try {
+    root = Deserialize<Root>(bytes);
+  } catch (const SerializationError&) {
+    return false;
+  }
+  if (afterLoading) afterLoading(*root);
+  const std::string saved = Serialize(root);
+  if (Serialize(Deserialize<Root>(saved)) != saved) __builtin_trap();
+  return true;
+}
+
+// As the game does with a campaign that it has read: a record that the file lacked is made.
+void CompleteCampaign(AllSaveClasses& campaign) { campaign.AllReturnableClasses(); }
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::ofstream("corpus/filled_farm", std::ios::binary) << Serialize(Samples::FilledFarm());
@@ -13,13 +38,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
-  Shared<Samples::Farm> farm;
-  try {
-    farm = Deserialize<Samples::Farm>({data, size});
-  } catch (const SerializationError&) {
-    return 0;
-  }
-  const std::string saved = Serialize(farm);
-  if (Serialize(Deserialize<Samples::Farm>(saved)) != saved) __builtin_trap();
+  const std::string_view bytes(data, size);
+  RoundTrips<AllSaveClasses>(bytes, CompleteCampaign) || RoundTrips<EncryptedData>(bytes) ||
+      RoundTrips<Samples::Farm>(bytes);
   return 0;
 }

@@ -40,7 +40,8 @@ EncryptedData::GreatestVictoryPoints& RowOf(EncryptedData& profile, Difficulty d
   for (const auto& row : rows) {
     if (row && row->difficulty == difficulty && row->gameMode == gameMode) return *row;
   }
-  return *rows.emplace_back(MakeShared<EncryptedData::GreatestVictoryPoints>(difficulty, gameMode, firstScore));
+  return *rows.emplace_back(MakeShared<EncryptedData::GreatestVictoryPoints>(
+      EncryptedData::GreatestVictoryPoints{difficulty, gameMode, firstScore}));
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 namespace Kolvane {
 namespace {
 
-constexpr float kLargestTexture = 4096;
 constexpr float kSolid = 1e6f;  // a depth that no rectangle has
 constexpr Color kSideBars{0.12f, 0.08f, 0.05f, 1};
 
@@ -30,12 +29,8 @@ bool IsUpright(const Affine& transform) {
          std::abs(transform.yAxis.x) <= std::abs(transform.yAxis.y) * 1e-4f;
 }
 
-// Pictures are rasterised at four sizes an octave, so zooming and animation reuse their textures.
 PictureOrder OrderFor(const PictureShape& shape, float pixelsPerPictureUnit) {
-  const PictureInfo& picture = *shape.picture;
-  const float wanted = std::max(picture.viewBox.width, picture.viewBox.height) * pixelsPerPictureUnit;
-  const float step = std::ceil(std::log2(std::clamp(wanted, 4.0f, kLargestTexture)) * 4) / 4;
-  return {&picture, picture.encoded.empty() ? Whole(std::exp2(step)) : 0, shape.style.grey};
+  return OrderFor(*shape.picture, pixelsPerPictureUnit, shape.style.grey);
 }
 
 Affine Mirrored(const Affine& transform, const PictureShape& shape) {

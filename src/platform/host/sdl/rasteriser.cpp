@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "platform/base/log.h"
 #include "platform/render/pictures.h"
@@ -36,11 +38,59 @@ SdlSurface Blank(int width, int height) {
   return surface;
 }
 
+// Red, green and blue weighted by alpha, then alpha, then how many pixels were added.
+using PixelSum = std::array<std::uint64_t, 5>;
+
+void Add(PixelSum& sum, Uint32 pixel) {
+  const Uint32 alpha = pixel >> 24;
+  for (int channel = 0; channel < 3; ++channel) sum[channel] += (pixel >> (16 - 8 * channel) & 255) * alpha;
+  sum[3] += alpha;
+  ++sum[4];
+}
+
+Uint32 Average(const PixelSum& sum) {
+  Uint32 pixel = static_cast<Uint32>((sum[3] + sum[4] / 2) / sum[4]) << 24;
+  for (int channel = 0; channel < 3 && sum[3] > 0; ++channel) {
+    pixel |= static_cast<Uint32>((sum[channel] + sum[3] / 2) / sum[3]) << (16 - 8 * channel);
+  }
+  return pixel;
+}
+
+// Each pixel of the copy, whose longer side is `longerSide`, is the average of those that fall in it. The rows are
+// converted one at a time, so that a large download is never held twice.
+SdlSurface Shrunk(const SdlSurface& source, int longerSide) {
+  if (SDL_ISPIXELFORMAT_INDEXED(source->format->format) || SDL_HasColorKey(source.get())) {
+    // Only a whole conversion knows palettes and transparent colours.
+    SdlSurface converted(SDL_ConvertSurfaceFormat(source.get(), kFormat, 0));
+    return converted ? Shrunk(converted, longerSide) : nullptr;
+  }
+  const float scale = static_cast<float>(longerSide) / static_cast<float>(std::max(source->w, source->h));
+  const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(source->w) * scale)));
+  const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(source->h) * scale)));
+  SdlSurface copy(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat));
+  std::vector<Uint32> row(static_cast<std::size_t>(source->w));
+  for (int y = 0, sourceY = 0; copy && y < height; ++y) {
+    std::vector<PixelSum> sums(static_cast<std::size_t>(width));
+    for (; sourceY < (y + 1) * source->h / height; ++sourceY) {
+      const auto* line = static_cast<const char*>(source->pixels) + sourceY * source->pitch;
+      if (SDL_ConvertPixels(source->w, 1, source->format->format, line, source->pitch, kFormat, row.data(),
+                            source->w * 4) != 0) {
+        return nullptr;
+      }
+      for (int x = 0; x < source->w; ++x) Add(sums[static_cast<std::size_t>(x * width / source->w)], row[x]);
+    }
+    for (int x = 0; x < width; ++x) PixelAt(copy, x, y) = Average(sums[static_cast<std::size_t>(x)]);
+  }
+  return copy;
+}
+
 SdlSurface Decode(const PictureOrder& order) {
   const PictureInfo& picture = *order.picture;
   if (!picture.encoded.empty()) {
     const auto size = static_cast<int>(picture.encoded.size());
-    return SdlSurface(IMG_Load_RW(SDL_RWFromConstMem(picture.encoded.data(), size), 1));
+    SdlSurface surface(IMG_Load_RW(SDL_RWFromConstMem(picture.encoded.data(), size), 1));
+    if (surface && std::max(surface->w, surface->h) > order.longerSide) surface = Shrunk(surface, order.longerSide);
+    return surface;
   }
   const std::string path = Assets::PathOf("art/" + picture.name + ".svg");
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
@@ -105,6 +155,14 @@ void OpenFonts() {
     if (!faces[i]) ThrowSdlError("The font Lato (package fonts-lato) is missing");
     TTF_SetFontHinting(faces[i], TTF_HINTING_LIGHT_SUBPIXEL);
   }
+}
+
+PictureOrder OrderFor(const PictureInfo& picture, float pixelsPerUnit, bool grey) {
+  const float own = std::max(picture.viewBox.width, picture.viewBox.height);
+  const float step = std::ceil(std::log2(std::clamp(own * pixelsPerUnit, 4.0f, kLargestTexture)) * 4) / 4;
+  const int side = static_cast<int>(std::lround(std::exp2(step)));
+  // A download's units are its pixels: it is never decoded larger than it is.
+  return {&picture, picture.encoded.empty() ? side : std::min(side, static_cast<int>(own)), grey};
 }
 
 SdlSurface Rasterise(const PictureOrder& order) {

@@ -12,13 +12,20 @@ namespace Kolvane {
 
 struct PictureInfo;
 
+// The longest side of any texture, in pixels.
+inline constexpr float kLargestTexture = 4096;
+
 struct PictureOrder {
   const PictureInfo* picture;
-  int longerSide;  // ignored for a downloaded picture, which has its own
+  int longerSide;  // never more than a downloaded picture's own
   bool grey;
 
   auto operator<=>(const PictureOrder&) const = default;
 };
+
+// The order for a picture drawn at `pixelsPerUnit` of its own units. Pictures are rasterised at four sizes an octave,
+// so that zooming and animation reuse their textures.
+PictureOrder OrderFor(const PictureInfo& picture, float pixelsPerUnit, bool grey);
 
 // A white band along the edge of a rounded rectangle, between two depths.
 struct MaskOrder {
