@@ -54,6 +54,7 @@ endforeach()
 
 add_dependencies(test_window kolvane)
 add_dependencies(test_notifications playtest)
+add_dependencies(test_core playtest kill_at_step)
 
 # The online tests talk to a real HTTPS server on loopback.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib openssl)
