@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -39,14 +40,17 @@ struct Outcome {
 };
 
 // Plays the script on the folder with playtest, killing it at that step of writing, or only counting the steps.
-Outcome Playtest(const fs::path& folder, const std::string& script, long killAt = 0, const fs::path& trace = {}) {
+Outcome Playtest(const fs::path& folder, const std::string& script, long killAt = 0, const fs::path& trace = {},
+                 const std::string& options = "") {
   const fs::path scriptFile = folder.parent_path() / (folder.filename().string() + ".play");
   Files::WritePath(scriptFile, script);
+  // A build with AddressSanitizer would refuse a library loaded before its own.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
   const std::string command = Format(
-      "LD_PRELOAD='{0}' KOLVANE_KILL_FOLDER='{1}' KOLVANE_KILL_AT={2} KOLVANE_KILL_TRACE='{3}' '{4}' script '{5}' "
-      "--data-dir '{1}' 2>&1",
-      Beside("kill_at_step.so").string(), folder.string(), killAt, trace.empty() ? "/dev/null" : trace.string(),
-      Beside("playtest").string(), scriptFile.string());
+      "ASAN_OPTIONS='{0}:verify_asan_link_order=0' LD_PRELOAD='{1}' KOLVANE_KILL_FOLDER='{2}' KOLVANE_KILL_AT={3} "
+      "KOLVANE_KILL_TRACE='{4}' '{5}' script '{6}' --data-dir '{2}' {7} 2>&1",
+      sanitizer ? sanitizer : "", Beside("kill_at_step.so").string(), folder.string(), killAt,
+      trace.empty() ? "/dev/null" : trace.string(), Beside("playtest").string(), scriptFile.string(), options);
   FILE* pipe = popen(command.c_str(), "r");
   Outcome outcome;
   for (char buffer[4096]; const std::size_t read = fread(buffer, 1, sizeof buffer, pipe);) {
@@ -106,10 +110,16 @@ std::string Installed(const std::string& step) {
   return step.substr(arrow + 4);
 }
 
+// Through the main menu, and straight into the campaign as playtest's --continue does.
 void ExpectContinued(const fs::path& folder, std::optional<int> second, const std::string& when) {
   ASSERT_TRUE(second) << "no whole campaign is left " << when;
+  const std::string reached = Format("second {0} of the campaign", *second);
+  const Outcome straight = Playtest(folder, "clock\n", 0, {}, "--continue");
+  EXPECT_TRUE(straight.passed && ContainsText(straight.output, reached))
+      << "--continue " << when << " should reach second " << *second << ":\n"
+      << straight.output;
   const Outcome continued = Playtest(folder, kContinue);
-  EXPECT_TRUE(continued.passed && ContainsText(continued.output, Format("second {0} of the campaign", *second)))
+  EXPECT_TRUE(continued.passed && ContainsText(continued.output, reached))
       << "continuing " << when << " should reach second " << *second << ":\n"
       << continued.output;
 }
