@@ -85,8 +85,8 @@ Contents ContentsOf(const fs::path& folder) {
 std::optional<int> SecondIn(const std::optional<std::string>& bytes) {
   if (!bytes) return std::nullopt;
   try {
-    const WorldData& world = *Deserialize<AllSaveClasses>(*bytes)->World_Data;
-    return (world.day + 1) * kSecondsPerDay - world.sec;
+    const Shared<WorldData> world = Deserialize<AllSaveClasses>(*bytes)->World_Data;
+    return (world->day + 1) * kSecondsPerDay - world->sec;
   } catch (const SerializationError&) {
     return std::nullopt;
   }
