@@ -140,13 +140,23 @@ void SaveSystemFunctionality::ReplaceMainFile(const std::string& bytes) {
   const std::string newFile = fileName_ + ".new";
   Files::Write(newFile, bytes);
   try {
-    if (MainFileMayBecomeTheBackup()) Files::Copy(fileName_, BackUpFileName());
+    if (MainFileMayBecomeTheBackup()) KeepMainFileAsBackup();
     Files::Move(newFile, fileName_);
   } catch (const FileError&) {
     Files::Delete(newFile);
     throw;
   }
   mainFileIsDamaged_ = false;
+}
+
+// A main file that cannot be read, which the load may not have tried, is as good as damaged: the save goes on without
+// it.
+void SaveSystemFunctionality::KeepMainFileAsBackup() const {
+  try {
+    Files::Copy(fileName_, BackUpFileName());
+  } catch (const FileError& error) {
+    Log::Warning("The previous save was not kept as the backup. {0}", error);
+  }
 }
 
 // Neither a damaged file nor one older than the backup may push out a good backup.

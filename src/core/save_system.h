@@ -34,6 +34,7 @@ class SaveSystemFunctionality final : public IGameSaver {
 
   void ReplaceMainFile(const std::string& bytes);
   bool MainFileMayBecomeTheBackup() const;
+  void KeepMainFileAsBackup() const;
 
   std::string fileName_;
   std::string autoBackupFileName_;

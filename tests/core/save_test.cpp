@@ -159,6 +159,21 @@ TEST_F(SaveTest, GoesOnFromTheNewestWholeFileAndNeverPutsAnOlderOneInItsPlace) {
   EXPECT_EQ(Marks(), (std::array{5, 4, 3}));
 }
 
+// The load passes over a main file older than the automatic backup without reading it.
+TEST_F(SaveTest, AMainFileThatCannotBeReadIsNotKeptAndStopsNoSave) {
+  SaveMarked(1);
+  SaveMarked(2, true);
+  std::filesystem::create_directory(Files::PathOf("folder"));
+  Files::Delete(kMain);
+  std::filesystem::create_directory_symlink(Files::PathOf("folder"), Files::PathOf(kMain));
+  WrittenSecondsAgo("folder", 10);
+  WrittenSecondsAgo(kBackup, 20);
+  ContinueCampaign(game);
+  EXPECT_EQ(Mark(), 2);
+  SaveMarked(3);
+  EXPECT_EQ(Marks(), (std::array{3, 1, 2}));
+}
+
 TEST_F(SaveTest, AFileThatReadsButDoesNotStartIsPassedOverAndCostsNoOther) {
   ExpectError("absent");
   ExpectError("ackup");
