@@ -70,6 +70,7 @@ add_dependencies(test_window kolvane)
 # Some read back the pictures that the game draws. Only the headers: the flags would not suit the precompiled ones.
 target_include_directories(test_military SYSTEM PRIVATE ${HOST_INCLUDE_DIRS})
 add_dependencies(test_notifications playtest)
+add_dependencies(test_core playtest kill_at_step)
 
 # The online tests talk to a real HTTPS server on loopback.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib openssl)

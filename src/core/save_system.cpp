@@ -43,18 +43,24 @@ void SaveSystemFunctionality::InitializeService() {
 Shared<AllSaveClasses> SaveSystemFunctionality::LoadData() {
   Log::Info("Data being is being loaded from SaveSystemFunctionality.");
   Log::Info("{0}", Files::PathOf(fileName_));
-  Shared<AllSaveClasses> records = LoadMainFile();
-  if (!records) records = LoadAutoBackup();
-  if (!records) records = LoadManualBackup();
+  if (!Files::Exists(fileName_)) Log::Error("The file to load doesn't exist! Searching for backup file.");
+  Shared<AllSaveClasses> records;
+  // A kill can come after an automatic save and before the next manual one, and a damaged main file leaves two backups
+  // of different ages: the file written last is tried first, and files written together keep the order main file,
+  // automatic backup, manual backup.
+  for (const std::string& name : Files::NewestFirst({fileName_, autoBackupFileName_, BackUpFileName()})) {
+    if ((records = LoadFile(name))) break;
+  }
   if (records) Log::Info("Data has been loaded.");
   return records;
 }
 
+Shared<AllSaveClasses> SaveSystemFunctionality::LoadFile(const std::string& name) {
+  if (name == fileName_) return Files::Exists(fileName_) ? LoadMainFile() : nullptr;
+  return name == autoBackupFileName_ ? LoadAutoBackup() : LoadManualBackup();
+}
+
 Shared<AllSaveClasses> SaveSystemFunctionality::LoadMainFile() {
-  if (!Files::Exists(fileName_)) {
-    Log::Error("The file to load doesn't exist! Searching for backup file.");
-    return nullptr;
-  }
   try {
     const std::string bytes = Files::Read(fileName_);
     if (bytes.empty()) throw SerializationError("FILE STREAM EMPTY");
@@ -124,23 +130,40 @@ void SaveSystemFunctionality::Save(bool autoSave) {
   const std::string bytes = Serialize(savedClasses_);
   if (autoSave) return Files::Write(autoBackupFileName_, bytes);
   ReplaceMainFile(bytes);
-  if (!Files::Exists(BackUpFileName())) Files::Write(BackUpFileName(), bytes);
+  if (!Files::Exists(BackUpFileName())) Files::Copy(fileName_, BackUpFileName());
   Log::Info("Data has been saved.");
 }
 
-// The old files are only ever renamed, and only once the new one is complete.
+// Each step replaces one file whole, and the main file is copied to the backup rather than moved, so that a kill at
+// any moment leaves a whole main file. The old files only change once the new one is complete.
 void SaveSystemFunctionality::ReplaceMainFile(const std::string& bytes) {
   const std::string newFile = fileName_ + ".new";
   Files::Write(newFile, bytes);
   try {
-    // A damaged file must not push out a good backup.
-    if (Files::Exists(fileName_) && !mainFileIsDamaged_) Files::Move(fileName_, BackUpFileName());
+    if (MainFileMayBecomeTheBackup()) KeepMainFileAsBackup();
     Files::Move(newFile, fileName_);
   } catch (const FileError&) {
     Files::Delete(newFile);
     throw;
   }
   mainFileIsDamaged_ = false;
+}
+
+// A main file that cannot be read, which the load may not have tried, is as good as damaged: the save goes on without
+// it.
+void SaveSystemFunctionality::KeepMainFileAsBackup() const {
+  try {
+    Files::Copy(fileName_, BackUpFileName());
+  } catch (const FileError& error) {
+    Log::Warning("The previous save was not kept as the backup. {0}", error);
+  }
+}
+
+// Neither a damaged file nor one older than the backup may push out a good backup.
+bool SaveSystemFunctionality::MainFileMayBecomeTheBackup() const {
+  const auto main = Files::LastWritten(fileName_);
+  const auto backup = Files::LastWritten(BackUpFileName());
+  return main && !mainFileIsDamaged_ && (!backup || *main >= *backup);
 }
 
 }  // namespace Kolvane

@@ -24,6 +24,7 @@ class SaveSystemFunctionality final : public IGameSaver {
  private:
   // These give nothing for a file that is missing or cannot be read.
   Shared<AllSaveClasses> LoadData();
+  Shared<AllSaveClasses> LoadFile(const std::string& name);
   Shared<AllSaveClasses> LoadMainFile();
   Shared<AllSaveClasses> LoadAutoBackup();
   Shared<AllSaveClasses> LoadManualBackup();
@@ -32,6 +33,8 @@ class SaveSystemFunctionality final : public IGameSaver {
   Shared<AllSaveClasses> ReadRecords(const std::string& name, const std::string& bytes);
 
   void ReplaceMainFile(const std::string& bytes);
+  bool MainFileMayBecomeTheBackup() const;
+  void KeepMainFileAsBackup() const;
 
   std::string fileName_;
   std::string autoBackupFileName_;

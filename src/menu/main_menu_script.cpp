@@ -76,11 +76,13 @@ void AwardEndedCampaign() {
   KeepPayment();
 }
 
-// Falls back on the automatic backup, and tells whether there is a campaign to continue.
+// Falls back on the backup written last, and tells whether there is a campaign to continue. The manual backup counts
+// too, and an older automatic backup must not take the place of a newer campaign.
 bool FindSavedCampaign() {
   if (Files::Exists(SAVE_FILE_NAME)) return true;
-  if (!Files::Exists(AUTO_SAVE_BACKUP_FILE_NAME)) return false;
-  Files::Move(AUTO_SAVE_BACKUP_FILE_NAME, SAVE_FILE_NAME);
+  const std::string newest = Files::NewestFirst({AUTO_SAVE_BACKUP_FILE_NAME, kManualBackupFileName}).front();
+  if (!Files::Exists(newest)) return false;
+  Files::Move(newest, SAVE_FILE_NAME);
   return true;
 }
 

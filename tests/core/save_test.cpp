@@ -38,6 +38,17 @@ void SaveMarked(int mark, bool autoSave = false) {
 
 std::array<int, 3> Marks() { return {MarkIn(kMain), MarkIn(kBackup), MarkIn(kAuto)}; }
 
+void WrittenSecondsAgo(const char* file, int seconds) {
+  std::filesystem::last_write_time(Files::PathOf(file),
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::seconds(seconds));
+}
+
+// As a campaign leaves them when its last manual save came after its last automatic one.
+void AgeAsUsual() {
+  WrittenSecondsAgo(kBackup, 20);
+  if (Files::Exists(kAuto)) WrittenSecondsAgo(kAuto, 10);
+}
+
 using SaveTest = CampaignTest;
 
 // Nothing can be written while it lasts: a file stands where the data folder was.
@@ -136,6 +147,7 @@ TEST_F(SaveTest, FallsBackOnTheNextReadableFile) {
   for (const auto& files : cases) {
     files.main ? Files::Write(kMain, *files.main) : Files::Delete(kMain);
     files.automatic ? Files::Write(kAuto, *files.automatic) : Files::Delete(kAuto);
+    AgeAsUsual();
     ContinueCampaign(game);
     EXPECT_EQ(Mark(), files.loaded) << "case " << &files - cases;
   }
@@ -143,6 +155,42 @@ TEST_F(SaveTest, FallsBackOnTheNextReadableFile) {
   SaveMarked(4);
   EXPECT_EQ(MarkIn(kMain), 4);
   EXPECT_EQ(MarkIn(kBackup), 1) << "the damaged file must not replace the good backup";
+}
+
+// A kill can come after an automatic save, and a damaged main file can leave a manual backup newer than the automatic
+// one: the newest whole file is continued, and no later save replaces it with an older one.
+TEST_F(SaveTest, GoesOnFromTheNewestWholeFileAndNeverPutsAnOlderOneInItsPlace) {
+  ExpectError("SerializationException detected");
+  SaveMarked(1);
+  SaveMarked(2);
+  SaveMarked(3, true);
+  WrittenSecondsAgo(kBackup, 20);
+  WrittenSecondsAgo(kMain, 10);
+  ContinueCampaign(game);
+  EXPECT_EQ(Mark(), 3) << "the automatic save came after the main file";
+
+  Files::Write(kMain, "junk");
+  WrittenSecondsAgo(kAuto, 30);
+  ContinueCampaign(game);
+  EXPECT_EQ(Mark(), 1) << "the manual backup is newer than the automatic one";
+  SaveMarked(4);
+  SaveMarked(5);
+  EXPECT_EQ(Marks(), (std::array{5, 4, 3}));
+}
+
+// The load passes over a main file older than the automatic backup without reading it.
+TEST_F(SaveTest, AMainFileThatCannotBeReadIsNotKeptAndStopsNoSave) {
+  SaveMarked(1);
+  SaveMarked(2, true);
+  std::filesystem::create_directory(Files::PathOf("folder"));
+  Files::Delete(kMain);
+  std::filesystem::create_directory_symlink(Files::PathOf("folder"), Files::PathOf(kMain));
+  WrittenSecondsAgo("folder", 10);
+  WrittenSecondsAgo(kBackup, 20);
+  ContinueCampaign(game);
+  EXPECT_EQ(Mark(), 2);
+  SaveMarked(3);
+  EXPECT_EQ(Marks(), (std::array{3, 1, 2}));
 }
 
 TEST_F(SaveTest, AFileThatReadsButDoesNotStartIsPassedOverAndCostsNoOther) {

@@ -86,6 +86,30 @@ TEST_F(Road, ATournamentsAwardSparesTheBackupOfAnotherCampaign) {
   EXPECT_EQ(Files::Read(SAVE_FILE_NAME), "an older campaign");
 }
 
+// The main file can be missing after a new campaign was begun, or after a tournament.
+TEST_F(Road, WithoutAMainFileContinueTakesTheBackupWrittenLast) {
+  const auto write = [](const char* name, int secondsAgo) {
+    Files::Write(name, name);
+    std::filesystem::last_write_time(Files::PathOf(name),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::seconds(secondsAgo));
+  };
+  const struct {
+    std::optional<int> automatic, manual;  // seconds ago
+    const char* continued;
+  } cases[] = {{20, std::nullopt, AUTO_SAVE_BACKUP_FILE_NAME},
+               {std::nullopt, 20, kManualBackupFileName},
+               {20, 10, kManualBackupFileName},
+               {10, 20, AUTO_SAVE_BACKUP_FILE_NAME}};
+  for (const auto& files : cases) {
+    for (const char* name : {SAVE_FILE_NAME, AUTO_SAVE_BACKUP_FILE_NAME, kManualBackupFileName}) Files::Delete(name);
+    if (files.automatic) write(AUTO_SAVE_BACKUP_FILE_NAME, *files.automatic);
+    if (files.manual) write(kManualBackupFileName, *files.manual);
+    OpenMenu();
+    EXPECT_TRUE(game.CanTap("Continue")) << files.continued;
+    EXPECT_EQ(Files::Read(SAVE_FILE_NAME), files.continued);
+  }
+}
+
 TEST_F(Road, EveryModeAndDifficultyStarts) {
   using enum GameModes;
   const std::pair<GameModes, Difficulty> cases[] = {{Standard, Difficulty::Easy},      {Shortened, Difficulty::Normal},

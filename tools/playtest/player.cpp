@@ -33,8 +33,6 @@ constexpr int kStepsBetweenFits = 160;
 constexpr int kLongestFit = 24;
 constexpr std::array<std::string_view, 4> kAnswers = {"Option 1", "Dismiss", "Reply 1", "Leave"};
 
-int SecondOfCampaign() { return (DataReference::Day() + 1) * kSecondsPerDay - DataReference::Sec(); }
-
 std::vector<Ui::TapTarget> ControlsInReach() {
   Ui::FinishAnimations();
   std::vector<Ui::TapTarget> controls = Ui::TapTargets();
@@ -60,6 +58,8 @@ bool MainInterfaceIsInReach() {
 bool InCampaign() { return Scenes::Active().name == kGameScene; }
 
 }  // namespace
+
+int SecondOfCampaign() { return (DataReference::Day() + 1) * kSecondsPerDay - DataReference::Sec(); }
 
 void Player::PlayUntilDay(int day) { PlayUntil(day * kSecondsPerDay); }
 

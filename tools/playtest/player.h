@@ -18,6 +18,9 @@ namespace Kolvane {
 // in which it taps whatever it can.
 KOLVANE_ENUM(PlayerKind, idle, steady, monkey);
 
+// The game seconds since the running campaign began.
+int SecondOfCampaign();
+
 // Something that a sensible player does now and then, with a player's means alone; each folder's are in moves/:
 //   const Register<Move> kBuild({"construction-build", 10, BuildSomething});
 // It is called while the game runs, decides for itself whether there is anything to do, and closes what it opens. Moves

@@ -15,7 +15,7 @@ class IGameSaver : public ISystemService {
  public:
   virtual AllSaveClasses& SavedClasses() = 0;
   // An automatic save goes to its own file. A tournament is never saved. A `FileError` reaches the caller, and leaves
-  // the old files as they were.
+  // the main file as it was; the backup may have become a copy of it.
   virtual void Save(bool autoSave) = 0;
 };
 

@@ -110,6 +110,13 @@ void SetWaitsForDisk(bool waits) { waitsForDisk = waits; }
 
 bool Exists(std::string_view name) { return access(PathOf(name).c_str(), F_OK) == 0; }
 
+std::optional<std::filesystem::file_time_type> LastWritten(std::string_view name) {
+  std::error_code error;
+  const auto time = std::filesystem::last_write_time(PathOf(name), error);
+  if (error) return std::nullopt;
+  return time;
+}
+
 std::string Read(std::string_view name, std::size_t maxBytes) { return ReadPath(PathOf(name), maxBytes); }
 
 void Write(std::string_view name, std::string_view bytes) { WritePath(PathOf(name), bytes); }
@@ -121,6 +128,14 @@ void Append(std::string_view name, std::string_view bytes) {
 void Move(std::string_view from, std::string_view to) {
   const std::string target = PathOf(to);
   if (std::rename(PathOf(from).c_str(), target.c_str()) != 0) Fail("move a file to", target);
+}
+
+std::vector<std::string> NewestFirst(std::vector<std::string> names) {
+  const auto written = [](const std::string& name) {
+    return LastWritten(name).value_or(std::filesystem::file_time_type::min());
+  };
+  std::ranges::stable_sort(names, std::greater(), written);
+  return names;
 }
 
 std::string SetAside(std::string_view name) {
@@ -140,15 +155,36 @@ std::string ReadPath(const std::string& path, std::size_t maxBytes) {
   return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(maxBytes);
 }
 
-void WritePath(const std::string& path, std::string_view bytes) {
+namespace {
+
+// The whole file is written under another name and then renamed, so that a crash at any moment leaves the old content
+// or the new under `path`.
+void WriteAndReplace(const std::string& path, std::string_view bytes,
+                     std::optional<std::filesystem::file_time_type> written) {
   const std::string draft = path + ".tmp";
   try {
     OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC).WriteAndSync(bytes);
+    std::error_code error;
+    if (written) std::filesystem::last_write_time(draft, *written, error);
+    if (error) throw FileError("Could not write " + draft + ": " + error.message());
     if (std::rename(draft.c_str(), path.c_str()) != 0) Fail("move a file to", path);
   } catch (const FileError&) {
     unlink(draft.c_str());
     throw;
   }
+}
+
+}  // namespace
+
+void WritePath(const std::string& path, std::string_view bytes) { WriteAndReplace(path, bytes, std::nullopt); }
+
+void Copy(std::string_view from, std::string_view to) {
+  const std::string source = PathOf(from);
+  const std::string bytes = ReadPath(source);
+  std::error_code error;
+  const auto written = std::filesystem::last_write_time(source, error);
+  if (error) throw FileError("Could not read " + source + ": " + error.message());
+  WriteAndReplace(PathOf(to), bytes, written);
 }
 
 }  // namespace Kolvane::Files

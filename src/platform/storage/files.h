@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/errors.h"
 
@@ -34,11 +37,18 @@ void SetWaitsForDisk(bool waits);
 
 bool Exists(std::string_view name);
 std::string Read(std::string_view name, std::size_t maxBytes = kMaxBytes);
+// When the file was last written; nothing for one that does not exist.
+std::optional<std::filesystem::file_time_type> LastWritten(std::string_view name);
+// The names, the file written last first; files written at the same moment keep their order, and missing ones come
+// last.
+std::vector<std::string> NewestFirst(std::vector<std::string> names);
 // Replaces the file in one step, so a crash leaves either the old content or the new.
 void Write(std::string_view name, std::string_view bytes);
 void Append(std::string_view name, std::string_view bytes);
 // Replaces `to` if it exists.
 void Move(std::string_view from, std::string_view to);
+// Replaces `to` in one step with a copy of `from`, which keeps the time `from` was last written.
+void Copy(std::string_view from, std::string_view to);
 // Moves a file that cannot be read to a name that is not taken, and returns that name.
 std::string SetAside(std::string_view name);
 // A file that does not exist is no error.

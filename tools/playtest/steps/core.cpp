@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <sstream>
 
@@ -58,6 +59,8 @@ const Register<Opening> kContinue({"--continue", "", [](Driver& game, Values) { 
 const Register<Step> kDays({"days", "N", PassDays});
 const Register<Step> kPlay({"play", "SECONDS [MOVE...]", PassSeconds});
 const Register<Step> kDebug({"debug", "COMMAND [NUMBER]", Debug});
+const Register<Step> kClock({"clock", "",
+                             [](Driver&, Rest) { std::printf("second %d of the campaign\n", SecondOfCampaign()); }});
 const Register<Step> kBooks({"books", "", CheckBooks});
 const Register<Step> kShelter({"shelter", "", [](Driver&, Rest) { ShelterPlayer(); }});
 const Register<Step> kReload({"reload", "", [](Driver& game, Rest) { SaveAndReload(game); }});
