@@ -88,8 +88,11 @@ TEST_F(HostileFiles, ArePassedOverAndTheCampaignContinuesFromItsGoodFiles) {
   for (const char* target : {SAVE_FILE_NAME, kProfileFileName}) {
     for (const Hostile& hostile : kHostile) {
       SCOPED_TRACE(std::string(hostile.name) + " as " + target);
+      // Older than any device, so that the hostile file counts as the newest save and is the first to be tried.
       for (const char* file : {SAVE_FILE_NAME, kManualBackupFileName, AUTO_SAVE_BACKUP_FILE_NAME}) {
         Files::Write(file, campaign);
+        std::filesystem::last_write_time(
+            Files::PathOf(file), std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365 * 20));
       }
       Files::Write(kProfileFileName, profile);
       std::filesystem::remove(Files::PathOf(target));
