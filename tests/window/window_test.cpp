@@ -157,6 +157,11 @@ SDL_Window* GameWindow() {
 
 // Xvfb has no graphics hardware: its OpenGL is drawn by the processor.
 TEST_F(WindowTest, WithoutGraphicsHardwareTheWindowDrawsWithSdlsSoftwareRendererUnlessToldOtherwise) {
+#ifdef __SANITIZE_ADDRESS__
+  // Choosing loads the system's GL driver, which leaves memory behind once it is unloaded, where no suppression can
+  // name it. The plain build tests the choice.
+  GTEST_SKIP() << "The system's GL driver cannot be loaded under the leak checker.";
+#endif
   for (const auto& [asked, drawnBy] : {std::pair{"", "software"}, {"opengl", "opengl"}}) {
     setenv("SDL_RENDER_DRIVER", asked, 1);
     const std::unique_ptr<Host> window = OpenWindow({270, 480});
