@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <string_view>
 
 #include "platform/base/strings.h"
@@ -26,14 +27,23 @@ bool DrawsOpenGlOnTheProcessor(SDL_Renderer* renderer) {
   return std::ranges::any_of(kSoftwareOpenGl, [&](std::string_view word) { return ContainsText(lowered, word); });
 }
 
+// Graphics hardware is reached through the kernel's devices for it. Without one, every OpenGL is drawn by the
+// processor, and asking one would load a driver that keeps some sixty megabytes and a thread for each core to the end.
+bool HasGraphicsDevice() {
+  std::error_code error;
+  return std::filesystem::exists("/dev/dri", error) || std::filesystem::exists("/dev/nvidiactl", error);
+}
+
 }  // namespace
 
 SdlRenderer CreateWindowRenderer(SDL_Window* window) {
   // Otherwise SDL's software renderer would hand each finished frame to OpenGL to be shown, the cost that it spares.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SdlRenderer renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC));
-  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (renderer && !(asked && *asked) && DrawsOpenGlOnTheProcessor(renderer.get())) renderer.reset();
+  const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool asked = hint && *hint;
+  SdlRenderer renderer;
+  if (asked || HasGraphicsDevice()) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC));
+  if (renderer && !asked && DrawsOpenGlOnTheProcessor(renderer.get())) renderer.reset();
   if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
   if (!renderer) ThrowSdlError("The window cannot be drawn in");
   return renderer;
