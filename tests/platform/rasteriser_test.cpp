@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/host/sdl/rasteriser.h"
+#include "platform/host/sdl/texture_cache.h"
 #include "platform/render/pictures.h"
 
 namespace Kolvane {
@@ -42,6 +43,24 @@ TEST(RasteriserTest, ADownloadedPictureIsDecodedNoLargerThanItIsShown) {
   EXPECT_EQ(PixelAt(shrunk, 0, 0), 0xFFFF0000);
   EXPECT_EQ(PixelAt(shrunk, 1, 0), 0x80FF0000);
   EXPECT_EQ(PixelAt(shrunk, 2, 0) >> 24, 0);
+}
+
+TEST(TextureCacheTest, ALongListOfDownloadedPicturesKeepsOnlyAboutAScreenfulOutOfView) {
+  const SdlSurface target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+  const SdlRenderer renderer(SDL_CreateSoftwareRenderer(target.get()));
+  ASSERT_TRUE(renderer);
+  TextureCache textures(renderer.get());
+  // A hundred rows scrolled past one at a time, each picture shown at 300 pixels; the first comes back into view.
+  std::vector<const PictureInfo*> pictures;
+  for (int row = 0; row < 100; ++row) {
+    pictures.push_back(Pictures::Find(Pictures::FromBytes(HalfRedPng(600 + row, 600))));
+    ASSERT_TRUE(pictures.back());
+    ASSERT_TRUE(textures.Get(OrderFor(*pictures.back(), 0.5f, false)).handle);
+    textures.EndFrame();
+    EXPECT_LE(textures.DownloadedPixels(), 2'100'000) << "after row " << row;
+  }
+  const Texture& again = textures.Get(OrderFor(*pictures.front(), 0.5f, false));
+  EXPECT_EQ(again.width * 10 + again.height, 3344);
 }
 
 }  // namespace

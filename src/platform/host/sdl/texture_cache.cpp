@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/render/pictures.h"
+
 namespace Kolvane {
 namespace {
 
 constexpr long kFramesKept = 1800;
 constexpr long kPixelBudget = 24'000'000;
+// A downloaded picture is large and can be drawn again from its bytes, so a long list of them is not kept out of view:
+// only about a screenful of them stays.
+constexpr long kDownloadedPixelBudget = 2'000'000;
 
 // The smallest rectangle outside which every pixel of the renderer's target is clear: copying only that part with
 // blending leaves the same picture. The whole target when it cannot be read.
@@ -73,11 +78,15 @@ Texture TextureCache::Fit(const Texture& texture, const Fitting& fitting) {
   return {std::move(copy), fitting.width, fitting.height, 0, 0, covered};
 }
 
-void TextureCache::ForgetUnusedSince(long frame) {
+bool TextureCache::IsDownload(const PictureOrder& order) { return !order.picture->encoded.empty(); }
+
+void TextureCache::ForgetUnusedSince(long frame, bool downloadsOnly) {
   const auto forget = [&](const auto& entry) {
     const Texture& texture = entry.second;
-    if (texture.lastUsed >= frame) return false;
-    pixels_ -= static_cast<long>(texture.width) * texture.height;
+    const bool download = IsDownload(entry.first);
+    if (texture.lastUsed >= frame || (downloadsOnly && !download)) return false;
+    pixels_ -= PixelsOf(texture);
+    if (download) downloadedPixels_ -= PixelsOf(texture);
     return true;
   };
   std::apply([&](auto&... shelf) { (std::erase_if(shelf, forget), ...); }, shelves_);
@@ -87,6 +96,8 @@ void TextureCache::EndFrame() {
   std::erase_if(fitted_, [this](const auto& entry) { return entry.second.lastUsed < frame_; });
   if (pixels_ > kPixelBudget) {
     ForgetUnusedSince(frame_);
+  } else if (downloadedPixels_ > kDownloadedPixelBudget) {
+    ForgetUnusedSince(frame_, true);
   } else if (frame_ % kFramesKept == 0) {
     ForgetUnusedSince(frame_ - kFramesKept);
   }

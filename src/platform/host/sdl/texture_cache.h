@@ -37,7 +37,10 @@ class TextureCache {
   template <class Order>
   const Texture& Get(const Order& order) {
     const auto [entry, added] = std::get<Shelf<Order>>(shelves_).try_emplace(order);
-    if (added) entry->second = Upload(Rasterise(order));
+    if (added) {
+      entry->second = Upload(Rasterise(order));
+      if (IsDownload(order)) downloadedPixels_ += PixelsOf(entry->second);
+    }
     entry->second.lastUsed = frame_;
     return entry->second;
   }
@@ -48,13 +51,20 @@ class TextureCache {
 
   void EndFrame();
 
+  // What the textures of downloaded pictures hold, in pixels.
+  long DownloadedPixels() const { return downloadedPixels_; }
+
  private:
   template <class Order>
   using Shelf = std::map<Order, Texture>;
 
   Texture Upload(const SdlSurface& surface);
   Texture Fit(const Texture& texture, const Fitting& fitting);
-  void ForgetUnusedSince(long frame);
+  void ForgetUnusedSince(long frame, bool downloadsOnly = false);
+  static bool IsDownload(const PictureOrder& order);
+  static bool IsDownload(const MaskOrder&) { return false; }
+  static bool IsDownload(const TextOrder&) { return false; }
+  static long PixelsOf(const Texture& texture) { return static_cast<long>(texture.width) * texture.height; }
 
   SDL_Renderer* renderer_;
   std::tuple<Shelf<PictureOrder>, Shelf<MaskOrder>, Shelf<TextOrder>> shelves_;
@@ -62,6 +72,7 @@ class TextureCache {
   long lastSerial_ = 0;
   long frame_ = 0;
   long pixels_ = 0;
+  long downloadedPixels_ = 0;
 };
 
 }  // namespace Kolvane
