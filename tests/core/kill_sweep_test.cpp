@@ -2,10 +2,7 @@
 // continued through the main menu as a player would.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -13,11 +10,14 @@
 #include "core/api/all_save_classes.h"
 #include "core/api/time_left.h"
 #include "core/api/world_data.h"
+#include "platform/base/errors.h"
 #include "platform/base/format.h"
 #include "platform/base/strings.h"
 #include "platform/serialization/serializer.h"
 #include "platform/storage/files.h"
 #include "playtest/temporary_folder.h"
+#include "support/child_process.h"
+#include "support/kill_sweep.h"
 
 namespace Kolvane {
 namespace {
@@ -30,46 +30,6 @@ constexpr const char* kReadFiles[] = {"po.tato",        "po_backup.tato",      "
                                       "preferences.txt"};
 constexpr const char* kCampaignFiles[] = {"po.tato", "po_backup.tato", "autobackup.tato"};
 constexpr const char* kContinue = "tap Continue\nawait Day\nclock\n";
-
-fs::path Beside(const char* name) { return fs::read_symlink("/proc/self/exe").parent_path() / name; }
-
-struct Outcome {
-  bool killed = false;
-  bool passed = false;
-  std::string output;
-};
-
-// Plays the script on the folder with playtest, killing it at that step of writing, or only counting the steps.
-Outcome Playtest(const fs::path& folder, const std::string& script, long killAt = 0, const fs::path& trace = {},
-                 const std::string& options = "") {
-  const fs::path scriptFile = folder.parent_path() / (folder.filename().string() + ".play");
-  Files::WritePath(scriptFile, script);
-  // A build with AddressSanitizer would refuse a library loaded before its own.
-  const char* sanitizer = std::getenv("ASAN_OPTIONS");
-  const std::string command = Format(
-      "ASAN_OPTIONS='{0}:verify_asan_link_order=0' LD_PRELOAD='{1}' KOLVANE_KILL_FOLDER='{2}' KOLVANE_KILL_AT={3} "
-      "KOLVANE_KILL_TRACE='{4}' '{5}' script '{6}' --data-dir '{2}' {7} 2>&1",
-      sanitizer ? sanitizer : "", Beside("kill_at_step.so").string(), folder.string(), killAt,
-      trace.empty() ? "/dev/null" : trace.string(), Beside("playtest").string(), scriptFile.string(), options);
-  FILE* pipe = popen(command.c_str(), "r");
-  Outcome outcome;
-  for (char buffer[4096]; const std::size_t read = fread(buffer, 1, sizeof buffer, pipe);) {
-    outcome.output.append(buffer, read);
-  }
-  const int status = pclose(pipe);
-  outcome.killed = (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ||
-                   (WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGKILL);
-  outcome.passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  return outcome;
-}
-
-// A copy that keeps the times at which the files were written, since the game goes by them.
-void CopyFolder(const fs::path& from, const fs::path& to) {
-  fs::copy(from, to, fs::copy_options::recursive);
-  for (const auto& entry : fs::recursive_directory_iterator(from)) {
-    fs::last_write_time(to / fs::relative(entry.path(), from), entry.last_write_time());
-  }
-}
 
 using Contents = std::map<std::string, std::optional<std::string>>;
 
@@ -111,28 +71,28 @@ std::string Installed(const std::string& step) {
 }
 
 // Through the main menu, and straight into the campaign as playtest's --continue does.
-void ExpectContinued(const fs::path& folder, std::optional<int> second, const std::string& when) {
+void ExpectContinued(const std::string& folder, std::optional<int> second, const std::string& when) {
   ASSERT_TRUE(second) << "no whole campaign is left " << when;
   const std::string reached = Format("second {0} of the campaign", *second);
-  const Outcome straight = Playtest(folder, "clock\n", 0, {}, "--continue");
-  EXPECT_TRUE(straight.passed && ContainsText(straight.output, reached))
+  const PlaytestRun straight = RunPlaytest(folder, "clock\n", {"--continue"});
+  EXPECT_TRUE(straight.exitCode == 0 && ContainsText(straight.output, reached))
       << "--continue " << when << " should reach second " << *second << ":\n"
       << straight.output;
-  const Outcome continued = Playtest(folder, kContinue);
-  EXPECT_TRUE(continued.passed && ContainsText(continued.output, reached))
+  const PlaytestRun continued = RunPlaytest(folder, kContinue, {});
+  EXPECT_TRUE(continued.exitCode == 0 && ContainsText(continued.output, reached))
       << "continuing " << when << " should reach second " << *second << ":\n"
       << continued.output;
 }
 
 // A campaign of a few days, with all three of its files.
-const fs::path& Lived() {
+const std::string& Lived() {
   static const TemporaryFolder folder;
-  static const fs::path lived = [] {
-    const fs::path path = fs::path(folder.path()) / "lived";
-    const std::string command =
-        Format("'{0}' campaign --player steady --days 6 --reload-every 1 --data-dir '{1}' >/dev/null",
-               Beside("playtest").string(), path.string());
-    if (std::system(command.c_str()) != 0) throw Error("The campaign could not be played.");
+  static const std::string lived = [] {
+    const std::string path = folder.path() + "/lived";
+    ChildProcess campaign({BuiltProgram("playtest"), "campaign", "--player", "steady", "--days", "6", "--reload-every",
+                           "1", "--data-dir", path});
+    campaign.ReadAll();
+    if (campaign.ExitCode() != 0) throw Error("The campaign could not be played.");
     return path;
   }();
   return lived;
@@ -148,30 +108,16 @@ class KillSweep : public testing::TestWithParam<Save> {};
 // After a kill at any step, every file that the next launch reads holds the content that it was last given whole, and
 // Continue in the main menu goes on from the newest campaign among them: at most the save under way is lost.
 TEST_P(KillSweep, LosesAtMostTheSaveUnderWay) {
-  const TemporaryFolder work;
-  const fs::path uninterrupted = fs::path(work.path()) / "uninterrupted";
-  const fs::path trace = fs::path(work.path()) / "trace";
-  CopyFolder(Lived(), uninterrupted);
-  ASSERT_TRUE(Playtest(uninterrupted, GetParam().script, 0, trace).passed);
-  std::vector<std::string> steps = Split(Files::ReadPath(trace), '\n');
-  std::erase(steps, "");
-  ASSERT_FALSE(steps.empty());
-
   Contents expected = ContentsOf(Lived());
-  for (std::size_t step = 1; step <= steps.size(); ++step) {
-    const std::string& line = steps[step - 1];
-    const fs::path folder = fs::path(work.path()) / std::to_string(step);
-    CopyFolder(Lived(), folder);
-    ASSERT_TRUE(Playtest(folder, GetParam().script, static_cast<long>(step)).killed) << line;
-    Contents contents = ContentsOf(folder);
-    if (const std::string file = Installed(line); !file.empty()) expected[file] = contents[file];
-    for (const char* name : kReadFiles) EXPECT_TRUE(contents[name] == expected[name]) << name << " at " << line;
-    ExpectContinued(folder, NewestSecond(contents), "after a kill at " + line);
-    fs::remove_all(folder);
-  }
-  for (const char* name : kReadFiles) {
-    EXPECT_TRUE(ContentsOf(uninterrupted)[name] == expected[name]) << name << " after the last step";
-  }
+  SweepKills(Lived(), GetParam().script,
+             [&](const std::string& copy, const KilledAt& kill) {
+               Contents contents = ContentsOf(copy);
+               const std::string when = kill.step ? "at " + kill.line : "after the last step";
+               if (const std::string file = Installed(kill.line); !file.empty()) expected[file] = contents[file];
+               for (const char* name : kReadFiles) EXPECT_TRUE(contents[name] == expected[name]) << name << " " << when;
+               if (kill.step) ExpectContinued(copy, NewestSecond(contents), "after a kill " + when);
+             },
+             {});
 }
 
 // Each kind of save, from the campaign above; the script ends when the save has been written.

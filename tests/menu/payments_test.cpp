@@ -20,7 +20,7 @@ TEST_F(Payments, AnEndedCampaignsPrestigeIsPaidOnce) {
   }
   EncryptedData profile;
   profile.prestige = 100;
-  SweepKills(LeaveAsKept(profile), "wait 1\nkill\n", [](const std::string& copy, int) {
+  SweepKills(LeaveAsKept(profile), "wait 1\nkill\n", [](const std::string& copy, const KilledAt&) {
     EXPECT_EQ(Relaunch(copy)->prestige, 2700);
     EXPECT_EQ(Preferences::GetInt("campaign_outcome"), 0);
     EXPECT_EQ(Preferences::GetInt("times_played"), 1);
@@ -33,11 +33,11 @@ TEST_F(Payments, AnEndedCampaignsPrestigeIsPaidOnce) {
 TEST_F(Payments, ADailyRewardIsPaidOnceWithItsClaim) {
   EncryptedData profile;
   profile.goldChips = 100;
-  SweepKills(LeaveAsKept(profile), "tap Daily\ntap Claim\nkill\n", [](const std::string& copy, int step) {
+  SweepKills(LeaveAsKept(profile), "tap Daily\ntap Claim\nkill\n", [](const std::string& copy, const KilledAt& kill) {
     const int gold = Relaunch(copy)->goldChips;
     const bool claimed = Preferences::GetInt("daily_reward_day") == 1;
     EXPECT_EQ(gold, claimed ? 250 : 100);
-    EXPECT_TRUE(claimed || step > 0) << "killed after the claim";
+    EXPECT_TRUE(claimed || kill.step > 0) << "killed after the claim";
   });
 }
 
@@ -45,10 +45,10 @@ TEST_F(Payments, WhatWasBoughtIsKeptWithItsPrice) {
   EncryptedData profile;
   profile.prestige = 610;
   SweepKills(LeaveAsKept(profile), "tap Deity\ntap Next\nwait 0.6\ntap Next\nwait 0.6\ntap Buy Heideniere\nkill\n",
-             [](const std::string& copy, int step) {
+             [](const std::string& copy, const KilledAt& kill) {
                const Shared<EncryptedData> kept = Relaunch(copy);
                EXPECT_EQ(kept->prestige, kept->heideniere ? 10 : 610);
-               EXPECT_TRUE(kept->heideniere || step > 0) << "killed after the purchase";
+               EXPECT_TRUE(kept->heideniere || kill.step > 0) << "killed after the purchase";
              });
 }
 

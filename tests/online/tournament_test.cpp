@@ -88,12 +88,13 @@ TEST_F(Tournament, LastWeeksRewardIsPaidOnceWhenTheGameIsKilled) {
   Preferences::SetString("next_tournament_wipe", "week 1");
   EncryptedData profile;
   profile.goldChips = 40;
-  SweepKills(LeaveAsKept(profile), "await-online + 500 Gold\nkill\n", [](const std::string& copy, int step) {
-    const int gold = Relaunch(copy)->goldChips;
-    const bool noted = Preferences::GetString("next_tournament_wipe") == "week 2";
-    EXPECT_EQ(gold, noted ? 540 : 40);
-    EXPECT_TRUE(noted || step > 0) << "killed after the panel showed";
-  });
+  SweepKills(LeaveAsKept(profile), "await-online + 500 Gold\nkill\n",
+             [](const std::string& copy, const KilledAt& kill) {
+               const int gold = Relaunch(copy)->goldChips;
+               const bool noted = Preferences::GetString("next_tournament_wipe") == "week 2";
+               EXPECT_EQ(gold, noted ? 540 : 40);
+               EXPECT_TRUE(noted || kill.step > 0) << "killed after the panel showed";
+             });
 }
 
 TEST_F(Tournament, TheStandingAndTheTablesShowOnceEach) {

@@ -1,68 +1,22 @@
 #include "support/kill_sweep.h"
 
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 
 #include "menu/profile/profile_controller.h"
-#include "platform/base/errors.h"
 #include "platform/base/strings.h"
 #include "platform/serialization/serializer.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "playtest/temporary_folder.h"
+#include "support/child_process.h"
 
 namespace Kolvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path Beside(const char* name) { return fs::read_symlink("/proc/self/exe").parent_path() / name; }
-
-std::vector<char*> Pointers(std::vector<std::string>& words) {
-  std::vector<char*> pointers;
-  for (std::string& word : words) pointers.push_back(word.data());
-  pointers.push_back(nullptr);
-  return pointers;
-}
-
-PlaytestRun Spawn(std::vector<std::string> words, std::vector<std::string> environment) {
-  const std::size_t added = environment.size();
-  for (char** entry = environ; *entry; ++entry) {
-    const std::string_view name(*entry, std::strcspn(*entry, "="));
-    const auto same = [&](const std::string& setting) { return setting.starts_with(std::string(name) + "="); };
-    if (std::none_of(environment.begin(), environment.begin() + added, same)) environment.emplace_back(*entry);
-  }
-  int ends[2];
-  if (pipe(ends) != 0) throw Error("No pipe.");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
-  pid_t id = 0;
-  const int failure =
-      posix_spawn(&id, words[0].c_str(), &actions, nullptr, Pointers(words).data(), Pointers(environment).data());
-  posix_spawn_file_actions_destroy(&actions);
-  close(ends[1]);
-  PlaytestRun run;
-  for (char buffer[4096]; const ssize_t count = read(ends[0], buffer, sizeof buffer);) {
-    if (count < 0) break;
-    run.output.append(buffer, static_cast<std::size_t>(count));
-  }
-  close(ends[0]);
-  if (failure != 0) throw Error(words[0] + " cannot be started.");
-  int status = 0;
-  waitpid(id, &status, 0);
-  run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
 
 // The tool is not built with the sanitizers, which would refuse to run after it.
 std::string SanitizerOptions() {
@@ -80,37 +34,59 @@ void CopyFolder(const std::string& from, const std::string& to) {
   }
 }
 
-int LinesIn(const std::string& path) {
-  if (!fs::exists(path)) return 0;
-  return static_cast<int>(Split(Files::ReadPath(path), '\n').size()) - 1;
+std::vector<std::string> LinesIn(const std::string& path) {
+  if (!fs::exists(path)) return {};
+  std::vector<std::string> lines = Split(Files::ReadPath(path), '\n');
+  std::erase(lines, "");
+  return lines;
+}
+
+// Plays the steps on the folder, killed at that step of writing. The kill tool appends its line for each step to the
+// trace.
+PlaytestRun RunKilledAt(int step, const std::string& folder, const std::string& steps,
+                        const std::vector<std::string>& options, const std::string& trace) {
+  return RunPlaytest(folder, steps, options,
+                     {"LD_PRELOAD=" + BuiltProgram("kill_at_step.so"), "KOLVANE_KILL_FOLDER=" + folder,
+                      "KOLVANE_KILL_AT=" + std::to_string(step), "KOLVANE_KILL_TRACE=" + trace, SanitizerOptions()});
 }
 
 }  // namespace
 
-PlaytestRun RunPlaytest(const std::string& folder, const std::string& steps,
+PlaytestRun RunPlaytest(const std::string& folder, const std::string& steps, const std::vector<std::string>& options,
                         const std::vector<std::string>& environment) {
   const TemporaryFolder scripts;
   const std::string script = scripts.path() + "/steps.play";
   Files::WritePath(script, steps);
-  return Spawn({Beside("playtest"), "script", script, "--first-launch", "--data-dir", folder}, environment);
+  std::vector<std::string> words{BuiltProgram("playtest"), "script", script, "--data-dir", folder};
+  words.insert(words.end(), options.begin(), options.end());
+  ChildProcess playtest(words, environment);
+  PlaytestRun run{.output = playtest.ReadAll()};
+  run.exitCode = playtest.ExitCode();
+  run.killed = playtest.KilledBySigkill();
+  return run;
 }
 
 void SweepKills(const std::string& folder, const std::string& steps,
-                const std::function<void(const std::string& copy, int step)>& check) {
+                const std::function<void(const std::string& copy, const KilledAt& kill)>& check,
+                const std::vector<std::string>& options) {
   const TemporaryFolder work;
   const std::string copy = work.path() + "/data", trace = work.path() + "/steps.txt";
   for (int step = 1;; ++step) {
     SCOPED_TRACE("killed at step " + std::to_string(step));
     CopyFolder(folder, copy);
     fs::remove(trace);
-    const PlaytestRun run =
-        RunPlaytest(copy, steps,
-                    {"LD_PRELOAD=" + Beside("kill_at_step.so").string(), "KOLVANE_KILL_FOLDER=" + copy,
-                     "KOLVANE_KILL_AT=" + std::to_string(step), "KOLVANE_KILL_TRACE=" + trace, SanitizerOptions()});
-    const bool last = LinesIn(trace) < step;
-    if (!run.killed && run.exitCode != 0) ADD_FAILURE() << run.output;
-    check(copy, last ? 0 : step);
-    if (last || testing::Test::HasFatalFailure()) return;
+    const PlaytestRun run = RunKilledAt(step, copy, steps, options, trace);
+    const std::vector<std::string> lines = LinesIn(trace);
+    if (static_cast<int>(lines.size()) < step) {
+      if (step == 1) ADD_FAILURE() << "The steps write no file:\n" << run.output;
+      // Without a kill at a step of writing, the run ends as its steps do.
+      if (!(steps.ends_with("kill\n") ? run.killed : run.exitCode == 0)) ADD_FAILURE() << run.output;
+      check(copy, {});
+      return;
+    }
+    ASSERT_TRUE(run.killed) << "not killed at " << lines[step - 1] << ":\n" << run.output;
+    check(copy, {step, lines[step - 1]});
+    if (testing::Test::HasFatalFailure()) return;
   }
 }
 

@@ -15,16 +15,28 @@ struct PlaytestRun {
   std::string output;  // and its errors
 };
 
-// Plays the steps with `playtest script` on a data folder, the first launch and its tutorials left to be played.
-// `environment` adds NAME=VALUE entries to this process's own.
+// A step of writing that a run was killed at: its number, counted from 1, and the kill tool's line for it, such as "7
+// before rename po.tato.tmp -> po.tato". The run that went to its end has 0 and "".
+struct KilledAt {
+  int step = 0;
+  std::string line;
+};
+
+// The first launch, its tutorials left to be played.
+inline const std::vector<std::string> kFirstLaunch = {"--first-launch"};
+
+// Plays the steps with `playtest script` on a data folder, with playtest's `options` after them. `environment` adds
+// NAME=VALUE entries to this process's own.
 PlaytestRun RunPlaytest(const std::string& folder, const std::string& steps,
+                        const std::vector<std::string>& options = kFirstLaunch,
                         const std::vector<std::string>& environment = {});
 
 // Plays the steps on a copy of the folder once for each step of writing files that they take, killed there by the
-// kill tool, and once more without it; each copy then goes to the check, with the number of the step killed at, or 0.
-// End the steps with "kill" to end the last run as the system ends a game: without a save.
+// kill tool, and once more without it; each copy then goes to the check, in the order of the steps, the run without a
+// kill last. End the steps with "kill" to end the last run as the system ends a game: without a save.
 void SweepKills(const std::string& folder, const std::string& steps,
-                const std::function<void(const std::string& copy, int step)>& check);
+                const std::function<void(const std::string& copy, const KilledAt& kill)>& check,
+                const std::vector<std::string>& options = kFirstLaunch);
 
 // Writes the profile and the preferences into the data folder, as an earlier launch would have left them, and returns
 // the folder.

@@ -1,12 +1,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
-#include <filesystem>
 
 #include "platform/base/format.h"
 #include "platform/base/strings.h"
@@ -16,59 +12,10 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "playtest/temporary_folder.h"
+#include "support/child_process.h"
 
 namespace Kolvane {
 namespace {
-
-// Another program, with its output and errors in one pipe.
-class Process {
- public:
-  explicit Process(std::vector<std::string> words) {
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    int ends[2];
-    if (pipe(ends) != 0) throw Error("No pipe.");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
-    const int failure = posix_spawnp(&id_, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    output_ = ends[0];
-    if (failure != 0) throw Error(words[0] + " cannot be started.");
-  }
-
-  ~Process() {
-    Terminate();
-    ExitCode();
-    close(output_);
-  }
-
-  // Empty at the end of the output.
-  std::string ReadLine() {
-    std::string line;
-    for (char c; read(output_, &c, 1) == 1 && c != '\n';) line += c;
-    return line;
-  }
-
-  void Terminate() {
-    if (id_ != 0) kill(id_, SIGTERM);
-  }
-
-  int ExitCode() {
-    if (id_ != 0) waitpid(std::exchange(id_, 0), &status_, 0);
-    return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
-  }
-
- private:
-  pid_t id_ = 0;
-  int output_ = -1;
-  int status_ = 0;
-};
-
-std::string GameProgram() { return std::filesystem::read_symlink("/proc/self/exe").replace_filename("kolvane"); }
 
 struct Witness : Component {
   void OnFrame() override {
@@ -98,7 +45,7 @@ class WindowTest : public testing::Test {
     unsetenv("WAYLAND_DISPLAY");
   }
 
-  Process display{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "270x480x24"}};
+  ChildProcess display{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "270x480x24"}};
   TemporaryFolder data;
 };
 
@@ -111,7 +58,7 @@ TEST_F(WindowTest, TheMouseTheKeysTheFocusAndATerminationSignalReachTheScene) {
   int clicks = 0;
   Scenes::ActiveRoot().AddComponent<HitArea>(HitShape::Circle(1)).clicked.Connect([&] { ++clicks; });
   const auto after = [&](const std::string& action, const std::function<bool()>& done) {
-    EXPECT_EQ(Process(Split("xdotool " + action, ' ')).ExitCode(), 0);
+    EXPECT_EQ(ChildProcess(Split("xdotool " + action, ' ')).ExitCode(), 0);
     for (int frame = 0; frame < 600 && !done(); ++frame) loop.RunFrame();
     return done();
   };
@@ -135,8 +82,9 @@ TEST_F(WindowTest, TheMouseTheKeysTheFocusAndATerminationSignalReachTheScene) {
 }
 
 TEST_F(WindowTest, TheGameRunsQuietlyAndEndsCleanly) {
-  Process game({GameProgram(), "--data-dir", data.path(), "--size", "270x480"});
-  ASSERT_EQ(Process({"timeout", "60", "xdotool", "search", "--sync", "--name", "Kolvane", "sleep", "2"}).ExitCode(), 0);
+  ChildProcess game({BuiltProgram("kolvane"), "--data-dir", data.path(), "--size", "270x480"});
+  ASSERT_EQ(
+      ChildProcess({"timeout", "60", "xdotool", "search", "--sync", "--name", "Kolvane", "sleep", "2"}).ExitCode(), 0);
   game.Terminate();
   EXPECT_EQ(game.ReadLine(), "");
   EXPECT_EQ(game.ExitCode(), 0);
@@ -227,10 +175,11 @@ TEST(ProgramTest, EveryMistakeGetsOneClearLine) {
                {"{0} --data-dir /dev/null/x", "Could not create the folder", 1},
                {"KOLVANE_ASSETS={1} {0} --data-dir {1}", "assets are missing", 1},
                {"-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {0} --data-dir {1}", "no display", 1}};
+  const std::string game = BuiltProgram("kolvane");
   for (const auto& [command, line, exitCode] : cases) {
     std::vector<std::string> words{"env"};
-    for (const std::string& word : Split(command, ' ')) words.push_back(Format(word, GameProgram(), data.path()));
-    Process program(words);
+    for (const std::string& word : Split(command, ' ')) words.push_back(Format(word, game, data.path()));
+    ChildProcess program(words);
     EXPECT_PRED2(ContainsText, program.ReadLine(), line);
     EXPECT_EQ(program.ReadLine(), "") << command;
     EXPECT_EQ(program.ExitCode(), exitCode) << command;
