@@ -1,5 +1,7 @@
 #include "core/save_system.h"
 
+#include <algorithm>
+
 #include "core/api/all_save_classes.h"
 #include "core/api/game_state.h"
 #include "core/api/mode_information.h"
@@ -48,11 +50,20 @@ Shared<AllSaveClasses> SaveSystemFunctionality::LoadData() {
   // A kill can come after an automatic save and before the next manual one, and a damaged main file leaves two backups
   // of different ages: the file written last is tried first, and files written together keep the order main file,
   // automatic backup, manual backup.
-  for (const std::string& name : Files::NewestFirst({fileName_, autoBackupFileName_, BackUpFileName()})) {
+  for (const std::string& name : FilesToTry()) {
     if ((records = LoadFile(name))) break;
   }
   if (records) Log::Info("Data has been loaded.");
   return records;
+}
+
+// The manual backup is only ever a copy of an earlier main file, so it never goes before the main file, whatever their
+// times say: a clock set back since the backup was written would otherwise bring the backup back at every launch.
+std::vector<std::string> SaveSystemFunctionality::FilesToTry() const {
+  std::vector<std::string> names = Files::NewestFirst({fileName_, autoBackupFileName_, BackUpFileName()});
+  const auto main = std::ranges::find(names, fileName_), backup = std::ranges::find(names, BackUpFileName());
+  if (backup < main) std::rotate(backup, main, main + 1);
+  return names;
 }
 
 Shared<AllSaveClasses> SaveSystemFunctionality::LoadFile(const std::string& name) {
@@ -159,11 +170,10 @@ void SaveSystemFunctionality::KeepMainFileAsBackup() const {
   }
 }
 
-// Neither a damaged file nor one older than the backup may push out a good backup.
+// A damaged file may not push out a good backup. Their times are not compared: the backup is only ever a copy of an
+// earlier main file, and a clock set back would keep it from following.
 bool SaveSystemFunctionality::MainFileMayBecomeTheBackup() const {
-  const auto main = Files::LastWritten(fileName_);
-  const auto backup = Files::LastWritten(BackUpFileName());
-  return main && !mainFileIsDamaged_ && (!backup || *main >= *backup);
+  return Files::Exists(fileName_) && !mainFileIsDamaged_;
 }
 
 }  // namespace Kolvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/api/game_saver.h"
 #include "core/api/service_container.h"
@@ -24,6 +25,7 @@ class SaveSystemFunctionality final : public IGameSaver {
  private:
   // These give nothing for a file that is missing or cannot be read.
   Shared<AllSaveClasses> LoadData();
+  std::vector<std::string> FilesToTry() const;
   Shared<AllSaveClasses> LoadFile(const std::string& name);
   Shared<AllSaveClasses> LoadMainFile();
   Shared<AllSaveClasses> LoadAutoBackup();

@@ -178,6 +178,21 @@ TEST_F(SaveTest, GoesOnFromTheNewestWholeFileAndNeverPutsAnOlderOneInItsPlace) {
   EXPECT_EQ(Marks(), (std::array{5, 4, 3}));
 }
 
+// The manual backup is only ever a copy of an earlier main file, whatever the times on them say: a clock set back since
+// the backup was written must not bring it back in place of the main file, session after session.
+TEST_F(SaveTest, AClockSetBackNeverPutsTheBackupBeforeTheMainFile) {
+  SaveMarked(1);
+  SaveMarked(2);
+  WrittenSecondsAgo(kBackup, -3600);
+  ContinueCampaign(game);
+  EXPECT_EQ(Mark(), 2);
+  SaveMarked(3);
+  ContinueCampaign(game);
+  EXPECT_EQ(Mark(), 3);
+  SaveMarked(4);
+  EXPECT_EQ(Marks(), (std::array{4, 3, -1})) << "the backup follows the main file";
+}
+
 // The load passes over a main file older than the automatic backup without reading it.
 TEST_F(SaveTest, AMainFileThatCannotBeReadIsNotKeptAndStopsNoSave) {
   SaveMarked(1);
