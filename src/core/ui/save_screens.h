@@ -2,6 +2,7 @@
 
 namespace Kolvane {
 
+class GameObject;
 class GameSaverSystemContainer;
 
 // The button on the main interface, which says how the save went.
@@ -9,5 +10,9 @@ void BuildSaveButton(GameSaverSystemContainer& saver);
 
 // Says that the campaign cannot be continued, and leads back to the main menu.
 void ShowUnreadableSaveNotice();
+
+// Says that nothing will be saved when the data folder may only be read: once a run, in each scene until the player has
+// put it away.
+void TellIfNothingWillKeep(GameObject& scene);
 
 }  // namespace Kolvane

@@ -153,6 +153,8 @@ std::string PathOf(std::string_view name) {
 
 void SetWaitsForDisk(bool waits) { waitsForDisk = waits; }
 
+bool CanWrite() { return access(folder().c_str(), W_OK) == 0; }
+
 bool Exists(std::string_view name) { return access(PathOf(name).c_str(), F_OK) == 0; }
 
 std::optional<std::filesystem::file_time_type> LastWritten(std::string_view name) {

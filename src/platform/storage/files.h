@@ -36,6 +36,8 @@ void SetFolder(const std::string& path);
 std::string PathOf(std::string_view name);
 // Whether a write waits until the disk has it, which guards against a power cut. A simulation does without.
 void SetWaitsForDisk(bool waits);
+// Whether files may be made in the folder. One that may only be read is played in all the same, without saving.
+bool CanWrite();
 
 bool Exists(std::string_view name);
 std::string Read(std::string_view name, std::size_t maxBytes = kMaxBytes);

@@ -1,5 +1,6 @@
 #include "platform/storage/log_file.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "platform/base/date_time.h"
@@ -24,7 +25,14 @@ std::string LineOf(LogLevel level, std::string_view message) {
 }  // namespace
 
 void OpenLogFile() {
-  auto file = std::make_shared<std::unique_ptr<Files::NewFile>>(StartAfresh());
+  std::shared_ptr<std::unique_ptr<Files::NewFile>> file;
+  try {
+    file = std::make_shared<std::unique_ptr<Files::NewFile>>(StartAfresh());
+  } catch (const FileError& error) {
+    Log::AddListener(
+        [](LogLevel level, std::string_view message) { std::fputs(LineOf(level, message).c_str(), stderr); });
+    return Log::Warning("The log goes to the terminal, since the data folder will not take it: {0}", error);
+  }
   // A log that cannot be written has nowhere to say so, and a new one that cannot be started is gone for this run.
   Log::AddListener([file](LogLevel level, std::string_view message) {
     if (!*file) return;
