@@ -11,8 +11,8 @@ void BuildSaveButton(GameSaverSystemContainer& saver);
 // Says that the campaign cannot be continued, and leads back to the main menu.
 void ShowUnreadableSaveNotice();
 
-// Says that nothing will be saved when the data folder may only be read: once a run, in each scene until the player has
-// put it away.
+// Where the data folder may only be read, says that nothing will be saved. Each new scene says it again until the
+// player has put it away.
 void TellIfNothingWillKeep(GameObject& scene);
 
 }  // namespace Kolvane
