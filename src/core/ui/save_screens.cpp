@@ -70,7 +70,10 @@ void ShowUnreadableSaveNotice() {
 }
 
 void TellIfNothingWillKeep(GameObject& scene) {
-  if (nothingWillKeepTold || Files::CanWrite()) return;
+  if (!nothingWillKeepTold && !Files::CanWrite()) ShowNothingWillKeepNotice(scene);
+}
+
+void ShowNothingWillKeepNotice(GameObject& scene) {
   auto notice = MakeShared<Ref<GameObject>>();
   Panel("A Locked Cellar", Icon("icons/warning", 160).AlignSelf(Alignment::Center),
         Label("The game may look into its folder but not put anything in it, so nothing of this visit will keep: not "

@@ -14,5 +14,6 @@ void ShowUnreadableSaveNotice();
 // Where the data folder may only be read, says that nothing will be saved. Each new scene says it again until the
 // player has put it away.
 void TellIfNothingWillKeep(GameObject& scene);
+void ShowNothingWillKeepNotice(GameObject& scene);
 
 }  // namespace Kolvane
