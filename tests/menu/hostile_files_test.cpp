@@ -1,4 +1,4 @@
-// Files that are not what they seem stand where the campaign or the profile should be.
+// Files that are not what they seem stand where the campaign, the profile or the analytics should be.
 
 #include <fcntl.h>
 #include <poll.h>
