@@ -132,6 +132,7 @@ TEST_F(Restarts, AFolderThatMayOnlyBeReadIsPlayedInAndSaysSoOnce) {
     EXPECT_FALSE(game.Shows("could not be saved"));
     LeaveCampaign();
     EXPECT_FALSE(game.Shows("A Locked Cellar"));
+    BeginCampaign();
   });
   EXPECT_EQ(Files::Read(SAVE_FILE_NAME), campaign);
 }
