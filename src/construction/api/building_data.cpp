@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "construction/api/building.h"
 #include "construction/api/job_records.h"
+#include "map/api/hex_info.h"
+#include "map/api/map_list.h"
 #include "platform/base/containers.h"
 #include "platform/base/numbers.h"
 #include "platform/serialization/field_list.h"
@@ -25,6 +28,15 @@ constexpr std::array<float, kBuildingTypes + 1> kDefaultDevelopment = {0,       
                                                                        1, 2, 3,  4,   // hospital
                                                                        2, 3, 5,  6};  // compost center
 
+// A construction of the player's whose builder is to come back when it ends.
+Ref<Building> BuilderAtWork() {
+  for (const Ref<Hex_Info>& province : LandOf(Factions::Russet)) {
+    const Ref<Building> building = province->TryGetBuilding();
+    if (building && building->IsBeingBuilt() && !building->TimeLeft()->NoReturnBuilder) return building;
+  }
+  return {};
+}
+
 }  // namespace
 
 KOLVANE_FIELDS(BuildingData, "BuildingData", InProgressConstruction, InProgressColonization, InProgressChopping,
@@ -41,9 +53,14 @@ void BuildingData::AddExtraBuilder() {
   SetBuilders(builders + 1);
 }
 
+// With nobody free, a builder at work is the one who goes: his construction goes on, and he does not come back.
 void BuildingData::RemoveBuilderSlot() {
   --buildersTotal;
-  --builders;
+  if (builders > 0) {
+    --builders;
+  } else if (const Ref<Building> site = BuilderAtWork()) {
+    site->TimeLeft()->NoReturnBuilder = true;
+  }
 }
 
 int BuildingData::FreeDevelopment() const { return ToInt(devCap - development); }

@@ -51,7 +51,7 @@ struct BuildingData : IDataReturnable {
   // Never more than there are slots.
   void SetBuilders(int value);
   void AddExtraBuilder();
-  // With no builder free the count goes below 0, and recovers as jobs end.
+  // Takes a free builder with the slot, or else one who is building; the free ones never go below 0.
   void RemoveBuilderSlot();
 
   int FreeDevelopment() const;
