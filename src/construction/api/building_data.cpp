@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "construction/api/building.h"
 #include "construction/api/job_records.h"
 #include "map/api/hex_info.h"
 #include "map/api/map_list.h"
 #include "platform/base/containers.h"
+#include "platform/base/format.h"
 #include "platform/base/numbers.h"
 #include "platform/serialization/field_list.h"
 
@@ -64,6 +66,12 @@ void BuildingData::RemoveBuilderSlot() {
 }
 
 int BuildingData::FreeDevelopment() const { return ToInt(devCap - development); }
+
+std::string DevelopmentText(double development) {
+  // The nudge keeps a float such as 7.2999997 at 7.3.
+  const double tenths = std::trunc(development * 10 + std::copysign(1e-3, development));
+  return Format("{0:0.#}", tenths / 10 + 0.0);
+}
 
 float BuildingData::DevelopmentCost(int buildingID) {
   Array<float>& table = developmentCost ? *developmentCost : developmentCost.emplace();
