@@ -33,8 +33,9 @@ class TheLightAndTheHand : public GameTest, public testing::WithParamInterface<W
  protected:
   TheLightAndTheHand() : GameTest({.size = GetParam()}) {}
 
-  // What the stage lights, once the light has settled on it.
+  // What the stage lights, once the light has settled on it, and where the card stands.
   void Check(const Spotlight& light) {
+    EXPECT_EQ(TutorialCardFaults(), std::vector<std::string>{});
     const Rect window{0, 0, Screen::size().x, Screen::size().y};
     const std::optional<Rect> rim = light.rim();
     if (!rim) return;
