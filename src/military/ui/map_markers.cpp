@@ -1,4 +1,8 @@
 #include "military/ui/map_markers.h"
+
+#include <algorithm>
+#include <cmath>
+
 #include "core/api/extension_methods.h"
 #include "map/api/hex_info.h"
 #include "military/api/brawler.h"
@@ -81,6 +85,15 @@ class RaidBubble final : public Component {
   }
 };
 
+// The board of a siege stands over its city, on the province above, unless that is the capital, which it would hide.
+bool CapitalIsAbove(const Hex_Info& city) {
+  const Vec3 here = city.object().position();
+  return std::ranges::any_of(Extension_Methods::FindSurroundingLand(city), [&here](const Ref<Hex_Info>& province) {
+    const Vec3 there = province->object().position();
+    return province->capital() && there.y > here.y && std::abs(there.x - here.x) < 0.5f;
+  });
+}
+
 void AddRaider(GameObject& marker, Vec3 place) {
   const PotatoFigure raider = AddMapPotato(marker.AddChild("Raider", place), "troop_Infantry");
   raider.rig.SetFacingRight(false);
@@ -94,7 +107,7 @@ Siege_Script& PlaceSiegeMarker(Hex_Info& city) {
     object.SetName("Siege");
     auto& siege = object.AddComponent<Siege_Script>();
     siege.siegeCanvas = SiegeBoard(siege).Build(object);
-    siege.siegeCanvas->SetLocalPosition({0, 1.7f});
+    siege.siegeCanvas->SetLocalPosition({0, CapitalIsAbove(city) ? -1.7f : 1.7f});
     siege.RussetGeneral = Instantiate(GeneralTemplate, object, BrawlerOffset(city, BattleSide::Attacker))
                               .GetComponent<Battle_Potato_Script>();
     object.AddComponent<Automatic_Renderer_Reference_Component>();
