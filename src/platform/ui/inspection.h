@@ -48,4 +48,9 @@ std::vector<Seen> SeenBelow(int canvasOrder);
 // scroll view where nothing shows that it goes on: its last lines that show are whole, and no card around it is cut.
 std::vector<std::string> LayoutFaults();
 
+// One sentence for each text on the map, other than a control's, that a label of another province, timer or board
+// covers, wholly or in part, and each text on the map that overlaps another's. A covered text on the map is no fault of
+// the screen's own layout, which `LayoutFaults` leaves out, but it hides a timer or a name that the player needs.
+std::vector<std::string> MapLabelFaults();
+
 }  // namespace Kolvane::Ui
