@@ -1,9 +1,12 @@
 #include "map/ui/radial_menu.h"
 
+#include <algorithm>
+
 #include "construction/api/building_data.h"
 #include "construction/api/construction.h"
 #include "core/api/audio_helper.h"
 #include "core/api/data_handler.h"
+#include "core/api/hud.h"
 #include "core/api/menu.h"
 #include "core/api/tutorial_helper.h"
 #include "factions/api/faction_data.h"
@@ -28,11 +31,16 @@ namespace {
 
 constexpr float kRadius = 180;
 
-// Where the ring's centre leaves all of it on the screen, clear of the bars and the buttons at the edges.
+// Where the ring's centre leaves all of it on the screen, clear of the bars and the buttons at the edges. The alerts
+// down the right side grow with what is going on, so the ring keeps clear of as many as are shown.
 Rect RoomForRing() {
   constexpr float kSide = kRadius + 90, kTop = kRadius + 390, kBottom = kRadius + 360;
   const Rect screen = Screen::safeArea();
-  return {screen.x + kSide, screen.y + kTop, screen.width - 2 * kSide, screen.height - kTop - kBottom};
+  Rect room{screen.x + kSide, screen.y + kTop, screen.width - 2 * kSide, screen.height - kTop - kBottom};
+  const Ref<Widget> alerts = HudSlotObject(HudSlot::Alerts).GetComponent<Widget>();
+  const Rect shown = alerts ? alerts->screenRect() : Rect{};
+  if (!shown.IsEmpty()) room.width = std::max(0.f, std::min(room.xMax(), shown.x - kSide) - room.x);
+  return room;
 }
 
 // Clockwise from the top.
