@@ -177,13 +177,15 @@ TEST_F(LayoutTest, LabelsOnTheMapLeaveTimersAndPicturesInSight) {
     board->SetPosition(boardAt);
     return Ui::MapLabelFaults();
   };
-  EXPECT_EQ(faultsWith({0, -2.5f}, {-2, -2}), std::vector<std::string>{});
+  EXPECT_EQ(faultsWith({0, -2.5f}, {-1.5f, -2}), std::vector<std::string>{});
   const std::vector<std::string> faults = faultsWith({0, 2.5f}, {0, 0});
   ASSERT_EQ(faults.size(), 3u) << Join(faults, "\n");
   EXPECT_EQ(faults[0], "The text \"RAID! 0:18\" on the map is covered by \"Bubble\".");
   EXPECT_EQ(faults[1], "The text \"RAID! 0:18\" on the map overlaps \"Collect 20\".");
   EXPECT_EQ(faults[2], "The picture \"Capital\" on the map is hidden under its labels.");
-  EXPECT_EQ(faultsWith({0, -2.5f}, {2, -2}), std::vector<std::string>{});
+  EXPECT_EQ(faultsWith({0, -2.5f}, {1.5f, -2}), std::vector<std::string>{});
+  EXPECT_EQ(faultsWith({2.7f, -2.5f}, {-1.5f, -2}),
+            std::vector<std::string>{"The text \"Collect 20\" on the map is cut by the window's side."});
 }
 
 }  // namespace

@@ -122,7 +122,14 @@ void RadialInfoComponent::OnEnable() {
   nameTextObject->SetText(HexObject->provinceName());
   ShowWarnings();
   ShowModifierIcons();
-  TouchCamera::Main().BringIntoView(object().position().xy(), RoomForRing());
+  screenSize_ = Screen::size();
+  TouchCamera::Main().BringIntoView(object().position().xy(), RoomForRing(), false);
+}
+
+void RadialInfoComponent::OnLateFrame() {
+  if (Screen::size() == screenSize_) return;
+  screenSize_ = Screen::size();
+  TouchCamera::Main().BringIntoView(object().position().xy(), RoomForRing(), false);
 }
 
 void RadialInfoComponent::ShowWarnings() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "map/api/dingler.h"
+#include "platform/base/geometry.h"
 
 namespace Kolvane {
 
@@ -47,8 +48,12 @@ class RadialInfoComponent : public Component, public IDinglerInitializable<Radia
   void OnEnable() override;
 
  private:
+  // A window that changes its size under the ring brings it into view again.
+  void OnLateFrame() override;
   void ShowWarnings();
   void ShowModifierIcons();
+
+  Vec2 screenSize_;
 };
 
 }  // namespace Kolvane

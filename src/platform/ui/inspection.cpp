@@ -329,6 +329,13 @@ bool IsHiddenUnderLabels(const Renderer& renderer, const std::vector<Coat>& coat
   return hidden > seen.width * seen.height / 2;
 }
 
+// The map goes on past the top and the bottom bars, but nothing hides what the sides cut off, and a letter cut by a
+// pixel already shows.
+bool IsCutBySide(const Sighting& sighting) {
+  const Rect screen = ScreenRect();
+  return sighting.inView.x < screen.x || sighting.inView.xMax() > screen.xMax();
+}
+
 // A province's picture goes by the province's name.
 std::string PictureName(const Renderer& renderer) {
   const GameObject* parent = renderer.object().parent();
@@ -436,6 +443,7 @@ std::vector<std::string> MapLabelFaults() {
   });
   std::vector<std::string> faults;
   for (auto it = onMap.begin(); it != onMap.end(); ++it) {
+    if (IsCutBySide(*it)) faults.push_back(Describe(*it) + " on the map is cut by the window's side.");
     if (const Coat* coat = LabelOver(*it, survey.coats())) {
       faults.push_back(Format("{0} on the map is covered by \"{1}\".", Describe(*it), coat->root->object().name()));
     }
