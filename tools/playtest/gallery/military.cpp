@@ -173,6 +173,12 @@ const Register<GalleryEntry> kDefend(Entry("defend", [](Driver& game) {
   Raid(game);
   TapCell(game, *Extension_Methods::FindSurroundingLand(CapitalProvince()).at(2));
 }));
+const Register<GalleryEntry> kDefendFirst(Entry("defend-first-of-two", [](Driver& game) {
+  Raid(game);
+  game.Wait(20);
+  Raid(game);
+  TapCell(game, *Extension_Methods::FindSurroundingLand(CapitalProvince()).at(2));
+}));
 const Register<GalleryEntry> kTrain(Entry("train", nullptr, {"Military", "Next", "x1"}));
 const Register<GalleryEntry> kFry(Entry("fry", nullptr, {"Military", "Deep Fry"}));
 const Register<GalleryEntry> kLocked(Entry("locked", [](Driver&) { GetData<MilitaryData>().fry = false; },
