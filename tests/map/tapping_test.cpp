@@ -25,6 +25,8 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/inspection.h"
+#include "platform/ui/text.h"
+#include "playtest/war_driving.h"
 #include "theme/theme.h"
 
 namespace Kolvane {
@@ -276,6 +278,23 @@ TEST_F(TappingTest, ARingAtTheRightEdgeKeepsItsButtonsClearOfTheAlerts) {
   for (const Ref<Button>& button : {ring.attackButton, ring.spyButton, ring.infoButton}) {
     EXPECT_FALSE(button->screenRect().Overlaps(alerts)) << button->object().name();
   }
+}
+
+TEST_F(TappingTest, TheRingsNameTagRisesAboveTheCapitalsSiege) {
+  Hex_Info& below = *Extension_Methods::FindSurroundingLand(CapitalProvince()).at(0);
+  ASSERT_LT(below.object().position().y, CapitalProvince().object().position().y);
+  Widget& tag = *Scenes::FindComponent<RadialInfoComponent>()->nameTag;
+  TapCell(game, below);
+  game.Wait(0.5);
+  const Rect home = tag.screenRect();
+  RaidFrom(EnemyNextDoor(Factions::Green, {20, 0, 0}, 1), CapitalProvince());
+  game.Wait(0.5);
+  const Rect siege = GetSystem<IRaidHandler>().GetActiveRaid(CapitalProvince())->RaidText->screenRect();
+  ASSERT_TRUE(home.Overlaps(siege));
+  EXPECT_FALSE(tag.screenRect().Overlaps(siege));
+  GetSystem<IRaidHandler>().GetActiveRaid(CapitalProvince())->Abort();
+  game.Wait(0.5);
+  EXPECT_EQ(tag.screenRect().y, home.y);
 }
 
 TEST_F(TappingTest, ATapOnARipeFarmAlsoCollects) {

@@ -22,6 +22,8 @@
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/widget.h"
+#include "platform/ui/world_canvas.h"
 #include "special_events/api/blight.h"
 #include "special_events/api/wanderer.h"
 #include "theme/theme.h"
@@ -57,7 +59,9 @@ Node RingWidgets(RadialInfoComponent& ring) {
   using Ring = RadialInfoComponent;
   return Stack(
              Box(kClear, kRadius).Border(kWhite, 7).Size(2 * kRadius).At(Place::Center),
-             Bubble(Heading().FontSize(36).Into(ring.nameTextObject)).At(Place::Center, 0, -kRadius - 112),
+             Bubble(Heading().FontSize(36).Into(ring.nameTextObject))
+                 .Into(ring.nameTag)
+                 .At(Place::Center, 0, -kRadius - 112),
              Bubble().Name("Modifiers").Into(ring.miniModsObject).At(Place::Center, 0, kRadius + 102),
              OnRing(RoundButton("icons/attack", "Attack"), 0)
                  .Into(ring.attackButton)
@@ -88,6 +92,7 @@ RadialInfoComponent& RadialInfoComponent::Build(GameObject& scene) {
   object.AddChild("Selection").AddComponent<SpriteRenderer>("map/outline", 0, SortingLayer::Effects);
   object.AddComponent<HiddenUnderMenus>();
   RingWidgets(ring).Build(object);
+  ring.tagHeight_ = ring.nameTag->offset.y;
   ProvinceInfoPanel().Into(ring.moreInfoMenu).Build(scene);
   return ring;
 }
@@ -127,9 +132,33 @@ void RadialInfoComponent::OnEnable() {
 }
 
 void RadialInfoComponent::OnLateFrame() {
+  KeepTagOffTimers();
   if (Screen::size() == screenSize_) return;
   screenSize_ = Screen::size();
   TouchCamera::Main().BringIntoView(object().position().xy(), RoomForRing(), false);
+}
+
+// The tag only names the province, and a raid's or a siege's time under it matters more: it rises above them. It is
+// moved only when it must be, so that a still map stays still.
+void RadialInfoComponent::KeepTagOffTimers() {
+  constexpr float kGap = 12;
+  const Ref<WorldCanvas> canvas = object().GetComponentInChildren<WorldCanvas>();
+  const float perUnit = canvas ? Length(canvas->ToScreen().yAxis) : 0;
+  if (perUnit <= 0) return;
+  Rect tag = nameTag->screenRect().Moved({0, (tagHeight_ - nameTag->offset.y) * perUnit});
+  float rise = 0;
+  for (const WorldCanvas* timer : WorldCanvas::Shown()) {
+    if (timer == canvas.Get() || timer->sortingOrder >= PopupOrder::kReward) continue;
+    const Ref<Widget> label = timer->object().GetComponent<Widget>();
+    if (!label || !label->visible()) continue;
+    const Rect other = label->screenRect();
+    if (!tag.Inset(-kGap).Overlaps(other)) continue;
+    const float up = tag.yMax() - other.y + kGap;
+    rise += up;
+    tag = tag.Moved({0, -up});
+  }
+  const float offset = tagHeight_ - rise / perUnit;
+  if (offset != nameTag->offset.y) nameTag->offset.y = offset;
 }
 
 void RadialInfoComponent::ShowWarnings() {
