@@ -1,15 +1,18 @@
 #include "core/save_system.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "core/api/all_save_classes.h"
 #include "core/api/game_state.h"
 #include "core/api/mode_information.h"
 #include "core/api/service_handler.h"
+#include "core/api/world_data.h"
 #include "core/data_registry.h"
 #include "core/ui/save_screens.h"
 #include "platform/base/containers.h"
 #include "platform/base/log.h"
+#include "platform/base/random.h"
 #include "platform/scene/scenes.h"
 #include "platform/serialization/serializer.h"
 #include "platform/storage/files.h"
@@ -19,6 +22,16 @@ namespace {
 
 // Handed from a scene that failed to start to the one that is loaded in its place.
 std::vector<std::string> filesThatFailedToStart;
+
+// A campaign is named as it begins, and one continued from a file written before campaigns had names is named now. The
+// name follows the game's seed, so that a campaign plays and saves alike on every machine, and it draws nothing that
+// the campaign draws.
+void NameCampaign(AllSaveClasses& records) {
+  if (!records.World_Data || !records.World_Data->campaignId.empty()) return;
+  char digits[16];
+  const auto end = std::to_chars(digits, std::end(digits), Random::NewGenerator().Next(), 16).ptr;
+  records.World_Data->campaignId.assign(digits, end);
+}
 
 }  // namespace
 
@@ -39,6 +52,7 @@ void SaveSystemFunctionality::InitializeService() {
     ShowUnreadableSaveNotice();
     throw Error("No save file could be read.");
   }
+  NameCampaign(*savedClasses_);
   DataHandler::InitializeData(*this);
 }
 
@@ -48,8 +62,7 @@ Shared<AllSaveClasses> SaveSystemFunctionality::LoadData() {
   if (!Files::Exists(fileName_)) Log::Error("The file to load doesn't exist! Searching for backup file.");
   Shared<AllSaveClasses> records;
   // A kill can come after an automatic save and before the next manual one, and a damaged main file leaves two backups
-  // of different ages: the file written last is tried first, and files written together keep the order main file,
-  // automatic backup, manual backup.
+  // of different ages: the one furthest into the campaign is tried first.
   for (const std::string& name : FilesToTry()) {
     if ((records = LoadFile(name))) break;
   }
@@ -57,13 +70,8 @@ Shared<AllSaveClasses> SaveSystemFunctionality::LoadData() {
   return records;
 }
 
-// The manual backup is only ever a copy of an earlier main file, so it never goes before the main file, whatever their
-// times say: a clock set back since the backup was written would otherwise bring the backup back at every launch.
 std::vector<std::string> SaveSystemFunctionality::FilesToTry() const {
-  std::vector<std::string> names = Files::NewestFirst({fileName_, autoBackupFileName_, BackUpFileName()});
-  const auto main = std::ranges::find(names, fileName_), backup = std::ranges::find(names, BackUpFileName());
-  if (backup < main) std::rotate(backup, main, main + 1);
-  return names;
+  return SavesInOrderToTry({fileName_, autoBackupFileName_, BackUpFileName()});
 }
 
 Shared<AllSaveClasses> SaveSystemFunctionality::LoadFile(const std::string& name) {

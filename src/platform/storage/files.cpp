@@ -130,14 +130,6 @@ void Move(std::string_view from, std::string_view to) {
   if (std::rename(PathOf(from).c_str(), target.c_str()) != 0) Fail("move a file to", target);
 }
 
-std::vector<std::string> NewestFirst(std::vector<std::string> names) {
-  const auto written = [](const std::string& name) {
-    return LastWritten(name).value_or(std::filesystem::file_time_type::min());
-  };
-  std::ranges::stable_sort(names, std::greater(), written);
-  return names;
-}
-
 std::string SetAside(std::string_view name) {
   std::string aside = std::string(name) + ".damaged";
   for (int number = 2; Exists(aside); ++number) aside = std::string(name) + ".damaged" + std::to_string(number);

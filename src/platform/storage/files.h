@@ -39,9 +39,6 @@ bool Exists(std::string_view name);
 std::string Read(std::string_view name, std::size_t maxBytes = kMaxBytes);
 // When the file was last written; nothing for one that does not exist.
 std::optional<std::filesystem::file_time_type> LastWritten(std::string_view name);
-// The names, the file written last first; files written at the same moment keep their order, and missing ones come
-// last.
-std::vector<std::string> NewestFirst(std::vector<std::string> names);
 // Replaces the file in one step, so a crash leaves either the old content or the new.
 void Write(std::string_view name, std::string_view bytes);
 void Append(std::string_view name, std::string_view bytes);
