@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "core/api/all_save_classes.h"
 #include "core/api/game_state.h"
+#include "core/api/hud.h"
 #include "core/api/mode_information.h"
 #include "core/api/service_handler.h"
 #include "core/api/world_data.h"
@@ -87,10 +89,28 @@ Shared<AllSaveClasses> SaveSystemFunctionality::LoadMainFile() {
   } catch (const SerializationError& error) {
     Log::Error("SerializationException detected, searching for backup save. Exception log: {0}", error);
   } catch (const FileError& error) {
+    if (error.unreadable()) return KeepUnread(fileName_, error);
     Log::Error("{0} Searching for backup file.", error);
   }
   mainFileIsDamaged_ = true;
   return nullptr;
+}
+
+// The file may hold a whole campaign that the game is not allowed to read, so it is no damage: it stays as it is, and
+// no save of this campaign goes over it.
+Shared<AllSaveClasses> SaveSystemFunctionality::KeepUnread(const std::string& name, const FileError& error) {
+  Log::Error("{0} cannot be read, and is kept as it is. The game goes on without it, and does not save over it: {1}",
+             name, error);
+  ShowToast(name + " cannot be read. The game goes on without it, and does not save over it.");
+  unreadFiles_.push_back(name);
+  return nullptr;
+}
+
+void SaveSystemFunctionality::RefuseToSaveOverUnread(const std::string& name) const {
+  if (Contains(unreadFiles_, name)) {
+    throw FileError(Files::PathOf(name) + " could not be read, so the game does not save over it.",
+                    FileError::Cause::NotAllowed);
+  }
 }
 
 Shared<AllSaveClasses> SaveSystemFunctionality::LoadAutoBackup() {
@@ -112,11 +132,17 @@ Shared<AllSaveClasses> SaveSystemFunctionality::LoadManualBackup() {
 
 Shared<AllSaveClasses> SaveSystemFunctionality::ReadBackup(const std::string& name, std::string_view ifEmpty,
                                                            std::string_view ifRead) {
+  std::optional<std::string> bytes;
+  try {
+    bytes = Files::Read(name);
+  } catch (const FileError& error) {
+    if (error.unreadable()) return KeepUnread(name, error);
+  }
   Shared<AllSaveClasses> records;
   Guard("Reading " + name, [&] {
-    const std::string bytes = Files::Read(name);
-    if (bytes.empty()) return Log::Error(ifEmpty);
-    records = ReadRecords(name, bytes);
+    if (!bytes) bytes = Files::Read(name);
+    if (bytes->empty()) return Log::Error(ifEmpty);
+    records = ReadRecords(name, *bytes);
     Log::Info(ifRead);
   });
   return records;
@@ -146,6 +172,7 @@ void SaveSystemFunctionality::Save(bool autoSave) {
   for (const Shared<IServiceObject>& service : ServiceHandler::Services(ServiceLookup::Group::Systems)) {
     if (const Shared<ISaveable> saveable = service.As<ISaveable>()) saveable->Save(*savedClasses_);
   }
+  RefuseToSaveOverUnread(autoSave ? autoBackupFileName_ : fileName_);
   const std::string bytes = Serialize(savedClasses_);
   if (autoSave) return Files::Write(autoBackupFileName_, bytes);
   ReplaceMainFile(bytes);
@@ -181,7 +208,7 @@ void SaveSystemFunctionality::KeepMainFileAsBackup() const {
 // A damaged file may not push out a good backup. Their times are not compared: the backup is only ever a copy of an
 // earlier main file, and a clock set back would keep it from following.
 bool SaveSystemFunctionality::MainFileMayBecomeTheBackup() const {
-  return Files::Exists(fileName_) && !mainFileIsDamaged_;
+  return Files::Exists(fileName_) && !mainFileIsDamaged_ && !Contains(unreadFiles_, BackUpFileName());
 }
 
 }  // namespace Kolvane

@@ -18,8 +18,27 @@ namespace {
 std::string dataFolder;
 bool waitsForDisk = true;
 
+FileError::Cause CauseOf(int number) {
+  switch (number) {
+    case ENOSPC:
+    case EDQUOT:
+      return FileError::Cause::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return FileError::Cause::NotAllowed;
+    default:
+      return FileError::Cause::Other;
+  }
+}
+
 [[noreturn]] void Fail(const char* action, const std::string& path) {
-  throw FileError(std::string("Could not ") + action + " " + path + ": " + std::strerror(errno));
+  const int number = errno;
+  throw FileError(std::string("Could not ") + action + " " + path + ": " + std::strerror(number), CauseOf(number));
+}
+
+[[noreturn]] void Fail(const std::string& what, const std::error_code& error) {
+  throw FileError(what + ": " + error.message(), CauseOf(error.value()));
 }
 
 class OpenFile {
@@ -70,7 +89,7 @@ class OpenFile {
 
  private:
   [[noreturn]] void Refuse(std::string_view reason) const {
-    throw FileError("Could not read " + path_ + ": " + std::string(reason) + ".");
+    throw FileError("Could not read " + path_ + ": " + std::string(reason) + ".", FileError::Cause::Refused);
   }
 
   std::string path_;
@@ -95,7 +114,7 @@ std::string folder() {
 void SetFolder(const std::string& path) {
   std::error_code error;
   std::filesystem::create_directories(path, error);
-  if (error) throw FileError("Could not create the folder " + path + ": " + error.message());
+  if (error) Fail("Could not create the folder " + path, error);
   dataFolder = path;
 }
 
@@ -158,7 +177,7 @@ void WriteAndReplace(const std::string& path, std::string_view bytes,
     OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC).WriteAndSync(bytes);
     std::error_code error;
     if (written) std::filesystem::last_write_time(draft, *written, error);
-    if (error) throw FileError("Could not write " + draft + ": " + error.message());
+    if (error) Fail("Could not write " + draft, error);
     if (std::rename(draft.c_str(), path.c_str()) != 0) Fail("move a file to", path);
   } catch (const FileError&) {
     unlink(draft.c_str());
@@ -175,7 +194,7 @@ void Copy(std::string_view from, std::string_view to) {
   const std::string bytes = ReadPath(source);
   std::error_code error;
   const auto written = std::filesystem::last_write_time(source, error);
-  if (error) throw FileError("Could not read " + source + ": " + error.message());
+  if (error) Fail("Could not read " + source, error);
   WriteAndReplace(PathOf(to), bytes, written);
 }
 

@@ -14,7 +14,17 @@ namespace Kolvane {
 // A file could not be read or written; the message names it and says why.
 class FileError : public Error {
  public:
-  using Error::Error;
+  // Why, so far as it changes what the game does or tells the player. A refused file is not one that the game could
+  // have written (a pipe, a device, one too large); any other file that could not be read may still hold good data.
+  enum class Cause { Other, DiskFull, NotAllowed, Refused };
+
+  explicit FileError(const std::string& message, Cause cause = Cause::Other) : Error(message), cause_(cause) {}
+  Cause cause() const { return cause_; }
+  // There, but out of reach: not to be taken for damage, set aside or written over.
+  bool unreadable() const { return cause_ != Cause::Refused; }
+
+ private:
+  Cause cause_;
 };
 
 // The player's persistent data folder. Files go by a plain name, without any folder; their content
