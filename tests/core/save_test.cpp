@@ -292,7 +292,7 @@ TEST_F(SaveTest, AFailedSaveCostsNoFile) {
 
 TEST_F(SaveTest, AFailedSaveThatNoOneAskedForIsToldOnceWhenTheGameIsBackInView) {
   ExpectError("Could not");
-  constexpr const char* kMessage = "The game could not be saved. Is the disk full?";
+  constexpr const char* kMessage = "The game could not be saved.";
   {
     const LostDisk disk;
     game.LoseFocus();
@@ -314,6 +314,34 @@ TEST_F(SaveTest, AFailedSaveThatNoOneAskedForIsToldOnceWhenTheGameIsBackInView) 
     game.RunFrames(3);
     EXPECT_TRUE(game.Shows(kMessage)) << "not told after a save went well";
     EXPECT_EQ(DataReference::Day(), 10);
+  }
+}
+
+// A save that fails as the disk does.
+class FailingSaver final : public IGameSaver {
+ public:
+  explicit FailingSaver(FileError::Cause cause) : cause_(cause) {}
+  AllSaveClasses& SavedClasses() override { return GetSystem<IGameSaver>().SavedClasses(); }
+  void Save(bool) override { throw FileError("Could not write po.tato.", cause_); }
+
+ private:
+  FileError::Cause cause_;
+};
+
+TEST_F(SaveTest, AFailedSavesMessageFitsItsCause) {
+  ExpectError("Could not write po.tato.");
+  const std::pair<FileError::Cause, const char*> cases[] = {
+      {FileError::Cause::DiskFull, "The game could not be saved. Is the disk full?"},
+      {FileError::Cause::NotAllowed, "The game could not be saved. It is not allowed to write there."},
+      {FileError::Cause::Other, "The game could not be saved."},
+  };
+  for (const auto& [cause, message] : cases) {
+    SaveUnasked(GetSystem<IGameSaver>(), false);
+    FailingSaver saver(cause);
+    SaveUnasked(saver, false);
+    game.RunFrames(2);
+    EXPECT_TRUE(game.Shows(message)) << message;
+    EXPECT_EQ(game.Shows("Is the disk full?"), cause == FileError::Cause::DiskFull) << message;
   }
 }
 
