@@ -48,25 +48,25 @@ std::optional<SaveStamp> StampOf(const std::string& name) {
 
 }  // namespace
 
-// A file that cannot be ranked keeps its place, and fails when it is tried. The first that can names the campaign: its
-// files follow, the later clock first, and any other file after them in the order given. A file that names no campaign
-// is of none, so that an old backup of another campaign never goes before the main file.
+// The files before the first that can be ranked keep their place, and fail when they are tried. That first one names
+// the campaign: its files follow, the later clock first, and every other file after them in the order given. A file
+// that names no campaign is of none, so that an old backup of another campaign never goes before the main file.
 std::vector<std::string> SavesInOrderToTry(const std::vector<std::string>& fallbackOrder) {
   std::vector<std::optional<SaveStamp>> stamps;
   for (const std::string& name : fallbackOrder) stamps.push_back(Files::Exists(name) ? StampOf(name) : std::nullopt);
   const auto leader = std::ranges::find_if(stamps, [](const auto& stamp) { return stamp.has_value(); });
   if (leader == stamps.end()) return fallbackOrder;
+  const std::size_t lead = static_cast<std::size_t>(leader - stamps.begin());
+  const std::string& campaign = (*leader)->campaign;
+  const auto ofLeader = [&](std::size_t index) {
+    return index == lead || (stamps[index] && !campaign.empty() && stamps[index]->campaign == campaign);
+  };
   std::vector<std::size_t> order(fallbackOrder.size());
   for (std::size_t index = 0; index < order.size(); ++index) order[index] = index;
-  const auto first = order.begin() + (leader - stamps.begin());
-  const auto ofLeader = [&](std::size_t index) {
-    const auto& stamp = stamps[index];
-    return index == *first || (stamp && !stamp->campaign.empty() && stamp->campaign == (*leader)->campaign);
-  };
+  const auto first = order.begin() + static_cast<std::ptrdiff_t>(lead);
   const auto rest = std::stable_partition(first, order.end(), ofLeader);
-  std::stable_sort(first, rest, [&](std::size_t one, std::size_t other) {
-    return stamps[one]->second > stamps[other]->second;
-  });
+  std::stable_sort(first, rest,
+                   [&](std::size_t one, std::size_t other) { return stamps[one]->second > stamps[other]->second; });
   std::vector<std::string> names;
   for (std::size_t index : order) names.push_back(fallbackOrder[index]);
   return names;

@@ -76,8 +76,8 @@ void AwardEndedCampaign() {
   KeepPayment();
 }
 
-// Falls back on the backup that the campaign would be continued from, and tells whether there is a campaign to continue.
-// The manual backup counts too, and an older automatic backup must not take the place of a newer campaign.
+// Falls back on the backup that the campaign would be continued from, and tells whether there is a campaign to
+// continue. The manual backup counts too, and an older automatic backup must not take the place of a newer campaign.
 bool FindSavedCampaign() {
   if (Files::Exists(SAVE_FILE_NAME)) return true;
   for (const std::string& backup : SavesInOrderToTry({AUTO_SAVE_BACKUP_FILE_NAME, kManualBackupFileName})) {

@@ -158,7 +158,9 @@ struct SavedFiles {
 };
 
 SavedFiles FilesAsTheyAre(const char* continued) {
-  const auto read = [](const char* file) { return Files::Exists(file) ? std::optional(Files::Read(file)) : std::nullopt; };
+  const auto read = [](const char* file) {
+    return Files::Exists(file) ? std::optional(Files::Read(file)) : std::nullopt;
+  };
   return {read(kMain), read(kBackup), read(kAuto), continued, MarkIn(continued)};
 }
 

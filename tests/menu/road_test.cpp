@@ -106,17 +106,15 @@ TEST_F(Road, WithoutAMainFileContinueTakesTheBackupFurthestIntoTheCampaign) {
   const struct {
     Backup automatic, manual;
     const char* continued;
-  } cases[] = {{{5, "a", 20}, kMissing, AUTO_SAVE_BACKUP_FILE_NAME},
-               {kMissing, {5, "a", 20}, kManualBackupFileName},
-               {{5, "a", 0}, {7, "a", 3600}, kManualBackupFileName},
-               {{5, "a", 3600}, {7, "a", 0}, kManualBackupFileName},
-               {{7, "a", 3600}, {5, "a", 0}, AUTO_SAVE_BACKUP_FILE_NAME},
-               {{5, "a", 0}, {7, "b", 0}, AUTO_SAVE_BACKUP_FILE_NAME},
-               {{5, "", 3600}, {7, "", 0}, AUTO_SAVE_BACKUP_FILE_NAME}};
+  } cases[] = {
+      {{5, "a", 20}, kMissing, AUTO_SAVE_BACKUP_FILE_NAME},      {kMissing, {5, "a", 20}, kManualBackupFileName},
+      {{5, "a", 0}, {7, "a", 3600}, kManualBackupFileName},      {{5, "a", 3600}, {7, "a", 0}, kManualBackupFileName},
+      {{7, "a", 3600}, {5, "a", 0}, AUTO_SAVE_BACKUP_FILE_NAME}, {{5, "a", 0}, {7, "b", 0}, AUTO_SAVE_BACKUP_FILE_NAME},
+      {{5, "", 3600}, {7, "", 0}, AUTO_SAVE_BACKUP_FILE_NAME}};
   for (const auto& files : cases) {
     for (const char* name : {SAVE_FILE_NAME, AUTO_SAVE_BACKUP_FILE_NAME, kManualBackupFileName}) Files::Delete(name);
-    for (const auto& [name, backup] : {std::pair(AUTO_SAVE_BACKUP_FILE_NAME, files.automatic),
-                                       std::pair(kManualBackupFileName, files.manual)}) {
+    for (const auto& [name, backup] :
+         {std::pair(AUTO_SAVE_BACKUP_FILE_NAME, files.automatic), std::pair(kManualBackupFileName, files.manual)}) {
       if (backup.campaign) write(name, backup.day, backup.campaign, backup.secondsAgo);
     }
     const Backup& continued = files.continued == kManualBackupFileName ? files.manual : files.automatic;

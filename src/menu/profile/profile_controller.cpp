@@ -50,9 +50,10 @@ void NotCloudSaveEncryptedDataHandler::ReadProfile() {
   } catch (const FileError& error) {
     if (!error.unreadable()) throw;
     fileUnread_ = true;
-    Log::Error("{0} cannot be read, and is kept as it is. The game goes on with a new profile, and does not save "
-               "over it: {1}",
-               kProfileFileName, error);
+    Log::Error(
+        "{0} cannot be read, and is kept as it is. The game goes on with a new profile, and does not save "
+        "over it: {1}",
+        kProfileFileName, error);
   }
 }
 
