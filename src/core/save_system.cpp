@@ -14,7 +14,7 @@
 #include "core/ui/save_screens.h"
 #include "platform/base/containers.h"
 #include "platform/base/log.h"
-#include "platform/base/random.h"
+#include "platform/base/strings.h"
 #include "platform/scene/scenes.h"
 #include "platform/serialization/serializer.h"
 #include "platform/storage/files.h"
@@ -25,14 +25,14 @@ namespace {
 // Handed from a scene that failed to start to the one that is loaded in its place.
 std::vector<std::string> filesThatFailedToStart;
 
-// A campaign is named as it begins, and one continued from a file written before campaigns had names is named now. The
-// name follows the game's seed, so that a campaign plays and saves alike on every machine, and it draws nothing that
-// the campaign draws.
-void NameCampaign(AllSaveClasses& records) {
-  if (!records.World_Data || !records.World_Data->campaignId.empty()) return;
+// A campaign is named at its first save, and one continued from a file written before campaigns had names at its first
+// save since. The name is worked out from the records, so that it draws no chance that the campaign would have drawn,
+// and a campaign plays and saves alike on every machine.
+void NameCampaign(const Shared<AllSaveClasses>& records) {
+  if (!records->World_Data || !records->World_Data->campaignId.empty()) return;
   char digits[16];
-  const auto end = std::to_chars(digits, std::end(digits), Random::NewGenerator().Next(), 16).ptr;
-  records.World_Data->campaignId.assign(digits, end);
+  const auto end = std::to_chars(digits, std::end(digits), Fnv1a(Serialize(records)), 16).ptr;
+  records->World_Data->campaignId.assign(digits, end);
 }
 
 }  // namespace
@@ -54,7 +54,6 @@ void SaveSystemFunctionality::InitializeService() {
     ShowUnreadableSaveNotice();
     throw Error("No save file could be read.");
   }
-  NameCampaign(*savedClasses_);
   DataHandler::InitializeData(*this);
 }
 
@@ -173,6 +172,7 @@ void SaveSystemFunctionality::Save(bool autoSave) {
     if (const Shared<ISaveable> saveable = service.As<ISaveable>()) saveable->Save(*savedClasses_);
   }
   RefuseToSaveOverUnread(autoSave ? autoBackupFileName_ : fileName_);
+  NameCampaign(savedClasses_);
   const std::string bytes = Serialize(savedClasses_);
   if (autoSave) return Files::Write(autoBackupFileName_, bytes);
   ReplaceMainFile(bytes);

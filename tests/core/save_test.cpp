@@ -364,5 +364,24 @@ TEST_F(SaveTest, ARecordThatAFileLacksIsMadeAndSavedFromThenOn) {
   EXPECT_TRUE(Deserialize<AllSaveClasses>(Files::Read(kMain))->Diplomacy_Data);
 }
 
+// Files written before campaigns had names continue, in the old order of fallbacks, and the campaign is named from its
+// next save on.
+TEST_F(SaveTest, ACampaignWithoutANameContinuesAndIsNamedAtItsNextSave) {
+  SaveMarked(1);
+  const auto campaignIn = [](const char* file) {
+    return Deserialize<AllSaveClasses>(Files::Read(file))->World_Data->campaignId;
+  };
+  const std::string name = campaignIn(kMain);
+  EXPECT_FALSE(name.empty());
+  const Shared<AllSaveClasses> old = Deserialize<AllSaveClasses>(Files::Read(kMain));
+  old->World_Data->campaignId.clear();
+  Files::Write(kMain, Serialize(old));
+  ContinueCampaign(game);
+  EXPECT_EQ(Mark(), 1);
+  SaveMarked(2);
+  EXPECT_FALSE(campaignIn(kMain).empty());
+  EXPECT_EQ(campaignIn(kBackup), "");
+}
+
 }  // namespace
 }  // namespace Kolvane
