@@ -25,16 +25,6 @@ namespace {
 // Handed from a scene that failed to start to the one that is loaded in its place.
 std::vector<std::string> filesThatFailedToStart;
 
-// A campaign is named at its first save, and one continued from a file written before campaigns had names at its first
-// save since. The name is worked out from the records, so that it draws no chance that the campaign would have drawn,
-// and a campaign plays and saves alike on every machine.
-void NameCampaign(const Shared<AllSaveClasses>& records) {
-  if (!records->World_Data || !records->World_Data->campaignId.empty()) return;
-  char digits[16];
-  const auto end = std::to_chars(digits, std::end(digits), Fnv1a(Serialize(records)), 16).ptr;
-  records->World_Data->campaignId.assign(digits, end);
-}
-
 }  // namespace
 
 SaveSystemFunctionality::SaveSystemFunctionality(std::string fileName, std::string autoBackupFileName)
@@ -160,8 +150,24 @@ void SaveSystemFunctionality::RestartFromTheNextFile() const {
 }
 
 void GameSaverSystemContainer::OnCreate() {
-  const auto* saver = FindSystem<SaveSystemFunctionality>();
-  if (saver && IsContinuedCampaign() && !ServiceHandler::AllSystemsStarted()) saver->RestartFromTheNextFile();
+  auto* saver = FindSystem<SaveSystemFunctionality>();
+  if (!saver) return;
+  if (!ServiceHandler::AllSystemsStarted()) {
+    if (IsContinuedCampaign()) saver->RestartFromTheNextFile();
+  } else {
+    saver->NameCampaign();
+  }
+}
+
+// Once the campaign has started, so that a new one is named after its own map. A campaign continued from a file written
+// before campaigns had names is named now. The name is worked out from the records, so that it draws no chance that the
+// campaign would have drawn, and a campaign plays and saves alike on every machine.
+void SaveSystemFunctionality::NameCampaign() {
+  WorldData* world = savedClasses_->World_Data.Get();
+  if (!world || !world->campaignId.empty()) return;
+  char digits[16];
+  const auto end = std::to_chars(digits, std::end(digits), Fnv1a(Serialize(savedClasses_)), 16).ptr;
+  world->campaignId.assign(digits, end);
 }
 
 void SaveSystemFunctionality::Save(bool autoSave) {
@@ -172,7 +178,6 @@ void SaveSystemFunctionality::Save(bool autoSave) {
     if (const Shared<ISaveable> saveable = service.As<ISaveable>()) saveable->Save(*savedClasses_);
   }
   RefuseToSaveOverUnread(autoSave ? autoBackupFileName_ : fileName_);
-  NameCampaign(savedClasses_);
   const std::string bytes = Serialize(savedClasses_);
   if (autoSave) return Files::Write(autoBackupFileName_, bytes);
   ReplaceMainFile(bytes);

@@ -22,6 +22,8 @@ class SaveSystemFunctionality final : public IGameSaver {
   std::string BackUpFileName() const;
   // For a file that could be read but that the services cannot start from: loads the scene again without it.
   void RestartFromTheNextFile() const;
+  // Tells its saves from those of other campaigns.
+  void NameCampaign();
 
  private:
   // These give nothing for a file that is missing or cannot be read.
