@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/base/enums.h"
 #include "platform/scene/ref.h"
@@ -32,5 +33,7 @@ GameObject& MainInterface();
 
 // A line over everything that goes by itself. It works in any scene.
 void ShowToast(const std::string& text);
+// Says in a toast that the files, which are there, cannot be read, and that the game neither needs nor saves over them.
+void TellCannotBeRead(const std::vector<std::string>& names);
 
 }  // namespace Kolvane
