@@ -1,7 +1,8 @@
 #include "menu/profile/profile_controller.h"
 
-#include "core/api/hud.h"
+#include <utility>
 
+#include "core/api/hud.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/serialization/serializer.h"
@@ -14,6 +15,9 @@ namespace Kolvane {
 namespace {
 
 constexpr const char* kCloudUnreachable = "The cloud could not be reached.";
+
+// Until the main menu is in view: the files are read at launch, while the title is shown.
+std::vector<std::string> untoldUnreadFiles;
 
 void NoteCloudSaveTime() { Preferences::SetString(kLastCloudSaveKey, ToText(DateTime::UtcNow())); }
 
@@ -30,15 +34,15 @@ void NotCloudSaveEncryptedDataHandler::InitializeService() {
   } catch (const std::exception& error) {
     Log::Info("There was an error trying to access cloud save: {0}", error);
   }
-  TellUnreadFiles();
+  NoteUnreadFiles();
 }
 
-void NotCloudSaveEncryptedDataHandler::TellUnreadFiles() const {
-  std::vector<std::string> unread;
-  if (fileUnread_) unread.push_back(kProfileFileName);
-  if (const std::optional<std::string> results = GameServices::unreadFile()) unread.push_back(*results);
-  TellCannotBeRead(unread);
+void NotCloudSaveEncryptedDataHandler::NoteUnreadFiles() const {
+  if (fileUnread_) untoldUnreadFiles.push_back(kProfileFileName);
+  if (const std::optional<std::string> results = GameServices::unreadFile()) untoldUnreadFiles.push_back(*results);
 }
+
+void TellUnreadProfileFiles() { TellCannotBeRead(std::exchange(untoldUnreadFiles, {})); }
 
 void NotCloudSaveEncryptedDataHandler::LoadProfile() {
   profile_ = MakeShared<EncryptedData>();

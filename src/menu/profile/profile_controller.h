@@ -10,6 +10,9 @@ inline constexpr const char* kProfileFileName = "encr.fry";
 inline constexpr const char* kCloudSaveName = "cloud_save_01";
 
 // The profile controller.
+// Says, once, which of the profile's and the achievements' files are there but could not be read at launch.
+void TellUnreadProfileFiles();
+
 class NotCloudSaveEncryptedDataHandler final : public IHandleEncryptedData {
  public:
   void InitializeService() override;
@@ -33,7 +36,7 @@ class NotCloudSaveEncryptedDataHandler final : public IHandleEncryptedData {
   // Whether the error is of a file that is there but cannot be read, which is then kept as it is.
   bool KeepUnread(const FileError& error);
   bool FileOutOfReach();
-  void TellUnreadFiles() const;
+  void NoteUnreadFiles() const;
   void OpenCloudOnceSignedIn();
   bool CloudIsOpen() const;
   void OnCloudOpened(Shared<SavedGame> game, const std::string& error);
