@@ -151,4 +151,8 @@ class WindowHost final : public Host {
 
 std::unique_ptr<Host> OpenWindow(WindowSize size) { return std::make_unique<WindowHost>(size); }
 
+void ShowMessageWindow(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+}
+
 }  // namespace Kolvane
