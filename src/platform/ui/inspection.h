@@ -9,6 +9,10 @@
 
 // The interface as a player sees it, for tests and tools that play the game. Points are on the screen's canvas.
 // Hidden and covered widgets do not count; those that are merely scrolled out of view do.
+namespace Kolvane {
+class Widget;
+}
+
 namespace Kolvane::Ui {
 
 // Without their tags, in drawing order.
@@ -43,9 +47,29 @@ struct Seen {
 // uses it to keep out of the way.
 std::vector<Seen> SeenBelow(int canvasOrder);
 
+// Whether a card that lies over a line of text hides part of its height: it should hide the whole line or none of it.
+bool CutsThrough(const Rect& card, const Rect& line);
+
+struct SeenLine {
+  Rect area;         // as far as it shows
+  std::string text;  // the whole text of which it is a line
+};
+
+// The lines of text on the screens drawn below this canvas order, not those in the world, which move under a screen.
+std::vector<SeenLine> LinesBelow(int canvasOrder);
+
+// One sentence for each line of a screen below that this card, shown on a screen of its own, cuts through.
+std::vector<std::string> LinesCutBy(Widget& card);
+
 // One sentence for each text that is cut off, covered by what is painted after it or overlaps another, and each
 // control or text off the screen. A text is cut off by its own rectangle, by a clipping ancestor, or by the edge of a
 // scroll view where nothing shows that it goes on: its last lines that show are whole, and no card around it is cut.
 std::vector<std::string> LayoutFaults();
+
+// One sentence for each text on the map, other than a control's, that a label of another province, timer or board
+// covers, wholly or in part, that overlaps another's, or that the window's side cuts; and for each picture kept in
+// sight that labels hide. A covered text on the map is no fault of the screen's own layout, which `LayoutFaults` leaves
+// out, but it hides a timer or a name that the player needs.
+std::vector<std::string> MapLabelFaults();
 
 }  // namespace Kolvane::Ui
