@@ -69,10 +69,8 @@ void NotCloudSaveEncryptedDataHandler::ReadProfile() {
 bool NotCloudSaveEncryptedDataHandler::KeepUnread(const FileError& error) {
   if (!error.unreadable()) return false;
   fileUnread_ = true;
-  Log::Error(
-      "{0} cannot be read, and is kept as it is. The game goes on with a new profile, and does not save "
-      "over it: {1}",
-      kProfileFileName, error);
+  Log::Error("{0} cannot be read, and is kept as it is. The game goes on without it, and does not save over it: {1}",
+             kProfileFileName, error);
   return true;
 }
 
