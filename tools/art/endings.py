@@ -149,10 +149,10 @@ def revenge():
 
 
 def _coffin():
-    lid = "M-150 0L-118 -46H118L150 0L118 46H-118Z"
-    return at(
-        0, 430, shape(lid, WOOD, SIDE), line("M-118 -46L-100 0L-118 46M118 -46L100 0L118 46", BARK, 3), flat(spud(IRON))
-    )
+    """The leader's, under the mound, wider at the shoulders than at the feet."""
+    outside = "M-160 -20L-90 -50L160 -34V34L-90 50L-160 20Z"
+    lid = "M-146 -12L-88 -36L144 -22V22L-88 36L-146 12Z"
+    return at(0, 480, shape(outside, BARK, SIDE), shape(lid, WOOD, SIDE), at(-20, 0, flat(spud(IRON)), s=0.5))
 
 
 def _grave():
@@ -161,7 +161,8 @@ def _grave():
         at(0, -112, flat(spud(IRON)), s=0.7),
         line("M-36 -56H36M-24 -34H24", IRON, 6),
     ]
-    lightning = at(-250, -430, bolt("#f4efa8"), s=1.6, r=15)
+    # It strikes from the top of the picture, so that wherever a screen cuts it, it is seen to come from above.
+    lightning = rod("M-304 -652L-250 -540L-290 -520L-225 -400L-262 -388L-205 -300", "#f4efa8", 12)
     return [
         outdoors("storm", reach=REACH),
         lightning,
