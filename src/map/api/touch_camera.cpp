@@ -20,7 +20,7 @@ Ref<TouchCamera> mainCamera;
 
 bool MapIsCovered() {
   const auto* graphics = FindSystem<IMapGraphicSystem>();
-  return !graphics || graphics->MenuOverlay();
+  return !graphics || graphics->MapHeld();
 }
 
 }  // namespace
