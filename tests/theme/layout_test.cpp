@@ -219,5 +219,20 @@ TEST_F(LayoutTest, LabelsOnTheMapLeaveTimersAndPicturesInSight) {
             std::vector<std::string>{"The text \"Collect 20\" on the map is cut by the window's side."});
 }
 
+TEST_F(LayoutTest, AnOutlineOnTheMapCutsOnlyTheTextsThatItsLineCrosses) {
+  Scenes::ActiveRoot().AddChild("Camera").AddComponent<Camera>();
+  const Ref<GameObject> board = Bubble(Label("NEXT WAVE: 0:55")).InWorld().Build();
+  Box(kClear, 180).Border(kWhite, 7).Size(360).Name("Circle").InWorld().Build();
+  for (const auto& [at, cut] : {std::pair{Vec3{0, 0}, false}, {Vec3{0, 1.5f}, true}, {Vec3{0, 4}, false}}) {
+    board->SetPosition(at);
+    const std::vector<std::string> faults = Ui::MapLabelFaults();
+    EXPECT_EQ(faults,
+              cut ? std::vector<std::string>{"The text \"NEXT WAVE: 0:55\" on the map is crossed by the outline "
+                                             "of \"Circle\"."}
+                  : std::vector<std::string>{})
+        << at.y;
+  }
+}
+
 }  // namespace
 }  // namespace Kolvane
