@@ -22,6 +22,7 @@ Node Bubble(Nodes children);
 Node ListRow(Nodes children);
 Node Overlay(Nodes children);
 Node Panel(std::string title, Nodes children);
+Node TallPanel(std::string title, Nodes children);
 Node Page(std::string title, Nodes children);
 Node Sheet(std::string title, Nodes children);
 }  // namespace Compose
@@ -62,6 +63,8 @@ Node ListRow(const auto&... children) { return Compose::ListRow({children...}); 
 Node Overlay(const auto&... children) { return Compose::Overlay({children...}); }
 // A paper panel under a ribbon, in the middle of an overlay. It is as high as its content, and scrolls if it must.
 Node Panel(std::string title, const auto&... children) { return Compose::Panel(std::move(title), {children...}); }
+// A panel that stands alone and takes the screen's height, so that a GrowingPicture in it spends a tall screen's room.
+Node TallPanel(std::string title, const auto&... children) { return Compose::TallPanel(std::move(title), {children...}); }
 // A full screen of paper under a soil header. Give one child Grow(), or use Scroll, to fill it.
 Node Page(std::string title, const auto&... children) { return Compose::Page(std::move(title), {children...}); }
 // A panel along the bottom edge that leaves the rest of the screen in sight.

@@ -41,6 +41,10 @@ Node GrowingPicture(std::string picture, float least, float most) {
   return Stack(Picture(std::move(picture)).Fill()).Name("Growing Picture").MinHeight(least).MaxHeight(most).Grow();
 }
 
+Node ListNote(std::string text) {
+  return Caption(std::move(text)).Name("List Note").Italic().Tint(kInk.WithAlpha(0.6f)).Margin(40, 12, 40, 12);
+}
+
 Node Figure(float height, float unitsHigh) {
   return Node::Of<FigureView>("Figure")
       .Height(height)

@@ -22,6 +22,8 @@ Node FramedPicture(std::string picture = "", float aspect = 2.2f);
 // A picture `least` high that takes the height left over in its column, up to `most`, in its middle: what a tall screen
 // spends its room on.
 Node GrowingPicture(std::string picture, float least, float most);
+// The quiet line under a list that can be short, saying what would appear in it: a tall screen is not left blank.
+Node ListNote(std::string text);
 // A FigureView, this high, spanning `unitsHigh` of the world.
 Node Figure(float height, float unitsHigh = 2);
 // The russet ribbon of a panel's title.

@@ -15,6 +15,7 @@ namespace {
 constexpr float kPanelWidth = 1000;
 constexpr float kRibbonWidth = 750;
 constexpr float kRibbonOverhang = 56;
+constexpr float kTallPanelMost = 2200;  // on the tallest screen it still looks like a card
 
 // Darkens what lies under a panel. Of several panels only the topmost does, or a pile of them would black the game out.
 class Shade final : public Component {
@@ -54,19 +55,28 @@ Node PaperUnderRibbon(std::string title, const Node& body, float closeInset, Vec
       .PopIn();
 }
 
+Node PanelOverlay(const std::string& title, const Node& frame) {
+  return Compose::Overlay({Box(kDim).Name("Shade").With<Shade>(),
+                           Kolvane::Column(frame).Justify(Alignment::Center).Padding(0, kMargin)})
+      .Background(kClear)
+      .Name(title.empty() ? "Panel" : title + " Panel");
+}
+
+Node PanelFrame(std::string title, Nodes children) {
+  const Node body = Body(children).Padding(kMargin, 22, kMargin, 16).Margin(0, 0, 0, 28);
+  return PaperUnderRibbon(std::move(title), body, 10).Width(kPanelWidth);
+}
+
 }  // namespace
 
 Node Compose::Overlay(Nodes children) {
   return Stack(children).Name("Overlay").Background(kDim).BlocksTaps().Layer(UiLayer::Menus);
 }
 
-Node Compose::Panel(std::string title, Nodes children) {
-  const Node body = Body(children).Padding(kMargin, 22, kMargin, 16).Margin(0, 0, 0, 28);
-  const Node frame = PaperUnderRibbon(title, body, 10).Width(kPanelWidth);
-  return Overlay({Box(kDim).Name("Shade").With<Shade>(),
-                  Kolvane::Column(frame).Justify(Alignment::Center).Padding(0, kMargin)})
-      .Background(kClear)
-      .Name(title.empty() ? "Panel" : title + " Panel");
+Node Compose::Panel(std::string title, Nodes children) { return PanelOverlay(title, PanelFrame(title, children)); }
+
+Node Compose::TallPanel(std::string title, Nodes children) {
+  return PanelOverlay(title, PanelFrame(title, children).Grow().MaxHeight(kTallPanelMost));
 }
 
 Node Compose::Page(std::string title, Nodes children) {

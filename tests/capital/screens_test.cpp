@@ -30,8 +30,8 @@ TEST_F(CountersTest, AllAreWrittenAtOnceEvenWhenTheirValueIsZero) {
   DataReference::SetSec(9);
   DataReference::SetHappiness(0);
   Reload();
-  const std::pair<const char*, const char*> expected[] = {{"Development", "0"}, {"Happiness", "0"}, {"Lives", "3"},
-                                                          {"Builders", "2/2"},  {"Spies", "2/2"},   {"Day", "12"},
+  const std::pair<const char*, const char*> expected[] = {{"Development", "-0.5"}, {"Happiness", "0"}, {"Lives", "3"},
+                                                          {"Builders", "2/2"},     {"Spies", "2/2"},   {"Day", "12"},
                                                           {"Seconds", "0:09"}};
   GameObject& bar = *Scenes::Find("Top Bar");
   for (const auto& [name, text] : expected) {

@@ -42,11 +42,20 @@ TEST_F(ConstructionTest, EveryFamilyIsBuiltUpgradedCollectedFromAndDemolishedByT
   EXPECT_TRUE(Unlocked("The Administration"));
 }
 
+// The top bar, the panels and the pages write development alike.
+TEST(DevelopmentText, CutsTowardZeroToATenth) {
+  const std::pair<double, const char*> cases[] = {{7.3f, "7.3"},  {10.0f - 2.7f, "7.3"}, {7, "7"},  {6.96, "6.9"},
+                                                  {-0.5, "-0.5"}, {-0.04, "0"},          {48, "48"}};
+  for (const auto& [development, text] : cases) EXPECT_EQ(DevelopmentText(development), text) << development;
+}
+
 TEST_F(ConstructionTest, TheBuildMenuShowsWhatIsLacking) {
   Data().devCap = 6;
   Data().development = 4.5f;
+  PassSeconds(1);
+  game.Expect("1.5");  // the top bar
   OpenMenuOn(Plot(0));
-  Play("expect -- from 1\ntap Farm\nexpect -1 from 1.5");
+  Play("expect -- from 1.5\ntap Farm\nexpect -1 from 1.5");
   EXPECT_TRUE(game.CanTap("Confirm"));
   game.Tap("Fort");
   EXPECT_FALSE(game.CanTap("Confirm"));
@@ -67,7 +76,7 @@ TEST_F(ConstructionTest, UpgradesWaitForTheCapital) {
   Build(Plot(0), Farm, 2);
   Data().capitalLevel = 1;
   OpenMenuOn(Plot(0));
-  Play("expect -1.0 from 48.0\nexpect outshine the capital");
+  Play("expect -1 from 48\nexpect outshine the capital");
   EXPECT_FALSE(game.CanTap("Confirm"));
   game.Back();
 

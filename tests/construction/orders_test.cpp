@@ -34,6 +34,19 @@ TEST_F(ConstructionTest, AnOrderIsChargedOnceAndSurvivesAReload) {
   EXPECT_EQ(Data().builders, 2);
 }
 
+// As when an event takes a slot: the free builders never go below 0, and one builder at work does not come back.
+TEST_F(ConstructionTest, ASlotLostWhileEveryoneBuildsTakesABuilderAtWork) {
+  Order(Plot(0), Farm, 1);
+  Order(Plot(1), Farm, 1);
+  Data().RemoveBuilderSlot();
+  EXPECT_EQ(Data().builders, 0);
+  Reload();
+  Finish(Plot(0));
+  Finish(Plot(1));
+  EXPECT_EQ(Data().builders, 1);
+  EXPECT_EQ(Data().buildersTotal, 1);
+}
+
 TEST_F(ConstructionTest, ModifiersChangeTimesAndCostsWithinBounds) {
   const int farmSeconds = Data().BuildTime(1);
   for (double amount : {60.0, 2.9, -0.5}) Plot(0).AddModifier(Effect(HexModifierEffects::BuildTime, amount));

@@ -3,8 +3,12 @@
 #include "ai/api/intatergence_data.h"
 #include "construction/api/building_data.h"
 #include "factions/api/faction_menus.h"
+#include "factions/ui/happiness_menu.h"
 #include "factions_test.h"
+#include "platform/base/format.h"
+#include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/text.h"
 
 namespace Kolvane {
 namespace {
@@ -97,6 +101,28 @@ TEST_F(HappinessTest, ThePurgePriceGrowsWithTheDayDevelopmentAndDistance) {
     SetHappiness(happiness);
     EXPECT_EQ(GetSystem<IBigSpuder>().BigSpuderCostInt(), price);
   }
+}
+
+// The texts beside a figure: those of the row or column that holds it.
+std::vector<std::string> WordsBeside(const Text& figure) {
+  std::vector<std::string> words;
+  for (const Ref<Text>& text : figure.object().parent()->GetComponentsInChildren<Text>()) {
+    if (&*text != &figure) words.push_back(text->text());
+  }
+  return words;
+}
+
+TEST_F(HappinessTest, ThePageSaysWhatEachFigureIs) {
+  SetHappiness(120);
+  OpenHappinessMenu();
+  game.RunFrames();
+  const Happiness_Menu& menu = *Scenes::FindComponent<Happiness_Menu>();
+  const std::pair<const Text&, std::string> figures[] = {{*menu.happyText, "Happiness now"},
+                                                         {*menu.happyRegenRateText, "Regrows each day"},
+                                                         {*menu.happyCapText, "Regrows up to"}};
+  for (const auto& [figure, words] : figures) EXPECT_EQ(WordsBeside(figure), std::vector{words}) << figure.text();
+  EXPECT_EQ(menu.happyText->text(), "120");
+  EXPECT_EQ(menu.happyCapText->text(), ToText(GetData<HappinessData>().happinessRegenLimit));
 }
 
 TEST_F(HappinessTest, ThePlayerPurgesByTappingButNeverWithTheLastPotato) {

@@ -112,12 +112,15 @@ TEST_F(PoliciesTest, AComputerFactionsPolicyCanLeadToAnotherAndOnlyKnownOnesAreR
   EXPECT_EQ(purple.dieBonus, -1);
 }
 
+// Until one is adopted, a line says where they will be listed.
 TEST_F(PoliciesTest, ThePlayerAdoptsTheSelectedCardByTapping) {
+  constexpr const char* kNote = "The policies that you adopt are listed here";
   Grant(1, 4);
   const PolicyNames second = Offers().at(1);
-  Play(
-      "tap Research\ntap Policies\ntap Offer 2\ntap Adopt\nexpect Unlocked!\nwait 2\ntap Dismiss Unlock\nexpect No "
-      "free policy slot");
+  Play("tap Research\ntap Policies");
+  EXPECT_TRUE(game.Shows(kNote));
+  Play("tap Offer 2\ntap Adopt\nexpect Unlocked!\nwait 2\ntap Dismiss Unlock\nexpect No free policy slot");
+  EXPECT_FALSE(game.Shows(kNote));
   EXPECT_EQ(Data().UnlockedPolicies, std::vector{second});
   EXPECT_EQ(Points(), 0);
 }

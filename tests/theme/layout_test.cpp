@@ -100,6 +100,19 @@ TEST_F(LayoutTest, ALongListInAPanelScrollsAndLeavesTheButtonInView) {
   }
 }
 
+// A panel that stands alone gives a tall screen to its picture; an ordinary one stays as high as what it holds.
+TEST_F(LayoutTest, ATallPanelSpendsATallScreenOnItsPicture) {
+  Ref<Widget> tall, plain;
+  TallPanel("Alone", GrowingPicture("icons/trophy", 240, 2400).Into(tall), PrimaryButton("Done")).Build();
+  Panel("Plain", GrowingPicture("icons/trophy", 240, 2400).Into(plain)).Build();
+  game.Resize({1080, 1920});
+  const float usual = tall->rect().height;
+  game.Resize({1080, 2520});
+  EXPECT_GT(usual, 240);
+  EXPECT_GT(tall->rect().height, usual + 200);
+  EXPECT_EQ(plain->rect().height, 240);
+}
+
 TEST_F(LayoutTest, FaultsAreReported) {
   Stack(Label("shrinks to fit").Size(190, 44).At(Place::TopLeft), Label(kLongText).Size(200, 40).At(Place::Top, 0, 500),
         Label("over").At(Place::Left), Label("under").At(Place::Left, 10),

@@ -6,13 +6,16 @@
 #include "core/api/data_handler.h"
 #include "core/api/game_state.h"
 #include "core/api/happiness_data.h"
+#include "core/api/mode_information.h"
 #include "core/api/world_data.h"
 #include "menu/guide/guide_object.h"
 #include "military/api/military_data.h"
 #include "platform/base/format.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/inspection.h"
+#include "platform/ui/text.h"
 #include "playtest/map_driving.h"
 #include "support/campaign_test.h"
 #include "theme/swipe_menu.h"
@@ -39,6 +42,21 @@ TEST_F(GameTest, TheGuideOpensFromTheMainMenuAndItsContentsTurnThePages) {
   EXPECT_FALSE(game.Shows("The Ruler's Almanac") || game.Shows("Getting Started"));
   Play("tap Contents\nwait 0.5\ntap Hide Contents\nwait 0.5\ntap Close\nexpect New Campaign");
   EXPECT_EQ(State(), GameStates::MainMenu);
+}
+
+// The first campaign is on Easy, since nothing has stored a difficulty yet.
+TEST_F(GameTest, TheGuidesFirstPageNamesTheDifficultyOfTheCampaign) {
+  const std::pair<std::optional<Difficulty>, const char*> cases[] = {{std::nullopt, "Yours is on Easy"},
+                                                                     {Difficulty::Normal, "Yours is on Normal too."},
+                                                                     {Difficulty::Crazy, "Yours is on Crazy"}};
+  game.Launch();
+  for (const auto& [stored, words] : cases) {
+    if (stored) Preferences::SetInt("difficultyCode", ToInt(*stored));
+    Play("tap Guide\nexpect The Ruler's Almanac");
+    const std::string& page = Scenes::FindComponent<Guide_Object>()->defaultDescription->text();
+    EXPECT_NE(page.find(words), std::string::npos) << page;
+    Play("tap Close\nexpect New Campaign");
+  }
 }
 
 TEST_F(GameTest, ASwipeInTheGuideLeavesTheMenuBeneathAlone) {

@@ -84,7 +84,14 @@ UpdateCountText::Reading UpdateBuilderText::Read() const {
   return {GetData<BuildingData>().builders, GetData<BuildingData>().buildersTotal};
 }
 
-UpdateCountText::Reading UpdateDevelopmentText::Read() const { return {GetData<BuildingData>().FreeDevelopment()}; }
+bool UpdateDevelopmentText::PreviousValueIsEqual() const {
+  return GetData<BuildingData>().FreeDevelopmentLeft() == previousFreeDev;
+}
+
+std::string UpdateDevelopmentText::WriteToText() {
+  previousFreeDev = GetData<BuildingData>().FreeDevelopmentLeft();
+  return DevelopmentText(previousFreeDev);
+}
 
 UpdateCountText::Reading UpdatePlayerHealthText::Read() const { return {GetData<WorldData>().playerHealth}; }
 

@@ -49,8 +49,12 @@ class UpdateBuilderText final : public UpdateCountText {
   Reading Read() const override;
 };
 
-class UpdateDevelopmentText final : public UpdateCountText {
-  Reading Read() const override;
+// Free development, written as every other figure of development is.
+class UpdateDevelopmentText final : public UpdateStringText {
+  bool PreviousValueIsEqual() const override;
+  std::string WriteToText() override;
+
+  float previousFreeDev = 0;
 };
 
 class UpdatePlayerHealthText final : public UpdateCountText {

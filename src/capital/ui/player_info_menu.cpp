@@ -52,8 +52,8 @@ void WriteLand(Player_Info_Menu& menu) {
   menu.loyaltyPie->MakeGraph({loyalties.begin(), loyalties.end()});
 
   const BuildingData& building = GetData<BuildingData>();
-  menu.dev->SetText(ToText(building.development));
-  menu.freeDev->SetText(ToText(building.FreeDevelopment()));
+  menu.dev->SetText(DevelopmentText(building.development));
+  menu.freeDev->SetText(DevelopmentText(building.FreeDevelopmentLeft()));
   menu.totalBuilders->SetText(ToText(building.buildersTotal));
   menu.devEfficiency->SetText(percentageDescription(building.devReduction));
 }

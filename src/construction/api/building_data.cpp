@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
+#include "construction/api/building.h"
 #include "construction/api/job_records.h"
+#include "map/api/hex_info.h"
+#include "map/api/map_list.h"
 #include "platform/base/containers.h"
+#include "platform/base/format.h"
 #include "platform/base/numbers.h"
 #include "platform/serialization/field_list.h"
 
@@ -25,6 +30,15 @@ constexpr std::array<float, kBuildingTypes + 1> kDefaultDevelopment = {0,       
                                                                        1, 2, 3,  4,   // hospital
                                                                        2, 3, 5,  6};  // compost center
 
+// A construction of the player's whose builder is to come back when it ends.
+Ref<Building> BuilderAtWork() {
+  for (const Ref<Hex_Info>& province : LandOf(Factions::Russet)) {
+    const Ref<Building> building = province->TryGetBuilding();
+    if (building && building->IsBeingBuilt() && !building->TimeLeft()->NoReturnBuilder) return building;
+  }
+  return {};
+}
+
 }  // namespace
 
 KOLVANE_FIELDS(BuildingData, "BuildingData", InProgressConstruction, InProgressColonization, InProgressChopping,
@@ -41,12 +55,23 @@ void BuildingData::AddExtraBuilder() {
   SetBuilders(builders + 1);
 }
 
+// With nobody free, a builder at work is the one who goes: his construction goes on, and he does not come back.
 void BuildingData::RemoveBuilderSlot() {
   --buildersTotal;
-  --builders;
+  if (builders > 0) {
+    --builders;
+  } else if (const Ref<Building> site = BuilderAtWork()) {
+    site->TimeLeft()->NoReturnBuilder = true;
+  }
 }
 
 int BuildingData::FreeDevelopment() const { return ToInt(devCap - development); }
+
+std::string DevelopmentText(double development) {
+  // The nudge keeps a float such as 7.2999997 at 7.3.
+  const double tenths = std::trunc(development * 10 + std::copysign(1e-3, development));
+  return Format("{0:0.#}", tenths / 10 + 0.0);
+}
 
 float BuildingData::DevelopmentCost(int buildingID) {
   Array<float>& table = developmentCost ? *developmentCost : developmentCost.emplace();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "construction/api/building_types.h"
@@ -51,10 +52,11 @@ struct BuildingData : IDataReturnable {
   // Never more than there are slots.
   void SetBuilders(int value);
   void AddExtraBuilder();
-  // With no builder free the count goes below 0, and recovers as jobs end.
+  // Takes a free builder with the slot, or else one who is building; the free ones never go below 0.
   void RemoveBuilderSlot();
 
   int FreeDevelopment() const;
+  float FreeDevelopmentLeft() const { return devCap - development; }
   // The development that a province has once a building of this type stands on it.
   float DevelopmentCost(int buildingID);
 
@@ -65,5 +67,8 @@ struct BuildingData : IDataReturnable {
 
   void ListFields(FieldList& fields);
 };
+
+// Every figure of development is written so: cut toward zero to a tenth, with no decimal when it is whole ("7.3", "7").
+std::string DevelopmentText(double development);
 
 }  // namespace Kolvane

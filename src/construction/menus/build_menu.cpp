@@ -61,12 +61,6 @@ bool IsOnOffer(BuildingFamily family) {
   }
 }
 
-// A whole number goes without its decimal.
-std::string CostPattern(float cost, float free) {
-  const auto layout = [](float value) { return value == std::trunc(value) ? "0" : "0.0"; };
-  return std::string("-{0:") + layout(cost) + "} from {1:" + layout(free) + "}";
-}
-
 class MenuManager_Building final : public IMenuManageBuilding {
  public:
   explicit MenuManager_Building(Build_Menu& menu) : menu_(menu), details_(menu.details) {}
@@ -92,7 +86,7 @@ class MenuManager_Building final : public IMenuManageBuilding {
 
     auto& data = GetData<BuildingData>();
     const float cost = GetProcessor<IDevelopmentCostCalculator>().developmentCost(*localBuildTarget_, data, building);
-    const bool affordable = details_.ShowCost(cost, CostPattern(cost, data.devCap - data.development));
+    const bool affordable = details_.ShowCost(cost);
     details_.confirmButton->SetActive(affordable && data.builders > 0);
   }
 

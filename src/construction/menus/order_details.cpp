@@ -114,14 +114,14 @@ void OrderDetails::ShowPictureOf(Order order) const {
 }
 
 void OrderDetails::ShowNoCost(std::string time) const {
-  devCostText->SetText(Format("-- from {0}", GetData<BuildingData>().FreeDevelopment()));
+  devCostText->SetText("-- from " + DevelopmentText(GetData<BuildingData>().FreeDevelopmentLeft()));
   ColourByNeed(*devCostText, true);
   buildTimeText->SetText(std::move(time));
 }
 
-bool OrderDetails::ShowCost(float cost, std::string_view pattern) const {
+bool OrderDetails::ShowCost(float cost) const {
   const auto& data = GetData<BuildingData>();
-  devCostText->SetText(Format(pattern, cost, data.devCap - data.development));
+  devCostText->SetText(Format("-{0} from {1}", DevelopmentText(cost), DevelopmentText(data.FreeDevelopmentLeft())));
   return ColourByNeed(*devCostText, data.devCap >= data.development + cost);
 }
 

@@ -45,7 +45,7 @@ struct OrderDetails {
   void ShowPictureOf(Order order) const;
   void ShowNoCost(std::string time) const;
   // These two turn their text red, and answer false, when the player falls short.
-  bool ShowCost(float cost, std::string_view pattern) const;
+  bool ShowCost(float cost) const;
   bool ShowBuilders(std::string_view pattern) const;
   void ShowBuildTime(int type, const Hex_Info& province) const;
   void DescribeChopping() const;

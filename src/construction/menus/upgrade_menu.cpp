@@ -107,7 +107,7 @@ class MenuManager_BuildUpgrades final : public IMenuManageBuildUpgrade {
     auto& data = GetData<BuildingData>();
     const float cost =
         GetProcessor<IDevelopmentCostCalculator>().developmentCost(*localBuildTarget_, data, nextBuildingNum_);
-    const bool affordable = details_.ShowCost(cost, "-{0:0.0} from {1:0.0}");
+    const bool affordable = details_.ShowCost(cost);
     const bool capitalTooLow = data.capitalLevel + 1 < LevelOfBuilding(nextBuildingNum_);
     details_.ShowBuildTime(nextBuildingNum_, *localBuildTarget_);
     menu_.capitalTooLowNotification->SetActive(capitalTooLow);

@@ -53,6 +53,7 @@ class MenuManager_FactionModifier final : public SectionManager<IMenuManageFacti
  private:
   void Show(const FactionData& record) override {
     ShowModifierRows(*menu_.effectListTransform, record.modifierStorage);
+    menu_.listNote->SetAsLastSibling();
     const bool sidesTaken = GetData<FactionOverarchingData>().RivalriesChosen();
     menu_.noEffectText->SetVisible(!sidesTaken);
     menu_.attackAlignmentEffect->SetActive(sidesTaken);
@@ -90,7 +91,8 @@ Shared<IMenuManageRebel> Menu_Rebel::CreateManager() { return MakeShared<MenuMan
 Node Menu_FactionModifier::Describe() {
   return Scroll(Caption("The factions have not taken sides yet.").Into(noEffectText),
                 AttitudeRow("Empathy", attackAlignmentEffect, empathyEffect),
-                AttitudeRow("Hate", attackRivalryEffect, hateEffect))
+                AttitudeRow("Hate", attackRivalryEffect, hateEffect),
+                ListNote("Events and quarrels bring a faction more of these as the campaign goes on.").Into(listNote))
       .Name("Modifiers")
       .Gap(12)
       .Into(effectListTransform);

@@ -34,6 +34,7 @@ class Menu_FactionModifier final : public Menu<IMenuManageFactionModifier> {
   Ref<Widget> effectListTransform;
   Ref<GameObject> attackRivalryEffect, attackAlignmentEffect;
   Ref<Text> noEffectText, empathyEffect, hateEffect;
+  Ref<GameObject> listNote;
 
  private:
   Shared<IMenuManageFactionModifier> CreateManager() override;

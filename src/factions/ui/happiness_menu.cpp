@@ -86,9 +86,10 @@ Node Subject(Happiness_Menu& menu) {
 }
 
 Node Mood(Happiness_Menu& menu) {
-  return Row(Subject(menu), Column(Title().FontSize(120).Into(menu.happyText),
-                                   StatRow("icons/calendar", "Daily gain").Into(menu.happyRegenRateText),
-                                   StatRow("icons/target", "Up to").Into(menu.happyCapText))
+  // Happiness can stand above the level to which it regrows, so each figure says which it is.
+  return Row(Subject(menu), Column(Column(Title().FontSize(120).Into(menu.happyText), Caption("Happiness now")),
+                                   StatRow("icons/calendar", "Regrows each day").Into(menu.happyRegenRateText),
+                                   StatRow("icons/target", "Regrows up to").Into(menu.happyCapText))
                                 .Grow())
       .Grow();
 }

@@ -120,6 +120,7 @@ class PolicyMenuManagement final : public IMenuManagePolicies {
 
   void ShowAdopted() {
     menu_.pastPolicies->SetActive(!Adopted().empty());
+    menu_.noPastPolicies->SetActive(Adopted().empty());
     for (int place = 0; place < Count(menu_.pastPolicyButtons); ++place) {
       Button& button = *menu_.pastPolicyButtons[place];
       button.SetVisible(place < Count(Adopted()));
@@ -210,7 +211,9 @@ Node Purchase(Policy_Menu& menu) {
 
 Policy_Menu& Policy_Menu::AddTo(GameObject& scene) {
   auto& menu = AddObjectWith<Policy_Menu>(scene);
-  Page("Policies", Holdings(menu), OfferCards(menu), Purchase(menu), AdoptedPolicies(menu))
+  Page("Policies", Holdings(menu), OfferCards(menu), Purchase(menu), AdoptedPolicies(menu),
+       ListNote("The policies that you adopt are listed here, and stay in force to the end of the campaign.")
+           .Into(menu.noPastPolicies))
       .OnClose(menu, &Policy_Menu::DisableMenu)
       .Into(menu.page)
       .Hidden()

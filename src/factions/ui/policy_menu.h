@@ -38,7 +38,7 @@ class Policy_Menu final : public Menu<IMenuManagePolicies> {
   void SelectPastPolicy(int adopted) { Manager().ViewPreviouslyImplementedPolicy(adopted); }
   void UnlockSelectedPolicy() { Manager().UnlockSelectedPolicy(); }
 
-  Ref<GameObject> page, pastPolicies;
+  Ref<GameObject> page, pastPolicies, noPastPolicies;
   std::vector<Ref<PolicyItem>> policyDisplays;
   Ref<Button> chooseButton;
   Ref<Text> freePolicyCount, stabilityPointsCount, policyCost, stabilityCost;

@@ -1,5 +1,6 @@
 #include "map/api/province_info.h"
 
+#include "construction/api/building_data.h"
 #include "core/api/menu_manager.h"
 #include "map/api/hex_info.h"
 #include "platform/base/containers.h"
@@ -71,7 +72,7 @@ void ProvinceInfo_Script::setUp(Hex_Info& hexI) {
   loyalty->SetText(NameOfFaction(hexI.loyalty()));
   occupation->SetText(NameOfFaction(hexI.occupation()));
   biome->SetText(BiomeText(hexI.Biome()));
-  development->SetText(ToText(hexI.development()));
+  development->SetText(DevelopmentText(hexI.development()));
 
   const int family = (hexI.building() - 1) / kLevels;
   const bool hasBuilding = hexI.building() > 0 && family < Count(buildingNames);

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "core/api/game_state.h"
+#include "core/api/mode_information.h"
 #include "menu/api/guide.h"
 #include "platform/animation/animator.h"
+#include "platform/base/format.h"
 #include "platform/base/strings.h"
 #include "platform/data/localization.h"
 #include "platform/scene/time.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/tree_view.h"
 #include "theme/theme.h"
 
@@ -38,6 +41,13 @@ std::vector<TreeItem> ContentsUnder(Guide_Object& guide, const GuideInfo* parent
   return items;
 }
 
+// The stored difficulty is the running campaign's, or else the one that the next campaign gets.
+std::string YourDifficulty() {
+  const auto yours = static_cast<Difficulty>(Preferences::GetInt("difficultyCode"));
+  if (yours == Difficulty::Normal) return Localization::Get("Guide/TEXT_SAME_DIFFICULTY");
+  return Format(Localization::Get("Guide/TEXT_OTHER_DIFFICULTY"), EnumName(yours));
+}
+
 }  // namespace
 
 void Guide_Section::DisplayInfo(const GuideInfo& ReferenceInfo) {
@@ -55,7 +65,7 @@ Shared<IMenuManager> Guide_Object::CreateManager() { return MakeShared<GuideMenu
 void Guide_Object::OnStart() {
   EnableMenu();
   defaultTitle->SetText(Localization::Get("Guide/TEXT_DEFAULT_TITLE"));
-  defaultDescription->SetText(Localization::Get("Guide/TEXT_DEFAULT_TEXT"));
+  defaultDescription->SetText(Format(Localization::Get("Guide/TEXT_DEFAULT_TEXT"), YourDifficulty()));
 }
 
 void Guide_Object::SetUpMenu(std::string_view InfoName) {

@@ -49,9 +49,9 @@ class ChosenDeityDisplay final : public Component {
 
 Node Portraits(DeitySelectionScript& picker) {
   std::vector<Node> portraits;
-  for (Deities deity : EnumValues<Deities>())
-    portraits.push_back(Picture(Format("deities/{0}", ToInt(deity))).Size(600));
-  return SwipeSelector(picker, portraits, 720).Into(picker.selector);
+  for (Deities deity : EnumValues<Deities>()) portraits.push_back(Picture(Format("deities/{0}", ToInt(deity))).Fill());
+  // The portraits take the room that a tall screen leaves.
+  return SwipeSelector(picker, portraits, 720).MinHeight(600).Grow(3).Into(picker.selector);
 }
 
 Node TierRow(int tier, Ref<Text>& effect) {
@@ -117,7 +117,7 @@ DeitySelectionScript& InstallDeityPicker(GameObject& scene) {
           .MinHeight(124)
           .Justify(Alignment::Center)
           .Into(picker.notForSaleNotice);
-  Popup(Page("Choose a Deity", CurrencyBar(), Spacer(), Portraits(picker), Title().Lines(1).Into(picker.titleText),
+  Popup(Page("Choose a Deity", CurrencyBar(), Portraits(picker), Title().Lines(1).Into(picker.titleText),
              Caption("What each tier of the daily sacrifice brings:"), TierRow(1, picker.effect1),
              TierRow(2, picker.effect2), TierRow(3, picker.effect3), Spacer(), choose, PurchaseButtons(picker),
              notForSale))

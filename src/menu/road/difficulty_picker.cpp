@@ -18,12 +18,13 @@ namespace {
 
 // Who waits on the other side.
 Node OpponentCard(const DataValue& row) {
-  Node opponent = Figure(400, 2.5f).Set<FigureView>([row](FigureView& view) {
+  Node opponent = Figure(400, 2.5f).Height(Layout::kAuto).Fill().Set<FigureView>([row](FigureView& view) {
+    view.unitsWide = 2.2f;  // a tall card shows the opponent whole, sword and all
     const PotatoFigure figure = AddPotato(view.stage(), row["opponent"].Text());
     figure.animator.unscaledTime = true;
     figure.rig.SetMood(row["mood"].Enum<PotatoMood>());
   });
-  return Stack(opponent).Height(440).Background(ColorFrom(row["color"]), 36).Border(Palette::kInk, 6);
+  return Stack(opponent).MinHeight(440).Background(ColorFrom(row["color"]), 36).Border(Palette::kInk, 6);
 }
 
 // On "reset" it pops up anew, a little after the star before it.
@@ -87,7 +88,8 @@ DifficultySelectionScript& InstallDifficultyPicker(GameObject& scene, IWorldMenu
     cards.push_back(OpponentCard(row));
   }
   Popup(
-      Page("Difficulty", Spacer(), SwipeSelector(picker, cards, 720),
+      // The opponent takes the room that a tall screen leaves.
+      Page("Difficulty", SwipeSelector(picker, cards, 720).Grow(3),
            Title().FontSize(64).Into(picker.difficultyNameText),
            Inset(Label().FontSize(34).Into(picker.difficultyDescriptionText)).MinHeight(400).Justify(Alignment::Center),
            ScoreBoard(picker), Spacer(), SavedCampaignWarning(),

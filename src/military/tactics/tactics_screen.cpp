@@ -61,7 +61,8 @@ void InstallTactics(GameObject& scene) {
        TacticButtons(tactics, 1, tactics.defensiveTacticList, tactics.defensiveIcons),
        ListRow(Icon("", 160).Into(tactics.tacticIcon),
                Column(Heading().Left().Into(tactics.nameText), Label().Left().Into(tactics.descriptionText)).Grow()),
-       Scroll(Inset().Into(tactics.tacticEffectContent)).Grow(),
+       Scroll(Inset().Into(tactics.tacticEffectContent),
+              ListNote("An effect with a picture beside it holds only in a battle fought on that land.")),
        StatRow("modifiers/Tactic", "Tactic Points").Into(tactics.pointsText),
        GoldButton("Unlock", "icons/unlock").Into(tactics.unlockButton).OnTap(tactics, &Tactic_Script::unlockTactic))
       .OnClose([&tactics] { tactics.screen->SetActive(false); })

@@ -66,7 +66,7 @@ class MenuManager_Weaponry final : public IMenuManageNuclearWeaponry {
 
   void UpdateObject() override {
     MilitaryData& military = GetData<MilitaryData>();
-    WeaponMenu_.AvailableDevelopment->SetText(ToText(GetData<BuildingData>().FreeDevelopment()));
+    WeaponMenu_.AvailableDevelopment->SetText(DevelopmentText(GetData<BuildingData>().FreeDevelopmentLeft()));
     UpdateQueue(military.WeaponryInQueue);
     WeaponMenu_.MissileCards.at(AntimatterMissile)->SetActive(military.antimatterMissiles);
     WeaponMenu_.MissileCards.at(BlightBioweapon)->SetActive(GetData<WorldData>().blightFired);

@@ -63,13 +63,13 @@ Shared<ITournamentFinishedMenuManager> TournamentRunFinishedMenu::CreateManager(
 
 void InstallTournamentRunSummary(GameObject& scene) {
   auto& menu = AddObjectWith<TournamentRunFinishedMenu>(scene);
-  Panel("Run Finished", Icon("icons/trophy", 240).AlignSelf(Alignment::Center),
-        Inset(StatRow("icons/victory_points", "This run").Into(menu.victoryPoints),
-              StatRow("icons/medal", "Best this week").Into(menu.highestVictoryPoints),
-              StatRow("icons/prestige", "Earned").Into(menu.prestigeText)),
-        Caption(GameServer::IsOffline() ? "The game is offline, so no score is sent."
-                                        : "Your best of the week is on its way to the judges."),
-        PrimaryButton("Main Menu").OnTap(menu, &TournamentRunFinishedMenu::DisableMenu))
+  TallPanel("Run Finished", GrowingPicture("icons/trophy", 240, 640),
+            Inset(StatRow("icons/victory_points", "This run").Into(menu.victoryPoints),
+                  StatRow("icons/medal", "Best this week").Into(menu.highestVictoryPoints),
+                  StatRow("icons/prestige", "Earned").Into(menu.prestigeText)),
+            Caption(GameServer::IsOffline() ? "The game is offline, so no score is sent."
+                                            : "Your best of the week is on its way to the judges."),
+            PrimaryButton("Main Menu").OnTap(menu, &TournamentRunFinishedMenu::DisableMenu))
       .Background(Palette::kSoil)
       .Layer(UiLayer::Rewards)  // it hides the defeat page, which a loss on time also shows, unfilled
       .Into(menu.panel)

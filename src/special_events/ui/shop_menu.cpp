@@ -41,7 +41,7 @@ class DaveMenuManagement final : public IDaveShopMenu {
 
   void UpdateObject() override {
     menu_.potatoesText->SetText(ToText(DataReference::PlayerPotatoCount()));
-    menu_.devText->SetText(ToText(GetData<BuildingData>().FreeDevelopment()));
+    menu_.devText->SetText(DevelopmentText(GetData<BuildingData>().FreeDevelopmentLeft()));
     menu_.happinessText->SetText(ToText(DataReference::Happiness()));
     SetUpOffers(*TheMerchant());
   }
