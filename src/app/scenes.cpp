@@ -5,6 +5,7 @@
 #include "construction/install.h"
 #include "core/api/game_state.h"
 #include "core/install.h"
+#include "core/ui/save_screens.h"
 #include "factions/install.h"
 #include "map/install.h"
 #include "menu/guide/install.h"
@@ -20,8 +21,10 @@
 namespace Kolvane {
 namespace {
 
-// The processors and controllers. They start with whichever scene is loaded first.
+// The processors and controllers. They start with whichever scene is loaded first, and so does the word that nothing
+// will be saved.
 void InstallApplicationServices(GameObject& scene) {
+  TellIfNothingWillKeep(scene);
   ServiceHandler& app = InstallServiceFrame(scene);
   InstallCoreServices(app);
   InstallFactionServices(app);

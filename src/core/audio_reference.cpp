@@ -1,5 +1,6 @@
 #include "core/audio_reference.h"
 
+#include "core/api/audio_components.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
 #include "platform/storage/assets.h"
@@ -44,6 +45,8 @@ void Audio_Reference::InitializeService() {
   Ui::SetClickSound([] {
     if (auto* sounds = FindController<IAudioHelper>()) sounds->PlayAClick(0);
   });
+  // The game's switches have no clips of their own.
+  Ui::SetToggleSound([](bool on) { Toggle_Sound_Component().PlayToggleSound(on); });
 }
 
 Audio_Reference::NameMap& Audio_Reference::IdsOf(SoundEffectType type) {

@@ -1,5 +1,7 @@
 #include "tutorial/practice_ground.h"
 
+#include <utility>
+
 #include "construction/api/building_data.h"
 #include "core/api/data_handler.h"
 #include "core/api/service.h"
@@ -33,15 +35,27 @@ double FarmingWorth(const Hex_Info& land) {
   return land.SumOfEffect(HexModifierEffects::FarmGain) - land.SumOfEffect(HexModifierEffects::BuildTime);
 }
 
-// Practice should offend nobody, and a landmark's story would be lost while the tutorial runs.
-double ConquestWorth(const Hex_Info& land) {
-  return FarmingWorth(land) + (land.IsUnclaimed() ? 1000 : 0) - (land.monument() ? 2000 : 0);
+// Where a farm yields most, as its harvest counts it, and of those the one that is built soonest.
+bool IsBetterSoil(const Hex_Info& land, const Hex_Info& than) {
+  using enum HexModifierEffects;
+  const auto soil = [](const Hex_Info& of) {
+    return std::pair(of.WholeSumOfEffect(FarmGain), -of.SumOfEffect(BuildTime));
+  };
+  return soil(land) > soil(than);
 }
 
-Ref<Hex_Info> Best(bool (*fits)(const Hex_Info&), double (*worth)(const Hex_Info&)) {
+// Practice should offend nobody, and a landmark's story would be lost while the tutorial runs.
+bool IsBetterToConquer(const Hex_Info& land, const Hex_Info& than) {
+  const auto worth = [](const Hex_Info& of) {
+    return FarmingWorth(of) + (of.IsUnclaimed() ? 1000 : 0) - (of.monument() ? 2000 : 0);
+  };
+  return worth(land) > worth(than);
+}
+
+Ref<Hex_Info> Best(bool (*fits)(const Hex_Info&), bool (*isBetter)(const Hex_Info&, const Hex_Info&)) {
   Ref<Hex_Info> best;
   for (const Ref<Hex_Info>& land : AllLand()) {
-    if (IsFree(*land) && fits(*land) && (!best || worth(*land) > worth(*best))) best = land;
+    if (IsFree(*land) && fits(*land) && (!best || isBetter(*land, *best))) best = land;
   }
   return best;
 }
@@ -49,8 +63,8 @@ Ref<Hex_Info> Best(bool (*fits)(const Hex_Info&), double (*worth)(const Hex_Info
 }  // namespace
 
 void PracticeGround::Survey() {
-  field_ = Best(CanBeFarmed, FarmingWorth);
-  neighbour_ = Best(CanBeAttacked, ConquestWorth);
+  field_ = Best(CanBeFarmed, IsBetterSoil);
+  neighbour_ = Best(CanBeAttacked, IsBetterToConquer);
   troopsAtFirst_ = CapitalProvince().armySize();
 }
 

@@ -80,5 +80,17 @@ TEST_F(WidgetsTest, SoundsGoByNameAndAMissingOneIsOnlyLogged) {
   EXPECT_EQ(Audio::TimesPlayed("interface/click_1"), 1);
 }
 
+TEST_F(WidgetsTest, ASwitchClicksOneWayOnAndTheOtherOff) {
+  Page("Settings", Switch("Rain")).Build();
+  const auto clicks = [] {
+    return std::pair{Audio::TimesPlayed("interface/click_0"), Audio::TimesPlayed("interface/click_1")};
+  };
+  const auto [on, off] = clicks();
+  game.Tap("Rain");
+  EXPECT_EQ(clicks(), std::pair(on + 1, off));
+  game.Tap("Rain");
+  EXPECT_EQ(clicks(), std::pair(on + 1, off + 1));
+}
+
 }  // namespace
 }  // namespace Kolvane

@@ -7,6 +7,7 @@
 #include "military/api/brawler.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/widget.h"
+#include "support/log_capture.h"
 #include "theme/potato_rig_controller.h"
 
 namespace Kolvane {
@@ -46,6 +47,18 @@ TEST_F(Cosmetics, WhatIsChosenInTheWardrobeIsWornInCampaigns) {
   EXPECT_FALSE(Leader().specialCrown);
   EXPECT_EQ(Leader().crownFocus->picture(), "figure/hats/triangle_crown_focus");
   EXPECT_EQ(Leader().body->picture(), "figure/bodies/frozen");
+}
+
+TEST_F(Cosmetics, ACodeThatNamesNoItemWearsTheDefaultWithOneWarning) {
+  Preferences::SetString(kHatCodeKey, "crown_of_a_later_version");
+  Preferences::SetString(kBodyCodeKey, "hand_edited");
+  const LogCapture log;
+  OpenMenu();
+  Play("tap Wardrobe\ntap Bodies\ntap Hats\ntap World\ntap Wardrobe\ntap Triangle Crown\ntap World");
+  EXPECT_EQ(log.Count("names no item of the wardrobe"), 2);
+  BeginCampaign();
+  EXPECT_EQ(Leader().crownFocus->picture(), "figure/hats/triangle_crown_focus");
+  EXPECT_EQ(Leader().body->picture(), "figure/bodies/prime_russet");
 }
 
 TEST_F(Cosmetics, AShovelFindsWhatWasStoredAndPaysDustForDuplicates) {

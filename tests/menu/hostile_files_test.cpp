@@ -1,6 +1,7 @@
-// Files that are not what they seem stand where the campaign or the profile should be.
+// Files that are not what they seem stand where the campaign, the profile or the analytics should be.
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,8 @@
 #include "core/api/world_data.h"
 #include "main_menu_test.h"
 #include "menu/profile/profile_controller.h"
+#include "platform/services/analytics.h"
+#include "platform/services/consent.h"
 #include "platform/storage/files.h"
 
 namespace Kolvane {
@@ -46,6 +49,11 @@ class PipeWatch {
     const int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK);
     waitedOn_ = writer >= 0;
     if (writer >= 0) close(writer);
+    // A writer that waits comes through once there is a reader, and writes.
+    const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    pollfd written{reader, POLLIN, 0};
+    if (reader >= 0 && poll(&written, 1, 2000) > 0) waitedOn_ = true;
+    if (reader >= 0) close(reader);
   }
 
   std::mutex mutex_;
@@ -75,6 +83,8 @@ const Hostile kHostile[] = {
 using HostileFiles = MainMenuTest;
 
 TEST_F(HostileFiles, ArePassedOverAndTheCampaignContinuesFromItsGoodFiles) {
+  // With consent, continuing adds to the analytics.
+  Consent::Global().SetGranted(true);
   Preferences::Save();
   InItsOwnProcess([&] {
     OpenMenu();
@@ -85,7 +95,7 @@ TEST_F(HostileFiles, ArePassedOverAndTheCampaignContinuesFromItsGoodFiles) {
   const std::string campaign = Files::Read(SAVE_FILE_NAME);
   const std::string profile = Files::Read(kProfileFileName);
 
-  for (const char* target : {SAVE_FILE_NAME, kProfileFileName}) {
+  for (const char* target : {SAVE_FILE_NAME, kProfileFileName, Analytics::kFileName.data()}) {
     for (const Hostile& hostile : kHostile) {
       SCOPED_TRACE(std::string(hostile.name) + " as " + target);
       // Older than any device, so that the hostile file counts as the newest save and is the first to be tried.
@@ -98,7 +108,8 @@ TEST_F(HostileFiles, ArePassedOverAndTheCampaignContinuesFromItsGoodFiles) {
       std::filesystem::remove(Files::PathOf(target));
       hostile.plant(Files::PathOf(target));
       InItsOwnProcess([&] {
-        ExpectError(target == kProfileFileName ? "The profile could not be read" : "Searching for backup file");
+        if (target == kProfileFileName) ExpectError("The profile could not be read");
+        if (target == SAVE_FILE_NAME) ExpectError("Searching for backup file");
         PipeWatch watch(Files::PathOf(target));
         OpenMenu();
         TapIntoCampaign("Continue");

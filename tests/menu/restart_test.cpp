@@ -1,6 +1,7 @@
 // A player's first evenings with the game, each in a process of its own, which leaves only its files to the next.
 
 #include "core/api/data_handler.h"
+#include "core/api/game_saver.h"
 #include "core/api/sacrifice_data.h"
 #include "core/api/world_data.h"
 #include "main_menu_test.h"
@@ -8,6 +9,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/files.h"
 #include "playtest/player.h"
+#include "support/read_only_folder.h"
 #include "theme/potato_rig_controller.h"
 
 namespace Kolvane {
@@ -102,6 +104,37 @@ TEST_F(Restarts, DamagedPreferencesLeaveTheCampaignAndTheProfileToContinue) {
   TapIntoCampaign("Continue");
   EXPECT_EQ(GetData<WorldData>().day, 3);
   EXPECT_TRUE(Files::Exists("preferences.txt.damaged"));
+}
+
+// As when the folder was made by another user, or lies on a disk mounted to be read only.
+TEST_F(Restarts, AFolderThatMayOnlyBeReadIsPlayedInAndSaysSoOnce) {
+  InItsOwnProcess([&] {
+    for (const char* done : {"rivalTutorialDone", "siegeTutorialDone"}) Preferences::SetInt(done, 1);
+    for (const char* due : {"firstTime", "firstTimeAskPrivacy", "tutorial"}) Preferences::SetInt(due, 0);
+    OpenMenu();
+    BeginCampaign();
+    GetData<WorldData>().completeAttackCountdown = 77;
+    LeaveCampaign();
+  });
+  const std::string campaign = Files::Read(SAVE_FILE_NAME);
+  const ReadOnlyFolder readOnly(Files::folder());
+  if (!readOnly.made()) GTEST_SKIP() << "This user cannot make a folder that it may not write in.";
+
+  InItsOwnProcess([&] {
+    for (const char* failed : {"The preferences were not saved", "EncryptedDataControllerContainer", "Saving failed"})
+      ExpectError(failed);
+    game.Launch();
+    Play("expect A Locked Cellar\ntap Play On");
+    WaitForMenu();
+    TapIntoCampaign("Continue");
+    EXPECT_EQ(GetData<WorldData>().completeAttackCountdown, 77);
+    Play("focus-lost\nfocus-gained\nwait 1");
+    EXPECT_FALSE(game.Shows("could not be saved"));
+    LeaveCampaign();
+    EXPECT_FALSE(game.Shows("A Locked Cellar"));
+    BeginCampaign();
+  });
+  EXPECT_EQ(Files::Read(SAVE_FILE_NAME), campaign);
 }
 
 }  // namespace

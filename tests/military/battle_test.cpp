@@ -1,8 +1,10 @@
 #include <utility>
 
 #include "capital/api/victory_points.h"
+#include "core/api/data_handler.h"
 #include "core/api/menu_manager.h"
 #include "core/api/tutorial_helper.h"
+#include "core/api/world_data.h"
 #include "factions/api/relations.h"
 #include "map/api/ring_menus.h"
 #include "menu/api/customization.h"
@@ -15,6 +17,11 @@
 #include "platform/base/format.h"
 #include "platform/base/numbers.h"
 #include "platform/base/random.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/inspection.h"
+#include "platform/ui/slider.h"
+#include "playtest/popups.h"
+#include "playtest/tutorial_driving.h"
 #include "special_events/api/special_event_data.h"
 
 namespace Kolvane {
@@ -200,6 +207,30 @@ TEST_F(BattleTest, SeizingAndInfoTakeTheAttackMenusPlaceUntilTheyAreClosed) {
   Play("tap Seize\ntap Seize!");
   EXPECT_FALSE(attackPanel.activeInHierarchy() || game.Shows("Seize Supplies"));
   EXPECT_EQ(GetController<IMenuController>().OpenMenuCount(), 0);
+}
+
+// The lesson that breaks in on day 5 closes the menu; the choice waits for it to be opened again.
+TEST_F(BattleTest, AHalfSetAttackWaitsWhileALessonClosesTheMenu) {
+  Hex_Info& target = EnemyNextDoor(Factions::Red, {40, 0, 0});
+  const Slider& infantry = *RingMenus::OfScene().attackMenu.As<Attack_Menu>()->infSlider;
+  OpenFromRing(target, "Attack");
+  game.TapAt(*Ui::Reach("Infantry Slider").point);
+  const int chosen = infantry.wholeValue();
+  ASSERT_GT(chosen, 0);
+  ASSERT_LT(chosen, 100);
+  Preferences::SetInt("rivalTutorialDone", 0);
+  GetData<WorldData>().day = 4;
+  GetData<WorldData>().sec = 2;
+  game.WaitUntil("the rivalry tutorial", [this] {
+    AnswerPopups(game);
+    return TutorialOn();
+  });
+  EXPECT_FALSE(game.CanTap("Attack!"));
+  FollowTutorial(game);
+  for (int menu = 0; menu < 3; ++menu) game.Back();
+  AnswerPopups(game);
+  OpenFromRing(target, "Attack");
+  EXPECT_EQ(infantry.wholeValue(), chosen);
 }
 
 TEST_F(BattleTest, TheTutorialDemandsThirtyTroopsAndHalvesTheEnemy) {

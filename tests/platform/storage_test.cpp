@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -34,12 +35,39 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldContent) {
   EXPECT_EQ(Files::Read("save"), "old");
 }
 
-TEST_F(StorageTest, OnlyARegularFileWithinTheLimitIsRead) {
+TEST_F(StorageTest, OnlyARegularFileWithinTheLimitIsReadOrAddedTo) {
   Files::Write("seven", "1234567");
   EXPECT_EQ(Files::Read("seven", 7), "1234567");
   EXPECT_THROW(Files::Read("seven", 6), FileError);
+  EXPECT_THROW(Files::Append("seven", "8", 7), FileError);
+  Files::Append("seven", "8", 8);
+  EXPECT_EQ(Files::Read("seven"), "12345678");
   std::filesystem::create_symlink("/dev/null", Files::PathOf("device"));
   EXPECT_THROW(Files::Read("device"), FileError);
+  EXPECT_THROW(Files::Append("device", "line"), FileError);
+}
+
+// Opening a pipe waits for its other end, which never comes, unless it is opened without waiting.
+TEST_F(StorageTest, APipeInPlaceOfAFileIsRefusedAtOnce) {
+  ASSERT_EQ(mkfifo(Files::PathOf("pipe").c_str(), 0600), 0);
+  const std::pair<const char*, std::function<void()>> openings[] = {
+      {"read", [] { Files::Read("pipe"); }},
+      {"added to", [] { Files::Append("pipe", "line\n"); }},
+      {"copied", [] { Files::Copy("pipe", "copy"); }},
+      {"held open to add to", [] { Files::NewFile file("pipe"); }},
+  };
+  for (const auto& [opening, open] : openings) {
+    const auto run = [&] {
+      alarm(10);
+      try {
+        open();
+      } catch (const FileError& error) {
+        _exit(std::string_view(error.what()).ends_with("it is not a regular file.") ? 0 : 2);
+      }
+      _exit(1);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "") << "A pipe " << opening;
+  }
 }
 
 // Leaves the process so much more address space than it has taken.

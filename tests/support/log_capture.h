@@ -17,6 +17,11 @@ class LogCapture {
   ~LogCapture() { Log::RemoveListener(id_); }
 
   bool Has(std::string_view part) const { return text_.find(part) != std::string::npos; }
+  int Count(std::string_view part) const {
+    int count = 0;
+    for (std::size_t at = text_.find(part); at != std::string::npos; at = text_.find(part, at + part.size())) ++count;
+    return count;
+  }
 
  private:
   std::string text_;

@@ -33,8 +33,9 @@ class TheLightAndTheHand : public GameTest, public testing::WithParamInterface<W
  protected:
   TheLightAndTheHand() : GameTest({.size = GetParam()}) {}
 
-  // What the stage lights, once the light has settled on it.
+  // What the stage lights, once the light has settled on it, and where the card stands.
   void Check(const Spotlight& light) {
+    EXPECT_EQ(TutorialCardFaults(), std::vector<std::string>{});
     const Rect window{0, 0, Screen::size().x, Screen::size().y};
     const std::optional<Rect> rim = light.rim();
     if (!rim) return;
@@ -44,6 +45,7 @@ class TheLightAndTheHand : public GameTest, public testing::WithParamInterface<W
     const std::optional<HandPose> hand = light.hand();
     if (hand) {
       EXPECT_TRUE(Holds(window, SweptBox(*hand))) << "the hand " << Describe(SweptBox(*hand));
+      EXPECT_FALSE(opening->Contains(hand->box.center())) << "the hand lies on " << Describe(*opening);
     }
     for (const Ui::Seen& seen : Ui::SeenBelow(static_cast<int>(UiLayer::Tutorial))) {
       if (!seen.text) continue;
@@ -87,14 +89,15 @@ TEST(PointingHand, StandsWhereItHidesTheLeast) {
   const Case cases[] = {
       {"from below, where nothing is", {400, 800, 200, 100}, {}, 0},
       {"from above, over words below", {400, 800, 200, 100}, {{{380, 920, 240, 200}, true}}, 180},
-      {"from the side, between words above and below",
+      {"smaller, from the side, between words above and below",
        {400, 800, 200, 100},
        {{{300, 600, 480, 190}, true}, {{300, 910, 480, 190}, true}},
        270},
-      {"lying on the end of a wide button with a row of buttons above",
+      {"from above a wide button at the foot of the window, over a row of buttons",
        wideButton,
        {{{20, 1630, 1040, 110}, false}, {{480, 1790, 120, 50}, true}},
-       270},
+       180},
+      {"smaller, from above a wide button with words close above", wideButton, {{{20, 1590, 1040, 40}, true}}, 180},
   };
   for (const Case& given : cases) {
     SCOPED_TRACE(given.what);
@@ -102,6 +105,7 @@ TEST(PointingHand, StandsWhereItHidesTheLeast) {
     ASSERT_TRUE(pose);
     EXPECT_EQ(pose->degrees, given.degrees);
     EXPECT_TRUE(Holds(window, SweptBox(*pose)));
+    EXPECT_FALSE(given.target.Contains(pose->box.center()));
     for (const Rect& part : SweptShape(*pose)) {
       for (const KeepClear& thing : given.keepClear) EXPECT_FALSE(thing.words && Covers(part, thing.area));
     }

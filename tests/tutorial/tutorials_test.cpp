@@ -1,3 +1,4 @@
+#include <climits>
 #include <random>
 #include <regex>
 #include <set>
@@ -82,6 +83,23 @@ class Tutorials : public GameTest {
   }
 };
 
+// What a farm would add to its yield on the best of the player's free land, and on the land where one is being built.
+int BestSoil() {
+  int best = INT_MIN;
+  for (const Ref<Hex_Info>& land : LandOf(Factions::Russet)) {
+    if (!land->capital() && land->building() == 0 && land->ModifierCanBuild())
+      best = std::max(best, land->WholeSumOfEffect(HexModifierEffects::FarmGain));
+  }
+  return best;
+}
+
+int SoilOfTheFarm() {
+  for (const Ref<Hex_Info>& land : LandOf(Factions::Russet)) {
+    if (land->construction()) return land->WholeSumOfEffect(HexModifierEffects::FarmGain);
+  }
+  return INT_MIN;
+}
+
 class TutorialsOnAnyMap : public Tutorials, public testing::WithParamInterface<int> {
  protected:
   TutorialsOnAnyMap() : Tutorials({.seed = GetParam(), .size = kSizes[GetParam() % 3]}) {}
@@ -112,8 +130,10 @@ class TutorialsOnAnyMap : public Tutorials, public testing::WithParamInterface<i
 
 TEST_P(TutorialsOnAnyMap, ThePointedTapsPlayEveryStage) {
   kMain.start(game);
+  const int bestSoil = BestSoil();
   ExpectEveryStageOf(kMain);
   ExpectEverythingLearnt();
+  EXPECT_EQ(SoilOfTheFarm(), bestSoil) << "the farm is not on the best soil";
   EXPECT_EQ(Preferences::GetInt("tutorial"), 0);
   ExpectAFreeGame();
 

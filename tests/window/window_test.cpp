@@ -13,6 +13,7 @@
 #include "platform/storage/files.h"
 #include "playtest/temporary_folder.h"
 #include "support/child_process.h"
+#include "support/read_only_folder.h"
 
 namespace Kolvane {
 namespace {
@@ -92,6 +93,17 @@ TEST_F(WindowTest, TheGameRunsQuietlyAndEndsCleanly) {
   for (const std::string& line : Split(Files::ReadPath(data.path() + "/log.txt"), '\n')) {
     EXPECT_TRUE(!ContainsText(line, "Error: ") || ContainsText(line, "localCloudGame")) << line;
   }
+}
+
+TEST_F(WindowTest, AFolderThatMayOnlyBeReadStillStartsTheGame) {
+  const ReadOnlyFolder readOnly(data.path());
+  if (!readOnly.made()) GTEST_SKIP() << "This user cannot make a folder that it may not write in.";
+  ChildProcess game({BuiltProgram("kolvane"), "--data-dir", data.path(), "--size", "270x480"});
+  ASSERT_EQ(
+      ChildProcess({"timeout", "60", "xdotool", "search", "--sync", "--name", "Kolvane", "sleep", "2"}).ExitCode(), 0);
+  game.Terminate();
+  EXPECT_TRUE(ContainsText(game.ReadAll(), "The log goes to the terminal"));
+  EXPECT_EQ(game.ExitCode(), 0);
 }
 
 // The window that OpenWindow opened. SDL numbers windows from 1.

@@ -8,11 +8,13 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/inspection.h"
 #include "playtest/campaign.h"
 #include "playtest/map_driving.h"
 #include "playtest/popups.h"
 #include "playtest/war_driving.h"
 #include "tutorial/ui/spotlight.h"
+#include "tutorial/ui/tutorial_overlay.h"
 
 namespace Kolvane {
 namespace {
@@ -72,6 +74,12 @@ void StartSiegeTutorial(Driver& game) {
   AnswerPopups(game);
   TapCell(game, city);
   game.Tap("Siege");
+}
+
+std::vector<std::string> TutorialCardFaults() {
+  const Ref<TutorialOverlay> overlay = Scenes::FindComponent<TutorialOverlay>();
+  Widget* card = overlay ? overlay->shownCard() : nullptr;
+  return card != nullptr ? Ui::LinesCutBy(*card) : std::vector<std::string>{};
 }
 
 }  // namespace Kolvane

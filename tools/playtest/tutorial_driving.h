@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "playtest/driver.h"
 
@@ -18,5 +20,9 @@ void FollowTutorial(Driver& game, const std::function<bool()>& stop = {});
 void StartMainTutorial(Driver& game);
 void StartRivalryTutorial(Driver& game);
 void StartSiegeTutorial(Driver& game);
+
+// One sentence for each line of the screen below that the tutorial's card cuts through, as the gallery's layout check
+// reports them.
+std::vector<std::string> TutorialCardFaults();
 
 }  // namespace Kolvane

@@ -6,12 +6,17 @@
 #include "core/save_system.h"
 #include "platform/base/log.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/files.h"
 #include "theme/theme.h"
 
 namespace Kolvane {
 namespace {
 
 enum class Failure { None, Untold, Told };
+
+// Whether the player has put away the word that nothing will keep. Until then each new scene says it again, since the
+// first may go at once, as the main menu does on the very first launch.
+bool nothingWillKeepTold = false;
 
 // Of the last save: a failure is told once, and again only after a save has gone well.
 Failure lastFailure = Failure::None;
@@ -49,9 +54,9 @@ void SetGameInView(bool inView) {
   if (inView && lastFailure == Failure::Untold) TellFailure();
 }
 
-// A campaign that starts owes its player no word of another's saves.
+// A campaign that starts owes its player no word of another's saves, nor again of a folder that was told of.
 void BuildSaveButton(GameSaverSystemContainer& saver) {
-  lastFailure = Failure::None;
+  lastFailure = Files::CanWrite() ? Failure::None : Failure::Told;
   AddToHud(HudSlot::Tools,
            IconButton("icons/save").Name("Save").OnTap([saver = Ref(saver)] { SaveAndReport(*saver); }));
 }
@@ -62,6 +67,24 @@ void ShowUnreadableSaveNotice() {
         Label("Your campaign could not be read, and neither could its backups. The files have been left as they are."),
         PrimaryButton("Main Menu").OnTap(ReturnToMainMenu))
       .Build();
+}
+
+void TellIfNothingWillKeep(GameObject& scene) {
+  if (!nothingWillKeepTold && !Files::CanWrite()) ShowNothingWillKeepNotice(scene);
+}
+
+void ShowNothingWillKeepNotice(GameObject& scene) {
+  auto notice = MakeShared<Ref<GameObject>>();
+  Panel("A Locked Cellar", Icon("icons/warning", 160).AlignSelf(Alignment::Center),
+        Label("The game may look into its folder but not put anything in it, so nothing of this visit will keep: not "
+              "the campaign, the profile or the settings."),
+        Caption(Files::folder()), PrimaryButton("Play On").OnTap([notice] {
+          nothingWillKeepTold = true;
+          Destroy(*notice);
+        }))
+      .Layer(UiLayer::Guide)
+      .Into(*notice)
+      .Build(scene);
 }
 
 }  // namespace Kolvane

@@ -2,6 +2,7 @@
 
 namespace Kolvane {
 
+class GameObject;
 class GameSaverSystemContainer;
 
 // The button on the main interface, which says how the save went.
@@ -9,5 +10,10 @@ void BuildSaveButton(GameSaverSystemContainer& saver);
 
 // Says that the campaign cannot be continued, and leads back to the main menu.
 void ShowUnreadableSaveNotice();
+
+// Where the data folder may only be read, says that nothing will be saved. Each new scene says it again until the
+// player has put it away.
+void TellIfNothingWillKeep(GameObject& scene);
+void ShowNothingWillKeepNotice(GameObject& scene);
 
 }  // namespace Kolvane

@@ -63,7 +63,8 @@ class ICustomizationObjectList : public ISystemService {
   virtual Shared<CustomizationObject> GetCustomization(PremiumItemTypes itemType, const std::string& itemID) const = 0;
 };
 
-// What the preferences name, from the catalogue. These throw a `NullReferenceError` for an unknown code.
+// What the preferences name, from the catalogue; an unknown code gives the default item, with one warning. These
+// throw a `NullReferenceError` only when the catalogue lacks the default too.
 const CustomizationObject& ChosenBody();
 const CustomizationObject& ChosenHat();
 

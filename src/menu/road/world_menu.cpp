@@ -14,6 +14,7 @@
 #include "menu/road/loading_screen.h"
 #include "military/api/brawler.h"
 #include "online/api/main_menu_parts.h"
+#include "platform/base/log.h"
 #include "platform/data/localization.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
@@ -58,7 +59,13 @@ class MenuManager_WorldMain final : public IMenuManageWorldMain {
     Preferences::SetInt("difficultyCode",
                         custom ? ToInt(Difficulty::Normal) : menu_.DifficultyMenu->SelectedDifficulty);
     Preferences::SetInt("campaignsStarted", Preferences::GetInt("campaignsStarted") + 1);
-    Files::Delete(SAVE_FILE_NAME);
+    try {
+      Files::Delete(SAVE_FILE_NAME);
+    } catch (const FileError& error) {
+      // The new campaign could never be saved over the old one there either.
+      if (Files::CanWrite()) throw;
+      Log::Warning("The last campaign stays, since the folder may only be read: {0}", error);
+    }
     Sounds().PlayAClick(4);
     EnterCampaign();
   }

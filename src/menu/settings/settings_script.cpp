@@ -67,9 +67,12 @@ class Settings_Script final : public ISettingsHelper {
     Log::Info("Settings menu save.");
     try {
       GetSystem<IGameSaver>().Save(false);
-    } catch (const FileError&) {
+    } catch (const FileError& error) {
       ShowToast("The campaign could not be saved.");
-      throw;
+      // Staying keeps the campaign for another try; but in a folder that may only be read no try can work, and the
+      // player has been told that nothing will keep.
+      if (Files::CanWrite()) throw;
+      Log::Warning("The campaign is left unsaved: {0}", error);
     }
     GetController<IGameStateController>().SetCurrentGameState(GameStates::MainMenu);
     Scenes::Load(kMainMenuScene);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <new>
 
 namespace Kolvane::Files {
@@ -22,24 +23,45 @@ bool waitsForDisk = true;
   throw FileError(std::string("Could not ") + action + " " + path + ": " + std::strerror(errno));
 }
 
+// Closes on every way out, a constructor's throw included.
+struct Descriptor {
+  explicit Descriptor(int number) : number(number) {}
+  ~Descriptor() {
+    if (number >= 0) close(number);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  int number;
+};
+
+}  // namespace
+
+// Every file that the game opens goes through here. Without O_NONBLOCK, opening a pipe would wait for a reader or a
+// writer that never comes; once the file is known to be regular it is taken off again, so that reads and writes wait as
+// usual. A file opened to be read or added to must be regular and within its size limit.
 class OpenFile {
  public:
-  OpenFile(std::string path, int flags)
-      : path_(std::move(path)), descriptor_(open(path_.c_str(), flags | O_CLOEXEC, 0600)) {
-    if (descriptor_ < 0) Fail("open", path_);
+  OpenFile(std::string path, int flags, std::optional<std::size_t> maxBytes)
+      : path_(std::move(path)),
+        reading_((flags & O_ACCMODE) == O_RDONLY),
+        descriptor_(open(path_.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0600)) {
+    // Opening a pipe to write without a reader, or a socket, fails so.
+    if (descriptor_.number < 0 && errno == ENXIO) Refuse("it is not a regular file");
+    if (descriptor_.number < 0) Fail("open", path_);
+    if (maxBytes) size_ = CheckRegular(*maxBytes);
+    const int status = fcntl(descriptor_.number, F_GETFL);
+    if (status < 0 || fcntl(descriptor_.number, F_SETFL, status & ~O_NONBLOCK) < 0) Fail("open", path_);
   }
-  ~OpenFile() { close(descriptor_); }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
 
   // A file that grows while it is read is cut off one byte past the limit, and refused.
   std::string ReadAll(std::size_t maxBytes) {
-    const std::size_t size = CheckReadable(maxBytes);
     try {
       std::string bytes;
-      bytes.reserve(size);
+      bytes.reserve(size_);
       char block[16384];
-      while (const ssize_t count = read(descriptor_, block, std::min(sizeof block, maxBytes + 1 - bytes.size()))) {
+      while (const ssize_t count =
+                 read(descriptor_.number, block, std::min(sizeof block, maxBytes + 1 - bytes.size()))) {
         if (count > 0) bytes.append(block, static_cast<std::size_t>(count));
         if (count < 0 && errno != EINTR) Fail("read", path_);
         if (bytes.size() > maxBytes) Refuse("it is larger than any file of the game's");
@@ -50,32 +72,55 @@ class OpenFile {
     }
   }
 
+  // The size when it was opened.
+  std::size_t size() const { return size_; }
+
+  // Also refuses what would take the file past its limit.
+  void Add(std::string_view bytes, std::size_t maxBytes) {
+    if (bytes.size() > maxBytes || size_ > maxBytes - bytes.size()) Refuse("it is larger than any file of the game's");
+    WriteAll(bytes);
+    size_ += bytes.size();
+  }
+
+  void WriteAll(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t count = write(descriptor_.number, bytes.data(), bytes.size());
+      if (count > 0) bytes.remove_prefix(static_cast<std::size_t>(count));
+      if (count < 0 && errno != EINTR) Fail("write", path_);
+    }
+  }
+
+  void Sync() {
+    if (waitsForDisk && fsync(descriptor_.number) != 0) Fail("write", path_);
+  }
+
+  void WriteAndSync(std::string_view bytes) {
+    WriteAll(bytes);
+    Sync();
+  }
+
+ private:
   // Gives the size.
-  std::size_t CheckReadable(std::size_t maxBytes) const {
+  std::size_t CheckRegular(std::size_t maxBytes) const {
     struct stat status;
-    if (fstat(descriptor_, &status) != 0) Fail("read", path_);
+    if (fstat(descriptor_.number, &status) != 0) Fail("open", path_);
     if (!S_ISREG(status.st_mode)) Refuse("it is not a regular file");
     if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) Refuse("it is larger than any file of the game's");
     return static_cast<std::size_t>(status.st_size);
   }
 
-  void WriteAndSync(std::string_view bytes) {
-    while (!bytes.empty()) {
-      const ssize_t count = write(descriptor_, bytes.data(), bytes.size());
-      if (count > 0) bytes.remove_prefix(static_cast<std::size_t>(count));
-      if (count < 0 && errno != EINTR) Fail("write", path_);
-    }
-    if (waitsForDisk && fsync(descriptor_) != 0) Fail("write", path_);
-  }
-
- private:
   [[noreturn]] void Refuse(std::string_view reason) const {
-    throw FileError("Could not read " + path_ + ": " + std::string(reason) + ".");
+    throw FileError(std::string(reading_ ? "Could not read " : "Could not write ") + path_ + ": " +
+                    std::string(reason) + ".");
   }
 
   std::string path_;
-  int descriptor_;
+  bool reading_;
+  Descriptor descriptor_;
+  std::size_t size_ = 0;
 };
+
+namespace {
 
 std::string DefaultFolder() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -108,6 +153,8 @@ std::string PathOf(std::string_view name) {
 
 void SetWaitsForDisk(bool waits) { waitsForDisk = waits; }
 
+bool CanWrite() { return access(folder().c_str(), W_OK) == 0; }
+
 bool Exists(std::string_view name) { return access(PathOf(name).c_str(), F_OK) == 0; }
 
 std::optional<std::filesystem::file_time_type> LastWritten(std::string_view name) {
@@ -121,8 +168,10 @@ std::string Read(std::string_view name, std::size_t maxBytes) { return ReadPath(
 
 void Write(std::string_view name, std::string_view bytes) { WritePath(PathOf(name), bytes); }
 
-void Append(std::string_view name, std::string_view bytes) {
-  OpenFile(PathOf(name), O_WRONLY | O_CREAT | O_APPEND).WriteAndSync(bytes);
+void Append(std::string_view name, std::string_view bytes, std::size_t maxBytes) {
+  OpenFile file(PathOf(name), O_WRONLY | O_CREAT | O_APPEND, maxBytes);
+  file.Add(bytes, maxBytes);
+  file.Sync();
 }
 
 void Move(std::string_view from, std::string_view to) {
@@ -145,14 +194,20 @@ std::string SetAside(std::string_view name) {
   return aside;
 }
 
+NewFile::NewFile(std::string_view name)
+    : file_(std::make_unique<OpenFile>(PathOf(name), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, kMaxBytes)) {}
+NewFile::~NewFile() = default;
+
+void NewFile::Add(std::string_view bytes) { file_->Add(bytes, std::numeric_limits<std::size_t>::max()); }
+std::size_t NewFile::size() const { return file_->size(); }
+
 void Delete(std::string_view name) {
   const std::string path = PathOf(name);
   if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path);
 }
 
-// Without O_NONBLOCK, opening a pipe would wait for a writer that never comes.
 std::string ReadPath(const std::string& path, std::size_t maxBytes) {
-  return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(maxBytes);
+  return OpenFile(path, O_RDONLY, maxBytes).ReadAll(maxBytes);
 }
 
 namespace {
@@ -163,7 +218,7 @@ void WriteAndReplace(const std::string& path, std::string_view bytes,
                      std::optional<std::filesystem::file_time_type> written) {
   const std::string draft = path + ".tmp";
   try {
-    OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC).WriteAndSync(bytes);
+    OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC, std::nullopt).WriteAndSync(bytes);
     std::error_code error;
     if (written) std::filesystem::last_write_time(draft, *written, error);
     if (error) throw FileError("Could not write " + draft + ": " + error.message());

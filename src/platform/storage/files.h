@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,9 +22,10 @@ class FileError : public Error {
 // is a string of bytes. Failures throw FileError.
 namespace Files {
 
-// Only a regular file is read, and only up to a size that the game's own files never reach: a pipe, a device or a
-// file larger than that is refused as unreadable, and so is one that cannot be held in memory. The campaign is the
-// largest file; the profile, the achievements, the settings and the cloud copy stay far below the second limit.
+// Only a regular file is read or added to, and only up to a size that the game's own files never reach: a pipe, a
+// device or a file larger than that is refused, and so is one that cannot be held in memory. Opening one never waits.
+// The campaign is the largest file; the profile, the achievements, the settings, the cloud copy and the analytics stay
+// far below the second limit.
 inline constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
 inline constexpr std::size_t kMaxSmallFileBytes = std::size_t{4} << 20;
 
@@ -34,6 +36,8 @@ void SetFolder(const std::string& path);
 std::string PathOf(std::string_view name);
 // Whether a write waits until the disk has it, which guards against a power cut. A simulation does without.
 void SetWaitsForDisk(bool waits);
+// Whether files may be made in the folder. One that may only be read is played in all the same, without saving.
+bool CanWrite();
 
 bool Exists(std::string_view name);
 std::string Read(std::string_view name, std::size_t maxBytes = kMaxBytes);
@@ -44,7 +48,7 @@ std::optional<std::filesystem::file_time_type> LastWritten(std::string_view name
 std::vector<std::string> NewestFirst(std::vector<std::string> names);
 // Replaces the file in one step, so a crash leaves either the old content or the new.
 void Write(std::string_view name, std::string_view bytes);
-void Append(std::string_view name, std::string_view bytes);
+void Append(std::string_view name, std::string_view bytes, std::size_t maxBytes = kMaxSmallFileBytes);
 // Replaces `to` if it exists.
 void Move(std::string_view from, std::string_view to);
 // Replaces `to` in one step with a copy of `from`, which keeps the time `from` was last written.
@@ -53,6 +57,24 @@ void Copy(std::string_view from, std::string_view to);
 std::string SetAside(std::string_view name);
 // A file that does not exist is no error.
 void Delete(std::string_view name);
+
+class OpenFile;
+
+// A new file held open to add to, as the log is: what is added reaches the system at once, and the disk when the
+// system sees fit. It replaces the file of its name.
+class NewFile {
+ public:
+  explicit NewFile(std::string_view name);
+  ~NewFile();
+  NewFile(const NewFile&) = delete;
+  NewFile& operator=(const NewFile&) = delete;
+
+  void Add(std::string_view bytes);
+  std::size_t size() const;
+
+ private:
+  std::unique_ptr<OpenFile> file_;
+};
 
 // The same for a file anywhere, by its full path.
 std::string ReadPath(const std::string& path, std::size_t maxBytes = kMaxBytes);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <map>
 #include <optional>
+#include <utility>
 #include <variant>
 
 #include "platform/base/log.h"
@@ -20,6 +21,8 @@ constexpr std::string_view kFileName = "preferences.txt";
 std::map<std::string, Value, std::less<>> values;
 bool loaded = false;
 bool changed = false;
+// A save is tried again every few seconds while it fails, as in a folder that may only be read: it is told once.
+bool failing = false;
 
 template <class T>
 T Get(std::string_view key, T fallback) {
@@ -110,10 +113,10 @@ bool Save() {
   for (const auto& [key, value] : values) text += LineOf(key, value) + "\n";
   try {
     Files::Write(kFileName, text);
-    changed = false;
+    changed = failing = false;
     return true;
   } catch (const FileError& error) {
-    Log::Error("The preferences were not saved. {0}", error.what());
+    if (!std::exchange(failing, true)) Log::Error("The preferences were not saved. {0}", error.what());
     return false;
   }
 }

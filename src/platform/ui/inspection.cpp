@@ -349,6 +349,42 @@ std::vector<Seen> SeenBelow(int canvasOrder) {
   return seen;
 }
 
+bool CutsThrough(const Rect& card, const Rect& line) {
+  const Rect shared = card.Intersection(line);
+  return shared.width > kTolerance && shared.height > kTolerance && shared.height < line.height - kTolerance;
+}
+
+std::vector<SeenLine> LinesBelow(int canvasOrder) {
+  std::vector<Widget*> roots = WidgetTree::Roots();
+  std::erase_if(roots, [canvasOrder](Widget* root) {
+    const Ref<Canvas> canvas = root->object().GetComponent<Canvas>();
+    return canvas == nullptr || canvas->order >= canvasOrder;
+  });
+  std::vector<SeenLine> lines;
+  const Survey survey(Survey::kEverything, std::move(roots));
+  for (const Sighting& sighting : survey.sightings()) {
+    if (sighting.text == nullptr || sighting.covered) continue;
+    const Affine toScreen = WidgetTree::ToScreen(*sighting.widget);
+    for (const Rect& line : sighting.text->LineBounds()) {
+      const Rect shown = BoundsOf(toScreen, line).Intersection(sighting.inView);
+      if (!shown.IsEmpty()) lines.push_back({shown, OneLine(*sighting.text)});
+    }
+  }
+  return lines;
+}
+
+std::vector<std::string> LinesCutBy(Widget& card) {
+  const Ref<Canvas> canvas = card.object().GetComponentInParent<Canvas>();
+  if (!canvas || !card.IsRunning()) return {};
+  std::vector<std::string> faults;
+  const Rect area = card.screenRect();
+  for (const SeenLine& line : LinesBelow(canvas->order)) {
+    if (CutsThrough(area, line.area))
+      faults.push_back(Format("A line of \"{0}\" is cut by \"{1}\".", line.text.substr(0, 60), card.object().name()));
+  }
+  return faults;
+}
+
 std::vector<std::string> LayoutFaults() {
   const Survey survey(Survey::kLayout);
   std::vector<Sighting> seen = survey.sightings();

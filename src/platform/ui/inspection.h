@@ -9,6 +9,10 @@
 
 // The interface as a player sees it, for tests and tools that play the game. Points are on the screen's canvas.
 // Hidden and covered widgets do not count; those that are merely scrolled out of view do.
+namespace Kolvane {
+class Widget;
+}
+
 namespace Kolvane::Ui {
 
 // Without their tags, in drawing order.
@@ -42,6 +46,20 @@ struct Seen {
 // What can be read or tapped on the screens drawn below this canvas order, and in the world. The game's own guidance
 // uses it to keep out of the way.
 std::vector<Seen> SeenBelow(int canvasOrder);
+
+// Whether a card that lies over a line of text hides part of its height: it should hide the whole line or none of it.
+bool CutsThrough(const Rect& card, const Rect& line);
+
+struct SeenLine {
+  Rect area;         // as far as it shows
+  std::string text;  // the whole text of which it is a line
+};
+
+// The lines of text on the screens drawn below this canvas order, not those in the world, which move under a screen.
+std::vector<SeenLine> LinesBelow(int canvasOrder);
+
+// One sentence for each line of a screen below that this card, shown on a screen of its own, cuts through.
+std::vector<std::string> LinesCutBy(Widget& card);
 
 // One sentence for each text that is cut off, covered by what is painted after it or overlaps another, and each
 // control or text off the screen. A text is cut off by its own rectangle, by a clipping ancestor, or by the edge of a

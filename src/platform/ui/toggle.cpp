@@ -11,8 +11,8 @@ void Toggle::SetIsOn(bool on) {
 }
 
 void Toggle::OnTap() {
-  Ui::PlayClickSound();
   SetIsOn(!isOn_);
+  Ui::PlayToggleSound(isOn_);
   onValueChanged.Emit(isOn_);
 }
 

@@ -14,6 +14,7 @@ namespace {
 
 PointerRouter router;
 std::function<void()> clickSound;
+std::function<void(bool)> toggleSound;
 
 void PassOnTyping() {
   if (!Input::typed().empty()) TextInput::Focused()->Type(Input::typed());
@@ -50,6 +51,12 @@ void SetClickSound(std::function<void()> play) { clickSound = std::move(play); }
 
 void PlayClickSound() {
   if (clickSound) clickSound();
+}
+
+void SetToggleSound(std::function<void(bool on)> play) { toggleSound = std::move(play); }
+
+void PlayToggleSound(bool on) {
+  if (toggleSound) toggleSound(on);
 }
 
 }  // namespace Kolvane::Ui

@@ -30,9 +30,11 @@ void FinishAnimations();
 // The control that was pressed last. A press anywhere else clears it.
 Ref<Control> selected();
 
-// Buttons and toggles click through this.
+// Buttons click through this, and toggles through the second, which is told the state they were switched to.
 void SetClickSound(std::function<void()> play);
 void PlayClickSound();
+void SetToggleSound(std::function<void(bool on)> play);
+void PlayToggleSound(bool on);
 
 }  // namespace Ui
 }  // namespace Kolvane

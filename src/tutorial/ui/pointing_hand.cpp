@@ -11,10 +11,10 @@ namespace {
 constexpr Vec2 kFingertip{-0.10f, -0.47f};
 // The finger and the palm of the upright picture, in shares of its side from its top left corner.
 constexpr std::array<Rect, 2> kShape{Rect{0.30f, 0.02f, 0.20f, 0.38f}, Rect{0.08f, 0.36f, 0.80f, 0.60f}};
+// Where a hand of full size would hide words wherever it stood, a smaller one may find room beside the target.
+constexpr std::array<float, 3> kSmallerHands{1, 0.8f, 0.65f};
 // How far the finger reaches into what it points at.
 constexpr float kDip = 0.04f;
-// Room left between a hand that lies on a target and the target's end.
-constexpr float kEndPadding = 0.1f;
 
 struct Way {
   float degrees;
@@ -54,26 +54,20 @@ HandPose WithFingertipAt(Vec2 tip, Way way, float side) {
   return {{centre.x - side / 2, centre.y - side / 2, side, side}, way.degrees, way.away};
 }
 
-HandPose WithMiddleAt(Vec2 centre, Way way, float side) {
-  return {{centre.x - side / 2, centre.y - side / 2, side, side}, way.degrees, way.away};
-}
-
-// In the order of preference: from below, as a finger taps, then from above, then from the sides, then on the target.
+// In the order of preference: from below, as a finger taps, then from above, then from the sides. Never on the target,
+// where it would hide what it points at.
 std::vector<HandPose> Candidates(const Rect& target, float side) {
   const float dip = kDip * side;
   const Vec2 middle = target.center();
   std::vector<HandPose> poses;
   for (const auto& [y, way] : {std::pair{target.yMax() - dip, kPointingUp}, {target.y + dip, kPointingDown}}) {
-    // Off the middle first, which holds a button's label.
-    for (const float share : {0.8f, 0.5f, 0.2f}) {
+    // Off the middle first, which holds a button's label, and by the ends of a wide one last.
+    for (const float share : {0.8f, 0.5f, 0.2f, 0.95f, 0.05f}) {
       poses.push_back(WithFingertipAt({target.x + share * target.width, y}, way, side));
     }
   }
   poses.push_back(WithFingertipAt({target.xMax() - dip, middle.y}, kPointingLeft, side));
   poses.push_back(WithFingertipAt({target.x + dip, middle.y}, kPointingRight, side));
-  const float end = side * (0.5f + kEndPadding);
-  poses.push_back(WithMiddleAt({target.xMax() - end, middle.y}, kPointingLeft, side));
-  poses.push_back(WithMiddleAt({target.x + end, middle.y}, kPointingRight, side));
   return poses;
 }
 
@@ -113,16 +107,21 @@ std::array<Rect, 2> SweptShape(const HandPose& pose) {
 
 std::optional<HandPose> PlaceHand(const Rect& target, const Rect& window, std::span<const KeepClear> keepClear,
                                   float side) {
-  std::optional<HandPose> best;
-  std::pair<float, float> bestCost;
-  for (const HandPose& pose : Candidates(target, side)) {
-    if (!Holds(window, SweptBox(pose))) continue;
-    const std::pair<float, float> cost = Cost(pose, target, keepClear);
-    if (best && cost >= bestCost) continue;
-    best = pose;
-    bestCost = cost;
+  std::optional<HandPose> first;
+  for (const float scale : kSmallerHands) {
+    std::optional<HandPose> best;
+    std::pair<float, float> bestCost;
+    for (const HandPose& pose : Candidates(target, side * scale)) {
+      if (!Holds(window, SweptBox(pose))) continue;
+      const std::pair<float, float> cost = Cost(pose, target, keepClear);
+      if (best && cost >= bestCost) continue;
+      best = pose;
+      bestCost = cost;
+    }
+    if (best && bestCost.first == 0) return best;
+    if (!first) first = best;
   }
-  return best;
+  return first;
 }
 
 }  // namespace Kolvane

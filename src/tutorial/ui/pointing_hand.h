@@ -26,8 +26,8 @@ struct HandPose {
 // How far the hand backs off from its nearest as it bobs.
 inline constexpr float kHandBob = 30;
 
-// Beside the target, on the side that covers least of what the player must read or tap, and wholly in the window;
-// failing that, lying on the end of a wide target. None when no place fits in the window.
+// Beside the target, never on it, on the side that covers least of what the player must read or tap, and wholly in
+// the window. Smaller than `side` where only a smaller hand leaves all words in sight. None when no place fits.
 std::optional<HandPose> PlaceHand(const Rect& target, const Rect& window, std::span<const KeepClear> keepClear,
                                   float side);
 

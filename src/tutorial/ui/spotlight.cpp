@@ -137,7 +137,7 @@ void Spotlight::DrawHand(DrawList& list) const {
   if (!hand_) return;
   const Vec2 centre = handMiddle_ + hand_->away * (kHandBob * (1 - Arch(Beat())));
   const float swell = 1 + 0.5f * Arch(Stretch(static_cast<float>(Time::RealNow() - refusedAt_), 0, kFlashSeconds));
-  const float side = kHandSize * swell;
+  const float side = hand_->box.width * swell;
   const DrawList::Scope scope(list);
   list.RotateAbout(centre, hand_->degrees);
   list.AddPicture("icons/pointer", {centre.x - side / 2, centre.y - side / 2, side, side});

@@ -1,9 +1,12 @@
 #include "tutorial/ui/tutorial_overlay.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "platform/render/screen.h"
 #include "platform/scene/time.h"
+#include "platform/ui/inspection.h"
 #include "theme/potato_figure.h"
 #include "theme/skins.h"
 #include "theme/theme.h"
@@ -94,40 +97,71 @@ void TutorialOverlay::OnLateFrame() { card_->opacity = AsksAboutSkipping() ? 0 :
 
 bool TutorialOverlay::AsksAboutSkipping() const { return skipQuestion_->visible(); }
 
+Widget* TutorialOverlay::shownCard() {
+  const bool shown = object().activeInHierarchy() && screen_->IsRunning() && card_->IsRunning() && card_->opacity > 0;
+  return shown ? card_.Get() : nullptr;
+}
+
 // The camera is on its way to the province, so the card goes below the middle of the screen, wherever the light is now.
 void TutorialOverlay::LightLand(const Rect& middle) {
   const float halo = middle.width * kLandHalo;
   spotlight_->Shine(middle, halo, tappable_, InSight());
-  PlaceCard(Screen::size().y / 2 + middle.height / 2 + halo + kClearance);
+  PlaceCard(Screen::size().y / 2 + middle.height / 2 + halo + kClearance, middle.Inset(-halo));
 }
 
 void TutorialOverlay::LightWidget(const Rect& bounds) {
   spotlight_->Shine(bounds, kWidgetHalo, tappable_, InSight());
-  if (place_ == CardPlace::Top) return PlaceCard(0);
-  if (place_ == CardPlace::Bottom) return PlaceCard(Screen::size().y - kBottomBar - card_->rect().height);
+  const Rect lit = bounds.Inset(-kWidgetHalo);
+  if (place_ == CardPlace::Top) return PlaceCard(0, lit);
+  if (place_ == CardPlace::Bottom) return PlaceCard(Screen::size().y - kBottomBar - card_->rect().height, lit);
   const bool moreRoomAbove = bounds.center().y > Screen::size().y / 2;
   const float clearance = tappable_ ? kClearance : Palette::kMargin;
-  PlaceCard(moreRoomAbove ? bounds.y - clearance - card_->rect().height : bounds.yMax() + clearance);
+  PlaceCard(moreRoomAbove ? bounds.y - clearance - card_->rect().height : bounds.yMax() + clearance, lit);
 }
 
 void TutorialOverlay::LightNothing() {
   spotlight_->SwitchOff();
-  PlaceCard((Screen::size().y - card_->rect().height) / 2);
+  InSight();
+  PlaceCard((Screen::size().y - card_->rect().height) / 2, {});
 }
 
 // A look over the whole screen costs some milliseconds, so it is taken again only now and then. The card is there as
-// well, though the hand may cover its margin.
+// well, though the hand may cover its margin. A window of a new size is looked at again at once.
 std::span<const KeepClear> TutorialOverlay::InSight() {
-  if (Time::RealNow() < nextLook_) return inSight_;
+  if (Time::RealNow() < nextLook_ && Screen::size() == lookedAt_) return inSight_;
   nextLook_ = Time::RealNow() + kSecondsBetweenLooks;
+  lookedAt_ = Screen::size();
   inSight_ = ThingsInSight();
   inSight_.push_back({card_->screenRect(), false});
+  lines_.clear();
+  for (const Ui::SeenLine& line : Ui::LinesBelow(static_cast<int>(UiLayer::Tutorial))) lines_.push_back(line.area);
   return inSight_;
 }
 
-void TutorialOverlay::PlaceCard(float top) {
+// As near `top` as it can be, it hides whole lines of the screen below, or none, and leaves the light alone.
+void TutorialOverlay::PlaceCard(float top, const Rect& lit) {
   const Rect safe = Screen::safeArea().Inset(Palette::kGap);
-  card_->offset.y = std::max(safe.y, std::min(top, safe.yMax() - card_->rect().height));
+  const float height = card_->rect().height;
+  const auto within = [&](float y) { return std::max(safe.y, std::min(y, safe.yMax() - height)); };
+  const Rect card = card_->screenRect();
+  const auto fits = [&](float y) {
+    const Rect at{card.x, y, card.width, height};
+    return !at.Overlaps(lit) &&
+           std::ranges::none_of(lines_, [&](const Rect& line) { return Ui::CutsThrough(at, line); });
+  };
+  float best = within(top);
+  if (!fits(best)) {
+    std::optional<float> nearest;
+    for (const Rect& line : lines_) {
+      for (const float y : {line.y - height, line.yMax() - height, line.y, line.yMax()}) {
+        const float candidate = within(y);
+        if (fits(candidate) && (!nearest || std::abs(candidate - best) < std::abs(*nearest - best)))
+          nearest = candidate;
+      }
+    }
+    best = nearest.value_or(best);
+  }
+  card_->offset.y = best;
 }
 
 }  // namespace Kolvane

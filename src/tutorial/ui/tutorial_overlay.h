@@ -27,6 +27,8 @@ class TutorialOverlay : public Component {
   void Show(const TutorialStage& stage, const std::string& title, float progress);
   void Hide();
   bool AsksAboutSkipping() const;
+  // Null while the card is out of sight.
+  Widget* shownCard();
 
   void LightLand(const Rect& middle);
   void LightWidget(const Rect& bounds);
@@ -35,7 +37,7 @@ class TutorialOverlay : public Component {
  private:
   void OnLateFrame() override;
   Node SpeechCard(StageSequencer& sequencer);
-  void PlaceCard(float top);
+  void PlaceCard(float top, const Rect& lit);
   std::span<const KeepClear> InSight();
 
   Ref<Widget> screen_, card_, skipQuestion_;
@@ -48,7 +50,9 @@ class TutorialOverlay : public Component {
   bool tappable_ = false;
   CardPlace place_ = CardPlace::Beside;
   std::vector<KeepClear> inSight_;
+  std::vector<Rect> lines_;  // of the screens below
   double nextLook_ = 0;
+  Vec2 lookedAt_;  // the screen's size then
 };
 
 }  // namespace Kolvane

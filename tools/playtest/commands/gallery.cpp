@@ -11,6 +11,7 @@
 #include "playtest/command.h"
 #include "playtest/name_filter.h"
 #include "playtest/temporary_folder.h"
+#include "playtest/tutorial_driving.h"
 
 namespace Kolvane {
 namespace {
@@ -29,6 +30,15 @@ void CheckLayout(Driver& game, const std::string& name, std::set<std::string>& s
   }
 }
 
+// A tutorial's card hides whole lines of the screen below it, or none.
+void CheckTutorialCard(Driver& game, const std::string& name, std::set<std::string>& seen) {
+  const WindowSize size = game.host().windowSize();
+  for (const std::string& fault : TutorialCardFaults()) {
+    if (seen.insert(fault).second)
+      std::fprintf(stderr, "%s at %dx%d: %s\n", name.c_str(), size.width, size.height, fault.c_str());
+  }
+}
+
 bool Photograph(Driver& game, const GalleryEntry& entry, const std::string& folder) {
   // Entries run side by side, and may all write the same files.
   const TemporaryFolder data;
@@ -39,9 +49,11 @@ bool Photograph(Driver& game, const GalleryEntry& entry, const std::string& fold
   game.Shot(folder + "/" + entry.name + ".png");
   std::set<std::string> faults;
   CheckLayout(game, entry.name, faults);
+  CheckTutorialCard(game, entry.name, faults);
   for (const WindowSize size : kExtremeSizes) {
     game.Resize(size);
     CheckLayout(game, entry.name, faults);
+    CheckTutorialCard(game, entry.name, faults);
   }
   return faults.empty();
 }

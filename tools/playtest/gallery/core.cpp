@@ -2,6 +2,7 @@
 #include "core/api/row_input_int.h"
 #include "core/ui/save_screens.h"
 #include "platform/host/application.h"
+#include "platform/scene/scenes.h"
 #include "playtest/campaign.h"
 #include "playtest/gallery.h"
 #include "theme/theme.h"
@@ -26,6 +27,8 @@ const Register<GalleryEntry> kPanel({"core-panel-over-map", InCampaign, ShowNumb
 const Register<GalleryEntry> kDebug({"core-debug", InDebugCampaign, [](Driver& game) { game.Tap("Debug"); }});
 const Register<GalleryEntry> kSpoiled({"core-unreadable-save", EmptyStage,
                                        [](Driver&) { ShowUnreadableSaveNotice(); }});
+const Register<GalleryEntry> kReadOnly({"core-read-only-folder", InMainMenu,
+                                        [](Driver&) { ShowNothingWillKeepNotice(Scenes::ActiveRoot()); }});
 
 }  // namespace
 }  // namespace Kolvane

@@ -12,6 +12,7 @@
 #include "platform/base/log.h"
 #include "platform/render/pictures.h"
 #include "platform/storage/assets.h"
+#include "platform/storage/files.h"
 
 namespace Kolvane {
 namespace {
@@ -92,8 +93,13 @@ SdlSurface Decode(const PictureOrder& order) {
     if (surface && std::max(surface->w, surface->h) > order.longerSide) surface = Shrunk(surface, order.longerSide);
     return surface;
   }
-  const std::string path = Assets::PathOf("art/" + picture.name + ".svg");
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  std::string svg;
+  try {
+    svg = Assets::Read("art/" + picture.name + ".svg");
+  } catch (const FileError&) {
+    return nullptr;
+  }
+  SDL_RWops* file = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (!file) return nullptr;
   const bool wide = picture.viewBox.width >= picture.viewBox.height;
   SdlSurface surface(IMG_LoadSizedSVG_RW(file, wide ? order.longerSide : 0, wide ? 0 : order.longerSide));
