@@ -49,6 +49,12 @@ endforeach()
 add_test(NAME Play.content COMMAND playtest content)
 add_test(NAME Play.gallery COMMAND playtest gallery gallery)
 set_tests_properties(Play.content Play.gallery PROPERTIES LABELS play ${test_environment})
+# The map is framed for the window that it opens in, so labels that collide on a tall or a wide window may not on a
+# usual one resized.
+foreach(size IN ITEMS 540x1260 720x960)
+  add_test(NAME Play.gallery.${size} COMMAND playtest gallery gallery-${size} --size ${size})
+  set_tests_properties(Play.gallery.${size} PROPERTIES LABELS play ${test_environment})
+endforeach()
 
 # A few whole campaigns, each to its end, with reloads; any logged error fails them.
 foreach(campaign IN ITEMS "steady;Standard;Normal;7" "monkey;Hectic;Hard;5" "steady;Shortened;Easy;3" "idle;Infinite;Deathwish;2")

@@ -1,15 +1,20 @@
 #include "core/save_system.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 
 #include "core/api/all_save_classes.h"
 #include "core/api/game_state.h"
+#include "core/api/hud.h"
 #include "core/api/mode_information.h"
 #include "core/api/service_handler.h"
+#include "core/api/world_data.h"
 #include "core/data_registry.h"
 #include "core/ui/save_screens.h"
 #include "platform/base/containers.h"
 #include "platform/base/log.h"
+#include "platform/base/strings.h"
 #include "platform/scene/scenes.h"
 #include "platform/serialization/serializer.h"
 #include "platform/storage/files.h"
@@ -48,8 +53,7 @@ Shared<AllSaveClasses> SaveSystemFunctionality::LoadData() {
   if (!Files::Exists(fileName_)) Log::Error("The file to load doesn't exist! Searching for backup file.");
   Shared<AllSaveClasses> records;
   // A kill can come after an automatic save and before the next manual one, and a damaged main file leaves two backups
-  // of different ages: the file written last is tried first, and files written together keep the order main file,
-  // automatic backup, manual backup.
+  // of different ages: the one furthest into the campaign is tried first.
   for (const std::string& name : FilesToTry()) {
     if ((records = LoadFile(name))) break;
   }
@@ -57,13 +61,8 @@ Shared<AllSaveClasses> SaveSystemFunctionality::LoadData() {
   return records;
 }
 
-// The manual backup is only ever a copy of an earlier main file, so it never goes before the main file, whatever their
-// times say: a clock set back since the backup was written would otherwise bring the backup back at every launch.
 std::vector<std::string> SaveSystemFunctionality::FilesToTry() const {
-  std::vector<std::string> names = Files::NewestFirst({fileName_, autoBackupFileName_, BackUpFileName()});
-  const auto main = std::ranges::find(names, fileName_), backup = std::ranges::find(names, BackUpFileName());
-  if (backup < main) std::rotate(backup, main, main + 1);
-  return names;
+  return SavesInOrderToTry({fileName_, autoBackupFileName_, BackUpFileName()});
 }
 
 Shared<AllSaveClasses> SaveSystemFunctionality::LoadFile(const std::string& name) {
@@ -79,10 +78,28 @@ Shared<AllSaveClasses> SaveSystemFunctionality::LoadMainFile() {
   } catch (const SerializationError& error) {
     Log::Error("SerializationException detected, searching for backup save. Exception log: {0}", error);
   } catch (const FileError& error) {
+    if (error.unreadable()) return KeepUnread(fileName_, error);
     Log::Error("{0} Searching for backup file.", error);
   }
   mainFileIsDamaged_ = true;
   return nullptr;
+}
+
+// The file may hold a whole campaign that the game is not allowed to read, so it is no damage: it stays as it is, and
+// no save of this campaign goes over it.
+Shared<AllSaveClasses> SaveSystemFunctionality::KeepUnread(const std::string& name, const FileError& error) {
+  Log::Error("{0} cannot be read, and is kept as it is. The game goes on without it, and does not save over it: {1}",
+             name, error);
+  ShowToast(name + " cannot be read. The game goes on without it, and does not save over it.");
+  unreadFiles_.push_back(name);
+  return nullptr;
+}
+
+void SaveSystemFunctionality::RefuseToSaveOverUnread(const std::string& name) const {
+  if (Contains(unreadFiles_, name)) {
+    throw FileError(Files::PathOf(name) + " could not be read, so the game does not save over it.",
+                    FileError::Cause::NotAllowed);
+  }
 }
 
 Shared<AllSaveClasses> SaveSystemFunctionality::LoadAutoBackup() {
@@ -104,11 +121,17 @@ Shared<AllSaveClasses> SaveSystemFunctionality::LoadManualBackup() {
 
 Shared<AllSaveClasses> SaveSystemFunctionality::ReadBackup(const std::string& name, std::string_view ifEmpty,
                                                            std::string_view ifRead) {
+  std::optional<std::string> bytes;
+  try {
+    bytes = Files::Read(name);
+  } catch (const FileError& error) {
+    if (error.unreadable()) return KeepUnread(name, error);
+  }
   Shared<AllSaveClasses> records;
   Guard("Reading " + name, [&] {
-    const std::string bytes = Files::Read(name);
-    if (bytes.empty()) return Log::Error(ifEmpty);
-    records = ReadRecords(name, bytes);
+    if (!bytes) bytes = Files::Read(name);
+    if (bytes->empty()) return Log::Error(ifEmpty);
+    records = ReadRecords(name, *bytes);
     Log::Info(ifRead);
   });
   return records;
@@ -127,8 +150,24 @@ void SaveSystemFunctionality::RestartFromTheNextFile() const {
 }
 
 void GameSaverSystemContainer::OnCreate() {
-  const auto* saver = FindSystem<SaveSystemFunctionality>();
-  if (saver && IsContinuedCampaign() && !ServiceHandler::AllSystemsStarted()) saver->RestartFromTheNextFile();
+  auto* saver = FindSystem<SaveSystemFunctionality>();
+  if (!saver) return;
+  if (!ServiceHandler::AllSystemsStarted()) {
+    if (IsContinuedCampaign()) saver->RestartFromTheNextFile();
+  } else {
+    saver->NameCampaign();
+  }
+}
+
+// Once the campaign has started, so that a new one is named after its own map. A campaign continued from a file written
+// before campaigns had names is named now. The name is worked out from the records, so that it draws no chance that the
+// campaign would have drawn, and a campaign plays and saves alike on every machine.
+void SaveSystemFunctionality::NameCampaign() {
+  WorldData* world = savedClasses_->World_Data.Get();
+  if (!world || !world->campaignId.empty()) return;
+  char digits[16];
+  const auto end = std::to_chars(digits, std::end(digits), Fnv1a(Serialize(savedClasses_)), 16).ptr;
+  world->campaignId.assign(digits, end);
 }
 
 void SaveSystemFunctionality::Save(bool autoSave) {
@@ -138,6 +177,7 @@ void SaveSystemFunctionality::Save(bool autoSave) {
   for (const Shared<IServiceObject>& service : ServiceHandler::Services(ServiceLookup::Group::Systems)) {
     if (const Shared<ISaveable> saveable = service.As<ISaveable>()) saveable->Save(*savedClasses_);
   }
+  RefuseToSaveOverUnread(autoSave ? autoBackupFileName_ : fileName_);
   const std::string bytes = Serialize(savedClasses_);
   if (autoSave) return Files::Write(autoBackupFileName_, bytes);
   ReplaceMainFile(bytes);
@@ -173,7 +213,7 @@ void SaveSystemFunctionality::KeepMainFileAsBackup() const {
 // A damaged file may not push out a good backup. Their times are not compared: the backup is only ever a copy of an
 // earlier main file, and a clock set back would keep it from following.
 bool SaveSystemFunctionality::MainFileMayBecomeTheBackup() const {
-  return Files::Exists(fileName_) && !mainFileIsDamaged_;
+  return Files::Exists(fileName_) && !mainFileIsDamaged_ && !Contains(unreadFiles_, BackUpFileName());
 }
 
 }  // namespace Kolvane

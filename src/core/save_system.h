@@ -5,6 +5,7 @@
 
 #include "core/api/game_saver.h"
 #include "core/api/service_container.h"
+#include "platform/storage/files.h"
 
 namespace Kolvane {
 
@@ -21,6 +22,8 @@ class SaveSystemFunctionality final : public IGameSaver {
   std::string BackUpFileName() const;
   // For a file that could be read but that the services cannot start from: loads the scene again without it.
   void RestartFromTheNextFile() const;
+  // Tells its saves from those of other campaigns.
+  void NameCampaign();
 
  private:
   // These give nothing for a file that is missing or cannot be read.
@@ -33,6 +36,8 @@ class SaveSystemFunctionality final : public IGameSaver {
   // `ifEmpty` and `ifRead` are for the log.
   Shared<AllSaveClasses> ReadBackup(const std::string& name, std::string_view ifEmpty, std::string_view ifRead);
   Shared<AllSaveClasses> ReadRecords(const std::string& name, const std::string& bytes);
+  Shared<AllSaveClasses> KeepUnread(const std::string& name, const FileError& error);
+  void RefuseToSaveOverUnread(const std::string& name) const;
 
   void ReplaceMainFile(const std::string& bytes);
   bool MainFileMayBecomeTheBackup() const;
@@ -43,6 +48,7 @@ class SaveSystemFunctionality final : public IGameSaver {
   Shared<AllSaveClasses> savedClasses_;
   std::vector<std::string> triedFiles_;  // the one that was loaded comes last
   bool mainFileIsDamaged_ = false;
+  std::vector<std::string> unreadFiles_;  // there, but not to be read
 };
 
 class GameSaverSystemContainer final : public SystemContainer<IGameSaver> {

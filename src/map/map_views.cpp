@@ -27,6 +27,7 @@ void HideSystem::ToggleMenuOverlay(bool overlay) {
     if (province->KnownOnMap()) overlay ? province->HideGraphics() : province->ShowGraphics();
   }
   overlay_ = overlay;
+  held_ = overlay;
 }
 
 }  // namespace Kolvane

@@ -22,9 +22,12 @@ class HideSystem final : public IMapGraphicSystem, public DependsOn<IMapList> {
  public:
   bool MenuOverlay() const override { return overlay_; }
   void ToggleMenuOverlay(bool overlay) override;
+  bool MapHeld() const override { return held_; }
+  void HoldMap(bool held) override { held_ = held; }
 
  private:
   bool overlay_ = false;
+  bool held_ = false;
 };
 
 }  // namespace Kolvane

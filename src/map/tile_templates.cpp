@@ -61,6 +61,7 @@ void TileTemplate(GameObject& tile) {
 
   province.bottomRenderer = AddTerrain(tile, "Bottom", "", MapOrder::kGround);
   province.topRenderer = AddSprite(tile, "Top", "");
+  province.topRenderer->keptInSight = true;
   province.buildSlot = AddSprite(province.topRenderer->object(), "Build Slot", "").object();
   province.buildSlot->SetActive(false);
 

@@ -76,14 +76,16 @@ void AwardEndedCampaign() {
   KeepPayment();
 }
 
-// Falls back on the backup written last, and tells whether there is a campaign to continue. The manual backup counts
-// too, and an older automatic backup must not take the place of a newer campaign.
+// Falls back on the backup that the campaign would be continued from, and tells whether there is a campaign to
+// continue. The manual backup counts too, and an older automatic backup must not take the place of a newer campaign.
 bool FindSavedCampaign() {
   if (Files::Exists(SAVE_FILE_NAME)) return true;
-  const std::string newest = Files::NewestFirst({AUTO_SAVE_BACKUP_FILE_NAME, kManualBackupFileName}).front();
-  if (!Files::Exists(newest)) return false;
-  Files::Move(newest, SAVE_FILE_NAME);
-  return true;
+  for (const std::string& backup : SavesInOrderToTry({AUTO_SAVE_BACKUP_FILE_NAME, kManualBackupFileName})) {
+    if (!Files::Exists(backup)) continue;
+    Files::Move(backup, SAVE_FILE_NAME);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace

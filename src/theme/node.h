@@ -15,8 +15,22 @@ namespace Kolvane {
 class Text;
 struct TextStyle;
 
-// The stacking of screens, bottom first. Within one layer the screen shown last is on top.
-enum class UiLayer { Map, Hud, Menus, Dialogue, Notifications, Endgame, Rewards, Tutorial, Guide, Loading, Debug };
+// The stacking of screens, bottom first. Within one layer the screen shown last is on top. Alarms are what must be
+// answered at once, in front of the menus that leave the clock running.
+enum class UiLayer {
+  Map,
+  Hud,
+  Menus,
+  Alarms,
+  Dialogue,
+  Notifications,
+  Endgame,
+  Rewards,
+  Tutorial,
+  Guide,
+  Loading,
+  Debug
+};
 
 // Places in a parent, for Node::At.
 enum class Place { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };

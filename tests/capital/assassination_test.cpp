@@ -5,6 +5,8 @@
 #include "core/api/happiness_data.h"
 #include "core/api/tutorial_helper.h"
 #include "factions/api/faction_data.h"
+#include "playtest/map_driving.h"
+#include "playtest/war_driving.h"
 
 namespace Kolvane {
 namespace {
@@ -75,6 +77,40 @@ TEST_F(AssassinationTest, CertainAttemptsRespectTheOpeningTheRunningOneAndTheCoo
   EXPECT_FALSE(UnderAttack());
   PassSeconds(4);
   EXPECT_TRUE(UnderAttack());
+}
+
+// The panels over the map leave the clock running, so the attempt stands in front of them, where taps reach it.
+TEST_F(AssassinationTest, AnAttemptCanBeFoughtOffOverEveryPanelThatLeavesTheClockRunning) {
+  const auto openOn = [this](std::string_view land, std::string_view button) {
+    return [=, this] {
+      TapCell(game, NearestLand(land));
+      game.Tap(button);
+    };
+  };
+  const auto openRaiders = [this] {
+    FactionOf(Factions::Green).discovered = true;  // or its leader would greet us first
+    Hex_Info& victim = EnemyNextDoor(Factions::Russet, {}, 1);
+    RaidFrom(EnemyNextDoor(Factions::Green, {20, 0, 0}), victim);
+    TapCell(game, victim);
+    game.Expect("Raiders!");
+  };
+  const std::pair<std::string_view, std::function<void()>> panels[] = {
+      {"Build", openOn("own", "Build")},
+      {"Espionage", openOn("enemy", "Spy")},
+      {"Attack", openOn("enemy", "Attack")},
+      {"Raiders!", openRaiders},
+      {"Happiness", [this] { game.Tap("Happiness"); }}};
+  for (const auto& [panel, open] : panels) {
+    SCOPED_TRACE(panel);
+    open();
+    Attempts().AssassinationAttempt(3);
+    EXPECT_TRUE(game.Shows("Assassin! Tap here, fast!"));
+    Tap(3);
+    game.Wait(6);
+    EXPECT_EQ(Attempts().playerHealth(), 3);
+    game.Back();
+  }
+  EXPECT_EQ(SavedCount(), 5);
 }
 
 TEST_F(AssassinationTest, TheMainTutorialWaitsForTheTaps) {

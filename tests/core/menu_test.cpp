@@ -43,7 +43,9 @@ class MenuTest : public CampaignTest {
     if (!GetSystem<IManageAssassinationAttempt>().AssassinationAppropriate()) taken += "assassins ";
     if (!MainInterface().activeSelf()) taken += "interface ";
     if (!HudSlotObject(HudSlot::Military).activeInHierarchy()) taken += "buttons ";
-    return GetSystem<IMapGraphicSystem>().MenuOverlay() ? taken + "map" : taken;
+    if (GetSystem<IMapGraphicSystem>().MapHeld()) taken += "map ";
+    if (GetSystem<IMapGraphicSystem>().MenuOverlay()) taken += "graphics ";
+    return taken;
   }
 };
 
@@ -69,14 +71,14 @@ TEST_F(MenuTest, TheGameGetsEachThingBackFromTheLastCoverThatTookIt) {
   PanelCover panel;
   FullScreenCover one, another;
   panel.Open();
-  EXPECT_EQ(Taken(), "buttons map");
+  EXPECT_EQ(Taken(), "buttons map ");
   one.Open();
   another.Open();
   one.Close();
   one.Close();
-  EXPECT_EQ(Taken(), "time assassins interface buttons map");
+  EXPECT_EQ(Taken(), "time assassins interface buttons map graphics ");
   another.Close();
-  EXPECT_EQ(Taken(), "buttons map");
+  EXPECT_EQ(Taken(), "buttons map ");
   panel.Close();
   EXPECT_EQ(Taken(), "");
 }

@@ -43,12 +43,6 @@ void WrittenSecondsAgo(const char* file, int seconds) {
                                    std::filesystem::file_time_type::clock::now() - std::chrono::seconds(seconds));
 }
 
-// As a campaign leaves them when its last manual save came after its last automatic one.
-void AgeAsUsual() {
-  WrittenSecondsAgo(kBackup, 20);
-  if (Files::Exists(kAuto)) WrittenSecondsAgo(kAuto, 10);
-}
-
 using SaveTest = CampaignTest;
 
 // Nothing can be written while it lasts: a file stands where the data folder was.
@@ -147,7 +141,6 @@ TEST_F(SaveTest, FallsBackOnTheNextReadableFile) {
   for (const auto& files : cases) {
     files.main ? Files::Write(kMain, *files.main) : Files::Delete(kMain);
     files.automatic ? Files::Write(kAuto, *files.automatic) : Files::Delete(kAuto);
-    AgeAsUsual();
     ContinueCampaign(game);
     EXPECT_EQ(Mark(), files.loaded) << "case " << &files - cases;
   }
@@ -157,25 +150,70 @@ TEST_F(SaveTest, FallsBackOnTheNextReadableFile) {
   EXPECT_EQ(MarkIn(kBackup), 1) << "the damaged file must not replace the good backup";
 }
 
-// A kill can come after an automatic save, and a damaged main file can leave a manual backup newer than the automatic
-// one: the newest whole file is continued, and no later save replaces it with an older one.
-TEST_F(SaveTest, GoesOnFromTheNewestWholeFileAndNeverPutsAnOlderOneInItsPlace) {
+// The three files as a campaign left them; nothing for a file that is missing.
+struct SavedFiles {
+  std::optional<std::string> main, backup, automatic;
+  const char* continued;  // the file that must be continued
+  int mark;               // its mark
+};
+
+SavedFiles FilesAsTheyAre(const char* continued) {
+  const auto read = [](const char* file) {
+    return Files::Exists(file) ? std::optional(Files::Read(file)) : std::nullopt;
+  };
+  return {read(kMain), read(kBackup), read(kAuto), continued, MarkIn(continued)};
+}
+
+enum class FileTimes { AsWritten, Copied, Reversed };
+
+// Copied: every file written at one moment, as a copy that loses the times leaves them. Reversed: the file that must be
+// continued an hour older than the others, as a clock set back since it was written, or set ahead since the others.
+void PutFiles(const SavedFiles& files, FileTimes times) {
+  const std::pair<const char*, const std::optional<std::string>*> each[] = {
+      {kMain, &files.main}, {kBackup, &files.backup}, {kAuto, &files.automatic}};
+  for (const auto& [name, bytes] : each) *bytes ? Files::Write(name, **bytes) : Files::Delete(name);
+  if (times == FileTimes::AsWritten) return;
+  for (const auto& [name, bytes] : each) {
+    const int secondsAgo = times == FileTimes::Copied ? 0 : name == files.continued ? 3600 : -3600;
+    if (*bytes) WrittenSecondsAgo(name, secondsAgo);
+  }
+}
+
+// A kill can come after an automatic save, a damaged main file can leave a manual backup newer than the automatic one,
+// and a new campaign leaves the automatic backup of the one before: within a campaign the save furthest into it is
+// continued, a save of another campaign never before the main file, and no later save puts an older one in its place.
+TEST_F(SaveTest, ContinuesTheSaveFurthestIntoTheCampaignWhateverTheFileTimes) {
   ExpectError("SerializationException detected");
   SaveMarked(1);
+  PassSeconds(5);
   SaveMarked(2);
+  PassSeconds(5);
   SaveMarked(3, true);
-  WrittenSecondsAgo(kBackup, 20);
-  WrittenSecondsAgo(kMain, 10);
-  ContinueCampaign(game);
-  EXPECT_EQ(Mark(), 3) << "the automatic save came after the main file";
-
-  Files::Write(kMain, "junk");
-  WrittenSecondsAgo(kAuto, 30);
-  ContinueCampaign(game);
-  EXPECT_EQ(Mark(), 1) << "the manual backup is newer than the automatic one";
+  const SavedFiles killedAfterTheAutomaticSave = FilesAsTheyAre(kAuto);
+  PassSeconds(5);
   SaveMarked(4);
+  PassSeconds(5);
   SaveMarked(5);
-  EXPECT_EQ(Marks(), (std::array{5, 4, 3}));
+  SavedFiles damagedMainFile = FilesAsTheyAre(kBackup);
+  damagedMainFile.main = "junk";
+  PassDays(2);
+  SaveMarked(6, true);
+  StartCampaign(game);
+  SaveMarked(7);
+  const SavedFiles newCampaign = FilesAsTheyAre(kMain);
+
+  for (const SavedFiles* files : {&killedAfterTheAutomaticSave, &std::as_const(damagedMainFile), &newCampaign}) {
+    for (const FileTimes times : {FileTimes::AsWritten, FileTimes::Copied, FileTimes::Reversed}) {
+      PutFiles(*files, times);
+      ContinueCampaign(game);
+      EXPECT_EQ(Mark(), files->mark) << "times " << ToInt(times);
+    }
+  }
+  PassSeconds(5);
+  SaveMarked(8);
+  PassSeconds(5);
+  SaveMarked(9);
+  EXPECT_EQ(Marks(), (std::array{9, 8, 6}));
 }
 
 // The manual backup is only ever a copy of an earlier main file, whatever the times on them say: a clock set back since
@@ -193,15 +231,13 @@ TEST_F(SaveTest, AClockSetBackNeverPutsTheBackupBeforeTheMainFile) {
   EXPECT_EQ(Marks(), (std::array{4, 3, -1})) << "the backup follows the main file";
 }
 
-// The load passes over a main file older than the automatic backup without reading it.
 TEST_F(SaveTest, AMainFileThatCannotBeReadIsNotKeptAndStopsNoSave) {
+  ExpectError("it is not a regular file");
   SaveMarked(1);
   SaveMarked(2, true);
   std::filesystem::create_directory(Files::PathOf("folder"));
   Files::Delete(kMain);
   std::filesystem::create_directory_symlink(Files::PathOf("folder"), Files::PathOf(kMain));
-  WrittenSecondsAgo("folder", 10);
-  WrittenSecondsAgo(kBackup, 20);
   ContinueCampaign(game);
   EXPECT_EQ(Mark(), 2);
   SaveMarked(3);
@@ -258,7 +294,7 @@ TEST_F(SaveTest, AFailedSaveCostsNoFile) {
 
 TEST_F(SaveTest, AFailedSaveThatNoOneAskedForIsToldOnceWhenTheGameIsBackInView) {
   ExpectError("Could not");
-  constexpr const char* kMessage = "The game could not be saved. Is the disk full?";
+  constexpr const char* kMessage = "The game could not be saved.";
   {
     const LostDisk disk;
     game.LoseFocus();
@@ -283,6 +319,34 @@ TEST_F(SaveTest, AFailedSaveThatNoOneAskedForIsToldOnceWhenTheGameIsBackInView) 
   }
 }
 
+// A save that fails as the disk does.
+class FailingSaver final : public IGameSaver {
+ public:
+  explicit FailingSaver(FileError::Cause cause) : cause_(cause) {}
+  AllSaveClasses& SavedClasses() override { return GetSystem<IGameSaver>().SavedClasses(); }
+  void Save(bool) override { throw FileError("Could not write po.tato.", cause_); }
+
+ private:
+  FileError::Cause cause_;
+};
+
+TEST_F(SaveTest, AFailedSavesMessageFitsItsCause) {
+  ExpectError("Could not write po.tato.");
+  const std::pair<FileError::Cause, const char*> cases[] = {
+      {FileError::Cause::DiskFull, "The game could not be saved. Is the disk full?"},
+      {FileError::Cause::NotAllowed, "The game could not be saved. It is not allowed to write there."},
+      {FileError::Cause::Other, "The game could not be saved."},
+  };
+  for (const auto& [cause, message] : cases) {
+    SaveUnasked(GetSystem<IGameSaver>(), false);
+    FailingSaver saver(cause);
+    SaveUnasked(saver, false);
+    game.RunFrames(2);
+    EXPECT_TRUE(game.Shows(message)) << message;
+    EXPECT_EQ(game.Shows("Is the disk full?"), cause == FileError::Cause::DiskFull) << message;
+  }
+}
+
 TEST_F(SaveTest, ATournamentIsNeverSaved) {
   StartCampaign(game, GameModes::Tournament);
   SaveMarked(1);
@@ -298,6 +362,25 @@ TEST_F(SaveTest, ARecordThatAFileLacksIsMadeAndSavedFromThenOn) {
   ContinueCampaign(game);
   SaveMarked(2);
   EXPECT_TRUE(Deserialize<AllSaveClasses>(Files::Read(kMain))->Diplomacy_Data);
+}
+
+// Files written before campaigns had names continue, in the old order of fallbacks, and the campaign is named from its
+// next save on.
+TEST_F(SaveTest, ACampaignWithoutANameContinuesAndIsNamedAtItsNextSave) {
+  SaveMarked(1);
+  const auto campaignIn = [](const char* file) {
+    return Deserialize<AllSaveClasses>(Files::Read(file))->World_Data->campaignId;
+  };
+  const std::string name = campaignIn(kMain);
+  EXPECT_FALSE(name.empty());
+  const Shared<AllSaveClasses> old = Deserialize<AllSaveClasses>(Files::Read(kMain));
+  old->World_Data->campaignId.clear();
+  Files::Write(kMain, Serialize(old));
+  ContinueCampaign(game);
+  EXPECT_EQ(Mark(), 1);
+  SaveMarked(2);
+  EXPECT_FALSE(campaignIn(kMain).empty());
+  EXPECT_EQ(campaignIn(kBackup), "");
 }
 
 }  // namespace

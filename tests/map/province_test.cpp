@@ -1,6 +1,7 @@
 #include "ai/api/intatergence_data.h"
 #include "construction/api/building_data.h"
 #include "core/api/happiness_data.h"
+#include "core/api/menu_manager.h"
 #include "factions/api/faction_data.h"
 #include "map/api/large_time_dingler.h"
 #include "map/api/map_views.h"
@@ -224,6 +225,31 @@ TEST_F(MapTest, UnderAMenuTheLandscapeStaysInSightAndNothingElseDoes) {
   EXPECT_EQ(drawn(*capital.bottomRenderer), grounds);
   EXPECT_EQ(drawn(*capital.topRenderer), 1);
   EXPECT_EQ(drawn(flag), 0);
+}
+
+// A sheet, or a panel over the dimmed map, leaves the map in sight and so draws it; a page hides the map that it
+// covers. Each holds the map, so that a tap cannot change the province on which the menu acts.
+TEST_F(MapTest, OnlyAMenuThatCoversTheWholeMapHidesIt) {
+  const struct {
+    std::string_view land;  // tapped first, unless empty
+    std::string_view button;
+    bool inSight;
+  } menus[] = {{"own", "Build", true}, {"enemy", "Spy", true},  {"enemy", "Attack", true},
+               {"", "Settings", true}, {"", "Research", false}, {"", "Happiness", false}};
+  const SpriteRenderer& flag =
+      *CapitalProvince().object().FindChild("Flag Holder")->GetComponentInChildren<SpriteRenderer>();
+  game.Wait(1);
+  for (const auto& menu : menus) {
+    SCOPED_TRACE(menu.button);
+    if (!menu.land.empty()) TapCell(game, NearestLand(menu.land));
+    game.Tap(menu.button);
+    EXPECT_EQ(GetController<IMenuController>().OpenMenuCount(), 1);
+    EXPECT_TRUE(GetSystem<IMapGraphicSystem>().MapHeld());
+    EXPECT_EQ(flag.enabled(), menu.inSight);
+    game.Back();
+    EXPECT_FALSE(GetSystem<IMapGraphicSystem>().MapHeld());
+    EXPECT_TRUE(flag.enabled());
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "construction/api/building_data.h"
 #include "construction/api/construction.h"
 #include "core/api/happiness_data.h"
+#include "core/api/hud.h"
 #include "core/api/menu_manager.h"
 #include "core/api/tutorial_helper.h"
 #include "core/api/world_data.h"
@@ -12,6 +13,7 @@
 #include "map/api/map_views.h"
 #include "map/api/ring_menus.h"
 #include "map/api/touch_camera.h"
+#include "map/ui/radial_menu.h"
 #include "map_test.h"
 #include "military/api/battles.h"
 #include "military/api/defend_menu.h"
@@ -19,8 +21,13 @@
 #include "military/api/raids.h"
 #include "military/api/sieges.h"
 #include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/button.h"
 #include "platform/ui/inspection.h"
+#include "platform/ui/text.h"
+#include "playtest/war_driving.h"
+#include "theme/theme.h"
 
 namespace Kolvane {
 namespace {
@@ -257,6 +264,37 @@ TEST_F(TappingTest, ARingAtTheEdgeOfTheScreenComesIntoView) {
     game.Wait(0.5);
     for (const char* button : {"Attack", "Colonize", "Spy", "Info"}) EXPECT_TRUE(game.CanTap(button)) << button;
   }
+}
+
+TEST_F(TappingTest, ARingAtTheRightEdgeKeepsItsButtonsClearOfTheAlerts) {
+  for (const char* alert : {"Crusade", "Events", "Dave"}) AddToHud(HudSlot::Alerts, RoundButton("icons/raid", alert));
+  const Rect alerts = HudSlotObject(HudSlot::Alerts).GetComponent<Widget>()->screenRect();
+  const Vec2 corner{880, 560};
+  TouchCamera::Main().JumpTo(Camera::Main()->object().position().xy() + HexGrid::Centre(BorderLand()) -
+                             Camera::CanvasToWorld(corner));
+  game.TapAt(corner);
+  game.Wait(0.5);
+  const RadialInfoComponent& ring = *Scenes::FindComponent<RadialInfoComponent>();
+  for (const Ref<Button>& button : {ring.attackButton, ring.spyButton, ring.infoButton}) {
+    EXPECT_FALSE(button->screenRect().Overlaps(alerts)) << button->object().name();
+  }
+}
+
+TEST_F(TappingTest, TheRingsNameTagRisesAboveTheCapitalsSiege) {
+  Hex_Info& below = *Extension_Methods::FindSurroundingLand(CapitalProvince()).at(0);
+  ASSERT_LT(below.object().position().y, CapitalProvince().object().position().y);
+  Widget& tag = *Scenes::FindComponent<RadialInfoComponent>()->nameTag;
+  TapCell(game, below);
+  game.Wait(0.5);
+  const Rect home = tag.screenRect();
+  RaidFrom(EnemyNextDoor(Factions::Green, {20, 0, 0}, 1), CapitalProvince());
+  game.Wait(0.5);
+  const Rect siege = GetSystem<IRaidHandler>().GetActiveRaid(CapitalProvince())->RaidText->screenRect();
+  ASSERT_TRUE(home.Overlaps(siege));
+  EXPECT_FALSE(tag.screenRect().Overlaps(siege));
+  GetSystem<IRaidHandler>().GetActiveRaid(CapitalProvince())->Abort();
+  game.Wait(0.5);
+  EXPECT_EQ(tag.screenRect().y, home.y);
 }
 
 TEST_F(TappingTest, ATapOnARipeFarmAlsoCollects) {

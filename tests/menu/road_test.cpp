@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "capital/api/victory.h"
+#include "core/api/all_save_classes.h"
 #include "core/api/data_handler.h"
 #include "core/api/game_saver.h"
 #include "core/api/sacrifice_data.h"
@@ -86,27 +87,41 @@ TEST_F(Road, ATournamentsAwardSparesTheBackupOfAnotherCampaign) {
   EXPECT_EQ(Files::Read(SAVE_FILE_NAME), "an older campaign");
 }
 
-// The main file can be missing after a new campaign was begun, or after a tournament.
-TEST_F(Road, WithoutAMainFileContinueTakesTheBackupWrittenLast) {
-  const auto write = [](const char* name, int secondsAgo) {
-    Files::Write(name, name);
+// The main file can be missing after a new campaign was begun, or after a tournament. Which backup is continued is
+// read from them, whatever their times say.
+TEST_F(Road, WithoutAMainFileContinueTakesTheBackupFurthestIntoTheCampaign) {
+  const auto write = [](const char* name, int day, const char* campaign, int secondsAgo) {
+    const Shared<AllSaveClasses> records = MakeShared<AllSaveClasses>();
+    records->World_Data->day = day;
+    records->World_Data->campaignId = campaign;
+    Files::Write(name, Serialize(records));
     std::filesystem::last_write_time(Files::PathOf(name),
                                      std::filesystem::file_time_type::clock::now() - std::chrono::seconds(secondsAgo));
   };
+  const struct Backup {
+    int day;
+    const char* campaign;
+    int secondsAgo;
+  } kMissing{};
   const struct {
-    std::optional<int> automatic, manual;  // seconds ago
+    Backup automatic, manual;
     const char* continued;
-  } cases[] = {{20, std::nullopt, AUTO_SAVE_BACKUP_FILE_NAME},
-               {std::nullopt, 20, kManualBackupFileName},
-               {20, 10, kManualBackupFileName},
-               {10, 20, AUTO_SAVE_BACKUP_FILE_NAME}};
+  } cases[] = {
+      {{5, "a", 20}, kMissing, AUTO_SAVE_BACKUP_FILE_NAME},      {kMissing, {5, "a", 20}, kManualBackupFileName},
+      {{5, "a", 0}, {7, "a", 3600}, kManualBackupFileName},      {{5, "a", 3600}, {7, "a", 0}, kManualBackupFileName},
+      {{7, "a", 3600}, {5, "a", 0}, AUTO_SAVE_BACKUP_FILE_NAME}, {{5, "a", 0}, {7, "b", 0}, AUTO_SAVE_BACKUP_FILE_NAME},
+      {{5, "", 3600}, {7, "", 0}, AUTO_SAVE_BACKUP_FILE_NAME}};
   for (const auto& files : cases) {
     for (const char* name : {SAVE_FILE_NAME, AUTO_SAVE_BACKUP_FILE_NAME, kManualBackupFileName}) Files::Delete(name);
-    if (files.automatic) write(AUTO_SAVE_BACKUP_FILE_NAME, *files.automatic);
-    if (files.manual) write(kManualBackupFileName, *files.manual);
+    for (const auto& [name, backup] :
+         {std::pair(AUTO_SAVE_BACKUP_FILE_NAME, files.automatic), std::pair(kManualBackupFileName, files.manual)}) {
+      if (backup.campaign) write(name, backup.day, backup.campaign, backup.secondsAgo);
+    }
+    const Backup& continued = files.continued == kManualBackupFileName ? files.manual : files.automatic;
     OpenMenu();
-    EXPECT_TRUE(game.CanTap("Continue")) << files.continued;
-    EXPECT_EQ(Files::Read(SAVE_FILE_NAME), files.continued);
+    EXPECT_TRUE(game.CanTap("Continue")) << &files - cases;
+    EXPECT_EQ(Deserialize<AllSaveClasses>(Files::Read(SAVE_FILE_NAME))->World_Data->day, continued.day)
+        << &files - cases;
   }
 }
 

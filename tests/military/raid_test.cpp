@@ -125,6 +125,28 @@ TEST_F(RaidTest, TwoRaidsOnTheCapitalCanBothBeMet) {
   EXPECT_FALSE(CapitalProvince().beingAttacked());
 }
 
+TEST_F(RaidTest, TheFirstTapOnTwoRaidsOpensTheOneThatEndsFirst) {
+  for (const bool reload : {false, true}) {
+    RaidFrom(EnemyNextDoor(Factions::Green, {5, 0, 0}), CapitalProvince());
+    Tick<RaidManager>(30);
+    RaidFrom(EnemyNextDoor(Factions::Red, {5, 0, 0}, 1), CapitalProvince());
+    Tick<RaidManager>(48);
+    if (reload) Reload();
+    TapCell(game, CapitalProvince());
+    game.Expect("0:12");
+    game.Expect("Another raid is on its way.");
+    game.Tap("Defend!");
+    FightOut(CapitalProvince());
+    Tick<RaidManager>(1);
+    TapCell(game, CapitalProvince());
+    game.Expect("Raiders!");
+    EXPECT_FALSE(game.Shows("Another raid is on its way."));
+    game.Tap("Defend!");
+    FightOut(CapitalProvince());
+    Tick<RaidManager>(1);
+  }
+}
+
 TEST_F(RaidTest, SuppliesAreSeizedOnceAndOneAtATime) {
   const auto canSeize = [](int neighbour) { return GetSystem<ISeizeSuppliesSystem>().CanSeize(NextDoor(neighbour)); };
   EnemyNextDoor(Factions::Fingerling, {}, 1);

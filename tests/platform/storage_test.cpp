@@ -104,19 +104,16 @@ TEST_F(StorageTest, AFileThatCannotBeHeldInMemoryIsUnreadable) {
   }
 }
 
-TEST_F(StorageTest, ACopyKeepsTheTimeOfItsOriginalAndTheNewestFileComesFirst) {
+TEST_F(StorageTest, ACopyKeepsTheTimeOfItsOriginal) {
   const auto write = [](const char* name, int secondsAgo) {
     Files::Write(name, name);
     std::filesystem::last_write_time(Files::PathOf(name),
                                      std::filesystem::file_time_type::clock::now() - std::chrono::seconds(secondsAgo));
   };
   write("older", 20);
-  write("newer", 10);
   Files::Copy("older", "copy");
   EXPECT_EQ(Files::Read("copy"), "older");
   EXPECT_EQ(Files::LastWritten("copy"), Files::LastWritten("older"));
-  EXPECT_EQ(Files::NewestFirst({"missing", "copy", "older", "newer"}),
-            (std::vector<std::string>{"newer", "copy", "older", "missing"}));
   EXPECT_THROW(Files::Copy("missing", "copy"), FileError);
   EXPECT_EQ(Files::Read("copy"), "older");
 }

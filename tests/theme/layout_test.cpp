@@ -1,7 +1,11 @@
 #include "platform/base/strings.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/rich_text.h"
 #include "platform/ui/widget_tree.h"
+#include "platform/ui/world_canvas.h"
 #include "support/game_test.h"
 #include "theme/theme.h"
 
@@ -169,6 +173,32 @@ TEST_F(LayoutTest, ACardCutByTheEdgeOfAListIsNoFault) {
   const float betweenLines = WidgetTree::ToScreen(*description).Apply({0, (lines[0].yMax() + lines[1].y) / 2}).y;
   lead->EditLayout().height = list->screenRect().yMax() - betweenLines;
   EXPECT_EQ(Ui::LayoutFaults(), std::vector<std::string>{});
+}
+
+TEST_F(LayoutTest, LabelsOnTheMapLeaveTimersAndPicturesInSight) {
+  Scenes::ActiveRoot().AddChild("Camera").AddComponent<Camera>();
+  SpriteRenderer& capital = AddSprite(Scenes::ActiveRoot(), "Capital", "icons/potato");
+  capital.SetSize({1, 1});
+  capital.keptInSight = true;
+  RoundButton("icons/spyglass", "Report").InWorld().Build()->SetPosition({2, -2});
+  Bubble(Label("RAID! 0:18")).InWorld().Build()->SetPosition({0, 2.5f});
+  const Ref<GameObject> pin = Bubble(Label("Collect 20")).InWorld().Build();
+  const Ref<GameObject> board = Card(Label("NEXT WAVE: 0:56")).Size(300, 200).InWorld().Build();
+  Bubble(Label("+20")).InWorld().Build()->GetComponent<WorldCanvas>()->passing = true;
+  const auto faultsWith = [&](Vec3 pinAt, Vec3 boardAt) {
+    pin->SetPosition(pinAt);
+    board->SetPosition(boardAt);
+    return Ui::MapLabelFaults();
+  };
+  EXPECT_EQ(faultsWith({0, -2.5f}, {-1.5f, -2}), std::vector<std::string>{});
+  const std::vector<std::string> faults = faultsWith({0, 2.5f}, {0, 0});
+  ASSERT_EQ(faults.size(), 3u) << Join(faults, "\n");
+  EXPECT_EQ(faults[0], "The text \"RAID! 0:18\" on the map is covered by \"Bubble\".");
+  EXPECT_EQ(faults[1], "The text \"RAID! 0:18\" on the map overlaps \"Collect 20\".");
+  EXPECT_EQ(faults[2], "The picture \"Capital\" on the map is hidden under its labels.");
+  EXPECT_EQ(faultsWith({0, -2.5f}, {1.5f, -2}), std::vector<std::string>{});
+  EXPECT_EQ(faultsWith({2.7f, -2.5f}, {-1.5f, -2}),
+            std::vector<std::string>{"The text \"Collect 20\" on the map is cut by the window's side."});
 }
 
 }  // namespace

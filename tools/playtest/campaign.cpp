@@ -94,11 +94,7 @@ std::vector<std::string> LostByReloading(Driver& game) {
 
 // FNV-1a, which a build without libraries can work out too.
 std::string CampaignDigest() {
-  uint64_t digest = 0xcbf29ce484222325;
-  for (const unsigned char byte : Serialize(MakeShared<AllSaveClasses>(GetSystem<IGameSaver>().SavedClasses()))) {
-    digest = (digest ^ byte) * 0x100000001b3;
-  }
-  return std::to_string(digest);
+  return std::to_string(Fnv1a(Serialize(MakeShared<AllSaveClasses>(GetSystem<IGameSaver>().SavedClasses()))));
 }
 
 void InCampaign(Driver& game) { StartCampaign(game); }

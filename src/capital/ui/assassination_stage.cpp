@@ -14,6 +14,8 @@
 namespace Kolvane {
 namespace {
 
+constexpr Vec2 kStageSize{560, 350};
+
 // Places along the stage, in world units from the leader.
 constexpr float kWings = 3.8f;
 constexpr float kLurking = 1.6f;
@@ -139,20 +141,24 @@ Node Stage(AssassinationSystemContainer& container, Ref<FigureView>& view) {
                          .Then(Wear(Skins::Flat(Palette::kDanger, 16)))
                          .Height(64)
                          .DockTop();
-  return Stack(FramedPicture("menu/stage", 1.6f), Figure(340, 3.2f).Clip().Fill().Margin(7, 7, 7, 7).Into(view),
-               Node(alert).Into(container.assassinationNotification),
-               Icon("icons/tap", 96)
-                   .At(Place::BottomLeft, 16, -14)
-                   .With<Animator>(AnimateTapping)
-                   .Into(container.assassinationTapIndicator),
-               OutlinedLabel("", 64).Tint(Palette::kGold).At(Place::TopLeft, 24, 72).Into(container.assassinationText))
-      .Name("Assassination")
-      .Size(560, 350)
-      .PopIn()
-      .OnTap(container, &AssassinationSystemContainer::TapForAssassination)
-      .With<AssassinationStage>(AnimateCurtain)
-      .Into(container.stage)
-      .Hidden();
+  const Node stage =
+      Stack(FramedPicture("menu/stage", 1.6f), Figure(340, 3.2f).Clip().Fill().Margin(7, 7, 7, 7).Into(view),
+            Node(alert).Into(container.assassinationNotification),
+            Icon("icons/tap", 96)
+                .At(Place::BottomLeft, 16, -14)
+                .With<Animator>(AnimateTapping)
+                .Into(container.assassinationTapIndicator),
+            OutlinedLabel("", 64).Tint(Palette::kGold).At(Place::TopLeft, 24, 72).Into(container.assassinationText))
+          .Name("Assassination")
+          .Size(kStageSize.x, kStageSize.y)
+          .At(Place::TopLeft)
+          .Layer(UiLayer::Alarms)
+          .PopIn()
+          .OnTap(container, &AssassinationSystemContainer::TapForAssassination)
+          .With<AssassinationStage>(AnimateCurtain)
+          .Into(container.stage);
+  // Inactive with the rest of the main interface under a full-screen menu, which holds the attempt.
+  return Stack(stage).Name("Assassination Place").Size(kStageSize.x, kStageSize.y).Hidden();
 }
 
 Node LifeLossNotice(AssassinationSystemContainer& container) {
@@ -163,6 +169,7 @@ Node LifeLossNotice(AssassinationSystemContainer& container) {
       .Then(Wear(Skins::Flat(Palette::kWell, 30)))
       .Padding(30, 18)
       .At(Place::Top, 0, 640)
+      .Layer(UiLayer::Alarms)
       .PopIn()
       .With<Destroy_Component>([](Destroy_Component& timer) {
         timer.JustDisable = true;
@@ -175,7 +182,8 @@ Node LifeLossNotice(AssassinationSystemContainer& container) {
 }  // namespace
 
 void AssassinationStage::Open() {
-  object().SetActive(true);
+  place->SetActive(true);
+  StandOnPlace();
   curtain->Play("Open");
   if (!portrait_) portrait_ = leader->object().parent();
   leader->object().SetParent(view->stage(), /*keepWorldPosition=*/false);
@@ -190,12 +198,18 @@ void AssassinationStage::Close() { curtain->Play("Closing"); }
 void AssassinationStage::Hide() {
   leader->object().SetParent(*portrait_, /*keepWorldPosition=*/false);
   if (leader->IsIn("Threatened")) leader->Play("Idle");
-  object().SetActive(false);
+  place->SetActive(false);
+}
+
+void AssassinationStage::StandOnPlace() {
+  const Rect spot = place->GetComponent<Widget>()->screenRect();
+  object().GetComponent<Widget>()->offset = {spot.x, spot.y};
 }
 
 void BuildAssassinationViews(AssassinationSystemContainer& container, Animator& leader) {
   Ref<FigureView> view;
-  AddToHud(HudSlot::Court, Stage(container, view));
+  const Ref<GameObject> place = AddToHud(HudSlot::Court, Stage(container, view));
+  container.stage->place = place;
   LifeLossNotice(container).Build(MainInterface());
   container.PotatoCharacter = container.stage->leader = leader;
   container.stage->view = view;

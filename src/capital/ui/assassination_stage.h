@@ -12,7 +12,8 @@ class AssassinationSystemContainer;
 class FigureView;
 
 // The throne room under the top bar in which an attempt is acted out. The whole of it takes the player's taps. The
-// leader steps down into it from the portrait, and goes back when it closes.
+// leader steps down into it from the portrait, and goes back when it closes. It keeps a place in the court, and is
+// drawn over that place in front of the menus, since a panel leaves the assassin's clock running.
 class AssassinationStage final : public Component {
  public:
   void Open();
@@ -20,12 +21,17 @@ class AssassinationStage final : public Component {
   void Close();
   void Hide();
 
+  Ref<GameObject> place;
   Ref<FigureView> view;
   Ref<Animator> curtain;
   Ref<Animator> leader;
   std::vector<Ref<Animator>> cast;
 
  private:
+  // Also at once, so that a tap in the same frame finds it there.
+  void StandOnPlace();
+  void OnLateFrame() override { StandOnPlace(); }
+
   Ref<GameObject> portrait_;
 };
 

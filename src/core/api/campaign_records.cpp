@@ -20,7 +20,7 @@ KOLVANE_FIELDS(WorldData, "WorldData", lastVersion, modeInformation, sec, day, b
                totalAmountOfDevFromTapping, amountOfTimeDevWasGainedFromTapping, happinessFromTappingChanceBonus,
                assassinationTime, assassinationProbModifier, aggressiveExpansion, playerHealth, capital, localPrestige,
                extraPrestigeGain, VolcanoFired, InterdimensionalPortalFired, HappinessAllowsAttacking,
-               rebSizeMultiplier, currentPlant, plantGrowthLevel, daysSinceRussetAttacked)
+               rebSizeMultiplier, currentPlant, plantGrowthLevel, daysSinceRussetAttacked, campaignId)
 
 KOLVANE_FIELDS(HappinessData, "HappinessData", happiness, happinessRegenLimit, happinessRegenValue, aggressiveExpansion,
                aggressiveExpansionLoss, baseAttackHappyLoss, bonusHappinessGainFromDefensiveWins,

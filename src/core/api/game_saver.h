@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/api/service.h"
 
 namespace Kolvane {
@@ -18,6 +21,10 @@ class IGameSaver : public ISystemService {
   // the main file as it was; the backup may have become a copy of it.
   virtual void Save(bool autoSave) = 0;
 };
+
+// The saves, given in the order in which a damaged one falls back on the next, in the order to try them: by what
+// they hold, never by their file times, which a copied folder or a clock set back would make lie.
+std::vector<std::string> SavesInOrderToTry(const std::vector<std::string>& fallbackOrder);
 
 // Saves without being asked: on the fifth day, and when the game leaves the screen or quits. A failure is logged and
 // told with the Save control's message when the game is next in view, once, until a save succeeds.

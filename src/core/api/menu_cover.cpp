@@ -41,8 +41,16 @@ bool MenuCover::AnyOpen(Kind kind) {
   return std::ranges::any_of(OpenCovers(), [kind](const MenuCover* cover) { return cover->kind_ == kind; });
 }
 
+bool MenuCover::AnyCovers() {
+  return std::ranges::any_of(OpenCovers(), [](const MenuCover* cover) { return cover->map_ == MapAround::Covered; });
+}
+
 void MenuCover::Apply() const {
-  if (auto* map = FindSystem<IMapGraphicSystem>()) map->ToggleMenuOverlay(!OpenCovers().empty());
+  if (auto* map = FindSystem<IMapGraphicSystem>()) {
+    // Each switch walks the whole map.
+    if (map->MenuOverlay() != AnyCovers()) map->ToggleMenuOverlay(AnyCovers());
+    map->HoldMap(!OpenCovers().empty());
+  }
   auto* mainInterface = FindSystem<IMainUIConfigure>();
   if (!mainInterface) return;
   if (kind_ == Kind::Panel) mainInterface->TurnBottomPanel(AnyOpen(Kind::Panel));

@@ -56,6 +56,8 @@ struct WorldData : IDataReturnable {
   ClayPotPlants currentPlant = ClayPotPlants::NoPlant;
   int plantGrowthLevel = 0;
   int daysSinceRussetAttacked = 0;
+  // Tells the saves of one campaign from those of another. Files written before it came have none.
+  std::string campaignId;
 
   GameModes gameMode() const;
   Difficulty difficulty() const;

@@ -20,15 +20,37 @@ bool nothingWillKeepTold = false;
 
 // Of the last save: a failure is told once, and again only after a save has gone well.
 Failure lastFailure = Failure::None;
+FileError::Cause lastCause = FileError::Cause::Other;
 bool gameInView = true;
 
 void TellFailure() {
   lastFailure = Failure::Told;
-  ShowToast("The game could not be saved. Is the disk full?");
+  switch (lastCause) {
+    case FileError::Cause::DiskFull:
+      return ShowToast("The game could not be saved. Is the disk full?");
+    case FileError::Cause::NotAllowed:
+      return ShowToast("The game could not be saved. It is not allowed to write there.");
+    default:
+      return ShowToast("The game could not be saved.");
+  }
+}
+
+// Whether the save went well; the cause of a failure is kept for the message.
+template <class Callback>
+bool TrySave(Callback&& save) {
+  lastCause = FileError::Cause::Other;
+  return Guard("Saving", [&] {
+    try {
+      save();
+    } catch (const FileError& error) {
+      lastCause = error.cause();
+      throw;
+    }
+  });
 }
 
 void SaveAndReport(GameSaverSystemContainer& saver) {
-  if (!Guard("Saving", [&] { saver.Save(); })) return TellFailure();
+  if (!TrySave([&] { saver.Save(); })) return TellFailure();
   lastFailure = Failure::None;
   ShowToast(CampaignMode() == GameModes::Tournament ? "A tournament cannot be saved." : "Game saved.");
 }
@@ -41,7 +63,7 @@ void ReturnToMainMenu() {
 }  // namespace
 
 void SaveUnasked(IGameSaver& saver, bool autoSave) {
-  if (Guard("Saving", [&] { saver.Save(autoSave); })) {
+  if (TrySave([&] { saver.Save(autoSave); })) {
     lastFailure = Failure::None;
   } else if (lastFailure == Failure::None) {
     lastFailure = Failure::Untold;

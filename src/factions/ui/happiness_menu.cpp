@@ -67,7 +67,7 @@ class HappinessMenuManager final : public IMenuManageHappiness {
   }
 
   Happiness_Menu& menu_;
-  PanelCover cover_;
+  PanelCover cover_{MapAround::Covered};
 };
 
 // A subject who dances or sulks, and stands taller on a tall screen.

@@ -21,11 +21,16 @@ class IMapViewTypeSystem : public ISystemService {
   virtual void ResetToNormalView() = 0;
 };
 
-// Hides the discovered provinces, and holds the camera still, while a menu covers the map.
+// Hides the discovered provinces while a menu covers the whole map, and holds the map while any menu lies over it.
 class IMapGraphicSystem : public ISystemService {
  public:
+  // The provinces' graphics are hidden. Switching it holds or frees the map too.
   virtual bool MenuOverlay() const = 0;
   virtual void ToggleMenuOverlay(bool overlay) = 0;
+  // The camera stands still and a tap on a province does nothing, so that it cannot change the province on which the
+  // menu acts. A menu that leaves the map in sight holds it without hiding it.
+  virtual bool MapHeld() const = 0;
+  virtual void HoldMap(bool held) = 0;
 };
 
 // Waves all flags in step.

@@ -9,9 +9,12 @@
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
+#include "platform/ui/widget.h"
+#include "platform/ui/world_canvas.h"
 
 namespace Kolvane {
 
@@ -128,6 +131,25 @@ void Mover::OnFixedStep() {
 void KeepScreenSize::OnLateFrame() {
   const Ref<Camera> camera = Camera::Main();
   if (camera) object().SetLocalScale(camera->orthographicSize / naturalZoom);
+}
+
+Vec3 InsideTheWindow(GameObject& label, Vec3 place) {
+  constexpr float kGap = 12;
+  const Ref<Widget> widget = label.GetComponent<Widget>();
+  const Ref<WorldCanvas> canvas = label.GetComponent<WorldCanvas>();
+  if (!widget || !canvas) return place;
+  const float perUnit = Length(canvas->ToScreen().xAxis) * canvas->unitsPerWorldUnit;
+  if (perUnit <= 0) return place;
+  const Rect own = widget->screenRect().Moved({(place.x - label.localPosition().x) * perUnit, 0});
+  const float width = Screen::size().x;
+  if (own.width + 2 * kGap > width) return place;
+  const float push = own.x < kGap ? kGap - own.x : own.xMax() > width - kGap ? width - kGap - own.xMax() : 0;
+  return place + Vec3{push / perUnit, 0};
+}
+
+void KeepInsideTheWindow::OnLateFrame() {
+  const Vec3 place = InsideTheWindow(object(), home_);
+  if (place != object().localPosition()) object().SetLocalPosition(place);
 }
 
 }  // namespace Kolvane

@@ -65,6 +65,22 @@ class LayerProperties : public Component {
   void OnCreate() override;
 };
 
+// Where a label on the map, its object moved to `place`, leaves all of it inside the window: the window's side would
+// otherwise cut its text. Near a side it slides along.
+Vec3 InsideTheWindow(GameObject& label, Vec3 place);
+
+// Keeps a label on the map inside the window, from where it was put.
+class KeepInsideTheWindow : public Component {
+ protected:
+  void OnStart() override { home_ = object().localPosition(); }
+
+ private:
+  // It is moved only when it must be, so that a still map stays still.
+  void OnLateFrame() override;
+
+  Vec3 home_;
+};
+
 // Scales its object with the camera's zoom, so that it stays the same size on the screen.
 class KeepScreenSize : public Component {
  public:

@@ -20,7 +20,7 @@ Ref<TouchCamera> mainCamera;
 
 bool MapIsCovered() {
   const auto* graphics = FindSystem<IMapGraphicSystem>();
-  return !graphics || graphics->MenuOverlay();
+  return !graphics || graphics->MapHeld();
 }
 
 }  // namespace
@@ -46,12 +46,17 @@ Routine TouchCamera::panEnumerator(Ref<GameObject> target) {
 
 void TouchCamera::JumpTo(Vec2 place) { object().SetPosition(Vec3(place, object().position().z)); }
 
-void TouchCamera::BringIntoView(Vec2 place, const Rect& area) {
+void TouchCamera::BringIntoView(Vec2 place, const Rect& area, bool slide) {
   sliding_.Stop();
   const Vec2 point = Camera::WorldToCanvas(place);
   if (area.Contains(point)) return;
   const Vec2 nearest{Clamp(point.x, area.x, area.xMax()), Clamp(point.y, area.y, area.yMax())};
-  sliding_ = StartRoutine(Slide(place - Camera::CanvasToWorld(nearest)));
+  const Vec2 way = place - Camera::CanvasToWorld(nearest);
+  if (slide) {
+    sliding_ = StartRoutine(Slide(way));
+  } else {
+    JumpTo(object().position().xy() + way);
+  }
 }
 
 // It gives way to anything else that moves the camera.

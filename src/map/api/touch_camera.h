@@ -25,7 +25,8 @@ class TouchCamera : public Component {
 
   void JumpTo(Vec2 place);
   // Slides just far enough for the place to lie in this part of the canvas. The player stays in control meanwhile.
-  void BringIntoView(Vec2 place, const Rect& area);
+  // Without `slide` it jumps there, as when the window changes under the map.
+  void BringIntoView(Vec2 place, const Rect& area, bool slide = true);
   void CheckTransformWithinBounds(GameObject& transform) const;
 
   Ref<Camera> BattleCamera;   // optional: zooms along

@@ -19,9 +19,8 @@ namespace {
 
 constexpr float kFogDepth = -5;
 
-// Under a menu the provinces are hidden, and a tap must not change the one on which the menu acts.
 void OnHexClick(GameObject& tile) {
-  if (!GetSystem<IMapGraphicSystem>().MenuOverlay()) GetSystem<ITapSystem>().TapTarget(tile);
+  if (!GetSystem<IMapGraphicSystem>().MapHeld()) GetSystem<ITapSystem>().TapTarget(tile);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/curves.h"
 #include "platform/base/random.h"
+#include "platform/ui/world_canvas.h"
 #include "theme/theme.h"
 
 namespace Kolvane {
@@ -19,6 +20,7 @@ Template FloatingText(FloatingTextStyle style) {
         .Into(label)
         .InWorld(PopupOrder::kFloatingText)
         .Build(object);
+    object.GetComponentInChildren<WorldCanvas>()->passing = true;
 
     auto& animator = object.AddComponent<Animator>();
     animator.unscaledTime = true;

@@ -1,9 +1,12 @@
 #include "map/ui/radial_menu.h"
 
+#include <algorithm>
+
 #include "construction/api/building_data.h"
 #include "construction/api/construction.h"
 #include "core/api/audio_helper.h"
 #include "core/api/data_handler.h"
+#include "core/api/hud.h"
 #include "core/api/menu.h"
 #include "core/api/tutorial_helper.h"
 #include "factions/api/faction_data.h"
@@ -19,6 +22,8 @@
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/widget.h"
+#include "platform/ui/world_canvas.h"
 #include "special_events/api/blight.h"
 #include "special_events/api/wanderer.h"
 #include "theme/theme.h"
@@ -28,11 +33,16 @@ namespace {
 
 constexpr float kRadius = 180;
 
-// Where the ring's centre leaves all of it on the screen, clear of the bars and the buttons at the edges.
+// Where the ring's centre leaves all of it on the screen, clear of the bars and the buttons at the edges. The alerts
+// down the right side grow with what is going on, so the ring keeps clear of as many as are shown.
 Rect RoomForRing() {
   constexpr float kSide = kRadius + 90, kTop = kRadius + 390, kBottom = kRadius + 360;
   const Rect screen = Screen::safeArea();
-  return {screen.x + kSide, screen.y + kTop, screen.width - 2 * kSide, screen.height - kTop - kBottom};
+  Rect room{screen.x + kSide, screen.y + kTop, screen.width - 2 * kSide, screen.height - kTop - kBottom};
+  const Ref<Widget> alerts = HudSlotObject(HudSlot::Alerts).GetComponent<Widget>();
+  const Rect shown = alerts ? alerts->screenRect() : Rect{};
+  if (!shown.IsEmpty()) room.width = std::max(0.f, std::min(room.xMax(), shown.x - kSide) - room.x);
+  return room;
 }
 
 // Clockwise from the top.
@@ -49,7 +59,9 @@ Node RingWidgets(RadialInfoComponent& ring) {
   using Ring = RadialInfoComponent;
   return Stack(
              Box(kClear, kRadius).Border(kWhite, 7).Size(2 * kRadius).At(Place::Center),
-             Bubble(Heading().FontSize(36).Into(ring.nameTextObject)).At(Place::Center, 0, -kRadius - 112),
+             Bubble(Heading().FontSize(36).Into(ring.nameTextObject))
+                 .Into(ring.nameTag)
+                 .At(Place::Center, 0, -kRadius - 112),
              Bubble().Name("Modifiers").Into(ring.miniModsObject).At(Place::Center, 0, kRadius + 102),
              OnRing(RoundButton("icons/attack", "Attack"), 0)
                  .Into(ring.attackButton)
@@ -80,6 +92,7 @@ RadialInfoComponent& RadialInfoComponent::Build(GameObject& scene) {
   object.AddChild("Selection").AddComponent<SpriteRenderer>("map/outline", 0, SortingLayer::Effects);
   object.AddComponent<HiddenUnderMenus>();
   RingWidgets(ring).Build(object);
+  ring.tagHeight_ = ring.nameTag->offset.y;
   ProvinceInfoPanel().Into(ring.moreInfoMenu).Build(scene);
   return ring;
 }
@@ -114,7 +127,38 @@ void RadialInfoComponent::OnEnable() {
   nameTextObject->SetText(HexObject->provinceName());
   ShowWarnings();
   ShowModifierIcons();
-  TouchCamera::Main().BringIntoView(object().position().xy(), RoomForRing());
+  screenSize_ = Screen::size();
+  TouchCamera::Main().BringIntoView(object().position().xy(), RoomForRing(), false);
+}
+
+void RadialInfoComponent::OnLateFrame() {
+  KeepTagOffTimers();
+  if (Screen::size() == screenSize_) return;
+  screenSize_ = Screen::size();
+  TouchCamera::Main().BringIntoView(object().position().xy(), RoomForRing(), false);
+}
+
+// The tag only names the province, and a raid's or a siege's time under it matters more: it rises above them. It is
+// moved only when it must be, so that a still map stays still.
+void RadialInfoComponent::KeepTagOffTimers() {
+  constexpr float kGap = 12;
+  const Ref<WorldCanvas> canvas = object().GetComponentInChildren<WorldCanvas>();
+  const float perUnit = canvas ? Length(canvas->ToScreen().yAxis) : 0;
+  if (perUnit <= 0) return;
+  Rect tag = nameTag->screenRect().Moved({0, (tagHeight_ - nameTag->offset.y) * perUnit});
+  float rise = 0;
+  for (const WorldCanvas* timer : WorldCanvas::Shown()) {
+    if (timer == canvas.Get() || timer->sortingOrder >= PopupOrder::kReward) continue;
+    const Ref<Widget> label = timer->object().GetComponent<Widget>();
+    if (!label || !label->visible()) continue;
+    const Rect other = label->screenRect();
+    if (!tag.Inset(-kGap).Overlaps(other)) continue;
+    const float up = tag.yMax() - other.y + kGap;
+    rise += up;
+    tag = tag.Moved({0, -up});
+  }
+  const float offset = tagHeight_ - rise / perUnit;
+  if (offset != nameTag->offset.y) nameTag->offset.y = offset;
 }
 
 void RadialInfoComponent::ShowWarnings() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "map/api/dingler.h"
+#include "platform/base/geometry.h"
 
 namespace Kolvane {
 
@@ -8,6 +9,7 @@ class Button;
 class Hex_Info;
 class ProvinceInfo_Script;
 class Text;
+class Widget;
 
 struct RadialInfoPackage {
   Ref<Hex_Info> HexTarget;
@@ -40,6 +42,7 @@ class RadialInfoComponent : public Component, public IDinglerInitializable<Radia
 
   Ref<ProvinceInfo_Script> moreInfoMenu;
   Ref<Text> nameTextObject;
+  Ref<Widget> nameTag;
   Ref<Button> attackButton, buildButton, spyButton, infoButton, interactButton;
   Ref<GameObject> miniModsObject, tooAngryObject, truceObject;
 
@@ -47,8 +50,14 @@ class RadialInfoComponent : public Component, public IDinglerInitializable<Radia
   void OnEnable() override;
 
  private:
+  // A window that changes its size under the ring brings it into view again, and the name tag keeps off the timers.
+  void OnLateFrame() override;
+  void KeepTagOffTimers();
   void ShowWarnings();
   void ShowModifierIcons();
+
+  Vec2 screenSize_;
+  float tagHeight_ = 0;  // where the name tag stands when nothing is under it
 };
 
 }  // namespace Kolvane

@@ -1,6 +1,7 @@
 #include "core/api/extension_methods.h"
 #include "map/api/graphics.h"
 #include "map/api/large_time_dingler.h"
+#include "map/api/scene_components.h"
 #include "map/api/small_time_dingler.h"
 #include "map/ui/popup_order.h"
 #include "theme/theme.h"
@@ -44,6 +45,7 @@ GameObject& BuildLargeTimerWidgets(LargeTimeDinglerComponent& timer, GameObject&
                              .Gap(2)
                              .InWorld(PopupOrder::kTimer)
                              .With<Automatic_Renderer_Reference_Component>()
+                             .With<KeepInsideTheWindow>()
                              .Build(parent);
   widgets.SetLocalPosition({0, 0.55f});
   return widgets;
@@ -81,6 +83,7 @@ void SmallTimerTemplate(GameObject& object) {
       .Padding(3, 3, 14, 3)
       .Gap(6)
       .InWorld(PopupOrder::kTimer)
+      .With<KeepInsideTheWindow>()
       .Build(object)
       ->SetLocalPosition({0, -0.82f});
   object.AddComponent<Automatic_Renderer_Reference_Component>();

@@ -35,12 +35,25 @@ void NotCloudSaveEncryptedDataHandler::LoadProfile() {
   if (TakeUpPaidProfile()) return;
   if (!Files::Exists(kProfileFileName)) return Log::Info("The file to load doesn't exist. Creating new.");
   try {
-    profile_ = Deserialize<EncryptedData>(Files::Read(kProfileFileName, Files::kMaxSmallFileBytes));
+    ReadProfile();
   } catch (const std::exception& error) {
     Guard("Setting the unreadable profile aside", [&] {
       Log::Error("The profile could not be read, and was set aside as {0}: {1}", Files::SetAside(kProfileFileName),
                  error);
     });
+  }
+}
+
+void NotCloudSaveEncryptedDataHandler::ReadProfile() {
+  try {
+    profile_ = Deserialize<EncryptedData>(Files::Read(kProfileFileName, Files::kMaxSmallFileBytes));
+  } catch (const FileError& error) {
+    if (!error.unreadable()) throw;
+    fileUnread_ = true;
+    Log::Error(
+        "{0} cannot be read, and is kept as it is. The game goes on with a new profile, and does not save "
+        "over it: {1}",
+        kProfileFileName, error);
   }
 }
 
@@ -73,6 +86,8 @@ void NotCloudSaveEncryptedDataHandler::OpenCloudOnceSignedIn() {
 }
 
 void NotCloudSaveEncryptedDataHandler::WriteData(const EncryptedData& data) {
+  // Told once, as it was read.
+  if (fileUnread_) return;
   const std::string bytes = Serialize(MakeShared<EncryptedData>(data));
   // While a payment is being kept, the file must never hold it before the preferences hold its record.
   const bool paying = Preferences::HasKey(kPaidProfileKey);
@@ -147,7 +162,9 @@ void NotCloudSaveEncryptedDataHandler::Adopt(Shared<EncryptedData> cloudProfile)
   refresh_.Emit();
 }
 
+// A profile begun because its file could not be read would take the place of the player's own in the cloud.
 void NotCloudSaveEncryptedDataHandler::CloudWriteData(bool OpenAfterSuccessfulWrite) {
+  if (fileUnread_) return failure_.Emit("Your profile could not be read, so it was not saved to the cloud.");
   if (!CloudIsOpen()) {
     Log::Info("You must open the saved game before writing to it.");
     return failure_.Emit(kCloudUnreachable);

@@ -27,6 +27,8 @@ class NotCloudSaveEncryptedDataHandler final : public IHandleEncryptedData {
  private:
   void LoadProfile();
   bool TakeUpPaidProfile();
+  // Leaves a file that is there but cannot be read as it is; throws for one that is damaged.
+  void ReadProfile();
   void OpenCloudOnceSignedIn();
   bool CloudIsOpen() const;
   void OnCloudOpened(Shared<SavedGame> game, const std::string& error);
@@ -35,6 +37,8 @@ class NotCloudSaveEncryptedDataHandler final : public IHandleEncryptedData {
   void Adopt(Shared<EncryptedData> cloudProfile);
 
   Shared<EncryptedData> profile_;
+  // Its file is there but could not be read: the player's profile may be in it, so nothing is saved over it.
+  bool fileUnread_ = false;
   Shared<SavedGame> localCloudGame_;
   Signal<> refresh_;
   Signal<const std::string&> failure_;

@@ -97,7 +97,8 @@ class Settings_Script final : public ISettingsHelper {
 
  private:
   Ref<Settings_Menu> menu_;
-  FullScreenCover cover_;
+  // A panel over the dimmed map.
+  FullScreenCover cover_{MapAround::InSight};
 };
 
 }  // namespace

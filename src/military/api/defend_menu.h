@@ -31,7 +31,8 @@ class Defend_Menu final : public Menu<IMenuManageDefendMenu> {
   Ref<Text> EnemyHP;
   Ref<Text> InfantryCount, RangedCount, ArtilleryCount;
   Ref<Text> RaidTimeLeft;
-  Signal<> updateEvent;  // each frame while it is open
+  Ref<GameObject> anotherRaid;  // shown while a second raid is on the same province
+  Signal<> updateEvent;         // each frame while it is open
 
  private:
   Shared<IMenuManageDefendMenu> CreateManager() override;

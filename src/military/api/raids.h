@@ -41,7 +41,7 @@ class IRaidHandler : public ISystemService {
 
   // The raiders stay in their own province until the raid is confronted.
   virtual void StartNewRaid(Shared<Battle_Class> RaidInfo) = 0;
-  // Empty when there is none.
+  // The raid on the province that ends first; empty when there is none.
   virtual Ref<RaidContainer> GetActiveRaid(const ICoordinate& Position) const = 0;
   // In the order in which they began.
   virtual std::vector<Hex_Coordinate> currentRaidPositionList() const = 0;

@@ -34,11 +34,14 @@ void RaidManager::StartNewRaid(Shared<Battle_Class> RaidInfo) {
   Sounds().PlayWorldSound("getting_attacked");
 }
 
+// Of two raids on one province, the player must meet first the one that ends first, whatever the order they began in.
 Ref<RaidContainer> RaidManager::GetActiveRaid(const ICoordinate& Position) const {
+  Ref<RaidContainer> first;
   for (const Ref<RaidContainer>& raid : LiveTimers()) {
-    if (raid->TimeLeft() && Extension_Methods::SimilarTo(*raid->TimeLeft()->Location, Position)) return raid;
+    if (!raid->TimeLeft() || !Extension_Methods::SimilarTo(*raid->TimeLeft()->Location, Position)) continue;
+    if (!first || raid->TimeLeft()->TotalSeconds() < first->TimeLeft()->TotalSeconds()) first = raid;
   }
-  return {};
+  return first;
 }
 
 std::vector<Hex_Coordinate> RaidManager::currentRaidPositionList() const {

@@ -1,5 +1,8 @@
 #include "military/api/defend_menu.h"
+#include <algorithm>
+
 #include "core/api/audio_helper.h"
+#include "core/api/extension_methods.h"
 #include "core/api/menu_cover.h"
 #include "map/api/hex_info.h"
 #include "map/api/map_list.h"
@@ -60,7 +63,15 @@ class DefendMenuScript final : public IMenuManageDefendMenu {
   }
 
   void ShowTimeLeft() {
-    if (localRaid_) defendMenu_.RaidTimeLeft->SetText(localRaid_->TimeLeft()->TimeText());
+    if (!localRaid_) return;
+    defendMenu_.RaidTimeLeft->SetText(localRaid_->TimeLeft()->TimeText());
+    defendMenu_.anotherRaid->SetActive(RaidsOn(*localRaid_->raidTarget) > 1);
+  }
+
+  static int RaidsOn(const Hex_Info& province) {
+    const std::vector<Hex_Coordinate> raided = GetSystem<IRaidHandler>().currentRaidPositionList();
+    return static_cast<int>(std::ranges::count_if(
+        raided, [&province](const Hex_Coordinate& place) { return Extension_Methods::SimilarTo(place, province); }));
   }
 
   Defend_Menu& defendMenu_;

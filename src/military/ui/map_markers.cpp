@@ -1,6 +1,11 @@
 #include "military/ui/map_markers.h"
+
+#include <algorithm>
+#include <cmath>
+
 #include "core/api/extension_methods.h"
 #include "map/api/hex_info.h"
+#include "map/api/scene_components.h"
 #include "military/api/brawler.h"
 #include "military/api/raids.h"
 #include "military/api/sieges.h"
@@ -19,7 +24,8 @@ Node SiegeBoard(Siege_Script& siege) {
       .Padding(16, 14)
       .Gap(6)
       .Width(380)
-      .InWorld();
+      .InWorld()
+      .With<KeepInsideTheWindow>();
 }
 
 void AddAlarmRing(GameObject& marker, float y) {
@@ -32,26 +38,34 @@ void AddAlarmRing(GameObject& marker, float y) {
 }
 
 // A raid's bubble stands aside for the board of a siege on its province or next door, which is larger and would hide
-// it. It goes whichever way is shortest but down, where its raider stands.
+// it, and for the pins and timers on its own province, which are drawn over it. It goes whichever way is shortest but
+// down, where its raider stands.
 class RaidBubble final : public Component {
  public:
   Ref<GameObject> bubble;
   Vec3 home;
+  Ref<Hex_Info> province;
   std::vector<Ref<Hex_Info>> nearby;
 
  private:
-  // It is moved only when it must be, so that a still map stays still.
+  // It is moved only when it must be, so that a still map stays still. A place aside that is still clear is kept,
+  // so that the bubble does not bob with a pin that bobs.
   void OnLateFrame() override {
     const Ref<Widget> mine = bubble->GetComponent<Widget>();
     if (!mine) return;
-    Vec3 place = home;
+    const Vec3 here = bubble->localPosition();
+    Vec3 place = PlaceFrom(*mine, home);
+    if (place != home && PlaceFrom(*mine, here) == here) place = here;
+    if (place != here) bubble->SetLocalPosition(place);
+  }
+
+  Vec3 PlaceFrom(Widget& mine, Vec3 place) const {
     for (const Ref<Hex_Info>& province : nearby) {
       const Ref<Siege_Script> siege = province ? GetSystem<ISiegeHandler>().GetActiveSiege(*province) : nullptr;
       const Ref<Widget> board = siege && siege->siegeCanvas ? siege->siegeCanvas->GetComponent<Widget>() : nullptr;
-      if (board) place = StandAside(*mine, place, board->screenRect());
+      if (board) place = StandAside(mine, place, board->screenRect());
     }
-    place = AboveEarlierRaids(*mine, place);
-    if (place != bubble->localPosition()) bubble->SetLocalPosition(place);
+    return InsideTheWindow(*bubble, AboveEarlierRaids(mine, ClearOfPins(mine, place)));
   }
 
   // Two raids can fall on one province, as when two rebellions march on the capital at once. Each later bubble stands
@@ -62,6 +76,20 @@ class RaidBubble final : public Component {
       const Ref<RaidBubble> earlier = sibling->activeInHierarchy() ? sibling->GetComponent<RaidBubble>() : nullptr;
       const Ref<Widget> theirs = earlier && earlier->bubble ? earlier->bubble->GetComponent<Widget>() : nullptr;
       if (theirs) place = StandAside(mine, place, theirs->screenRect());
+    }
+    return place;
+  }
+
+  // A harvest's pin, a building's timer or a reward to tap, each shown on a canvas of its own. Other raids' bubbles
+  // are left to `AboveEarlierRaids`.
+  Vec3 ClearOfPins(Widget& mine, Vec3 place) const {
+    if (!province) return place;
+    for (const Ref<WorldCanvas>& canvas : province->object().GetComponentsInChildren<WorldCanvas>()) {
+      if (!canvas->enabled() || !canvas->object().activeInHierarchy()) continue;
+      const GameObject& marker = canvas->object().parent() ? *canvas->object().parent() : canvas->object();
+      if (marker.GetComponent<RaidBubble>()) continue;
+      const Ref<Widget> pin = canvas->object().GetComponent<Widget>();
+      if (pin && pin->visible()) place = StandAside(mine, place, pin->screenRect());
     }
     return place;
   }
@@ -81,6 +109,15 @@ class RaidBubble final : public Component {
   }
 };
 
+// The board of a siege stands over its city, on the province above, unless that is the capital, which it would hide.
+bool CapitalIsAbove(const Hex_Info& city) {
+  const Vec3 here = city.object().position();
+  return std::ranges::any_of(Extension_Methods::FindSurroundingLand(city), [&here](const Ref<Hex_Info>& province) {
+    const Vec3 there = province->object().position();
+    return province->capital() && there.y > here.y && std::abs(there.x - here.x) < 0.5f;
+  });
+}
+
 void AddRaider(GameObject& marker, Vec3 place) {
   const PotatoFigure raider = AddMapPotato(marker.AddChild("Raider", place), "troop_Infantry");
   raider.rig.SetFacingRight(false);
@@ -94,7 +131,7 @@ Siege_Script& PlaceSiegeMarker(Hex_Info& city) {
     object.SetName("Siege");
     auto& siege = object.AddComponent<Siege_Script>();
     siege.siegeCanvas = SiegeBoard(siege).Build(object);
-    siege.siegeCanvas->SetLocalPosition({0, 1.7f});
+    siege.siegeCanvas->SetLocalPosition({0, CapitalIsAbove(city) ? -1.7f : 1.7f});
     siege.RussetGeneral = Instantiate(GeneralTemplate, object, BrawlerOffset(city, BattleSide::Attacker))
                               .GetComponent<Battle_Potato_Script>();
     object.AddComponent<Automatic_Renderer_Reference_Component>();
@@ -113,6 +150,7 @@ RaidContainer& PlaceRaidMarker(Hex_Info& province) {
                         .Build(object);
     bubble.home = {0, 0.35f};
     bubble.bubble->SetLocalPosition(bubble.home);
+    bubble.province = &province;
     bubble.nearby = Extension_Methods::FindSurroundingLand(province);
     bubble.nearby.emplace_back(&province);
     AddAlarmRing(object, -lift);

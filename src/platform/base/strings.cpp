@@ -99,4 +99,10 @@ std::optional<std::string> FromHex(std::string_view text) {
   return bytes;
 }
 
+std::uint64_t Fnv1a(std::string_view bytes) {
+  std::uint64_t hash = 0xcbf29ce484222325;
+  for (const unsigned char byte : bytes) hash = (hash ^ byte) * 0x100000001b3;
+  return hash;
+}
+
 }  // namespace Kolvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 // Bytes as two lower-case hexadecimal digits each, and back; a text that is not such digits gives nothing.
 std::string ToHex(std::string_view bytes);
 std::optional<std::string> FromHex(std::string_view text);
+
+// FNV-1a: the same bytes give the same number on every machine.
+std::uint64_t Fnv1a(std::string_view bytes);
 
 // "BlightKing" and "Blight King" both give "blight_king": how a picture is named after an enumeration member.
 std::string ToSnakeCase(std::string_view name);

@@ -56,6 +56,9 @@ class Renderer : public Sorted {
   // As the main camera sees it.
   Affine LocalToCanvas() const;
 
+  // A picture that the labels on the map must leave in sight, as the capital. The layout's checks hold it.
+  bool keptInSight = false;
+
  protected:
   Renderer();
 

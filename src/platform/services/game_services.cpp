@@ -34,6 +34,7 @@ KOLVANE_FIELDS(SavedResults, "Kolvane.GameServices.SavedResults", unlocked, prog
 struct State {
   bool initialized = false;
   bool unsaved = false;
+  bool fileUnread = false;  // it is there but could not be read, so nothing is written over it
   std::vector<Achievement> achievements;
   std::vector<Leaderboard> leaderboards;
 } state;
@@ -81,11 +82,19 @@ void ReadResults() {
   try {
     Restore(*Deserialize<SavedResults>(Files::Read(kFileName, Files::kMaxSmallFileBytes)));
   } catch (const std::exception& error) {
+    const auto* fileError = dynamic_cast<const FileError*>(&error);
+    if ((state.fileUnread = fileError && fileError->unreadable())) {
+      return Log::Error(
+          "{0} cannot be read, and is kept as it is. The achievements go on without it, and are not "
+          "saved over it: {1}",
+          kFileName, error);
+    }
     Log::Error("The achievements could not be read, and were set aside as {0}: {1}", Files::SetAside(kFileName), error);
   }
 }
 
 bool WriteResults() {
+  if (state.fileUnread) return false;
   auto saved = MakeShared<SavedResults>();
   for (const Achievement& achievement : state.achievements) {
     if (achievement.unlocked) saved->unlocked.push_back(achievement.name);

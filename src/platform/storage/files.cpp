@@ -19,8 +19,27 @@ namespace {
 std::string dataFolder;
 bool waitsForDisk = true;
 
+FileError::Cause CauseOf(int number) {
+  switch (number) {
+    case ENOSPC:
+    case EDQUOT:
+      return FileError::Cause::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return FileError::Cause::NotAllowed;
+    default:
+      return FileError::Cause::Other;
+  }
+}
+
 [[noreturn]] void Fail(const char* action, const std::string& path) {
-  throw FileError(std::string("Could not ") + action + " " + path + ": " + std::strerror(errno));
+  const int number = errno;
+  throw FileError(std::string("Could not ") + action + " " + path + ": " + std::strerror(number), CauseOf(number));
+}
+
+[[noreturn]] void Fail(const std::string& what, const std::error_code& error) {
+  throw FileError(what + ": " + error.message(), CauseOf(error.value()));
 }
 
 // Closes on every way out, a constructor's throw included.
@@ -110,8 +129,9 @@ class OpenFile {
   }
 
   [[noreturn]] void Refuse(std::string_view reason) const {
-    throw FileError(std::string(reading_ ? "Could not read " : "Could not write ") + path_ + ": " +
-                    std::string(reason) + ".");
+    throw FileError(
+        std::string(reading_ ? "Could not read " : "Could not write ") + path_ + ": " + std::string(reason) + ".",
+        FileError::Cause::Refused);
   }
 
   std::string path_;
@@ -140,7 +160,7 @@ std::string folder() {
 void SetFolder(const std::string& path) {
   std::error_code error;
   std::filesystem::create_directories(path, error);
-  if (error) throw FileError("Could not create the folder " + path + ": " + error.message());
+  if (error) Fail("Could not create the folder " + path, error);
   dataFolder = path;
 }
 
@@ -179,14 +199,6 @@ void Move(std::string_view from, std::string_view to) {
   if (std::rename(PathOf(from).c_str(), target.c_str()) != 0) Fail("move a file to", target);
 }
 
-std::vector<std::string> NewestFirst(std::vector<std::string> names) {
-  const auto written = [](const std::string& name) {
-    return LastWritten(name).value_or(std::filesystem::file_time_type::min());
-  };
-  std::ranges::stable_sort(names, std::greater(), written);
-  return names;
-}
-
 std::string SetAside(std::string_view name) {
   std::string aside = std::string(name) + ".damaged";
   for (int number = 2; Exists(aside); ++number) aside = std::string(name) + ".damaged" + std::to_string(number);
@@ -221,7 +233,7 @@ void WriteAndReplace(const std::string& path, std::string_view bytes,
     OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC, std::nullopt).WriteAndSync(bytes);
     std::error_code error;
     if (written) std::filesystem::last_write_time(draft, *written, error);
-    if (error) throw FileError("Could not write " + draft + ": " + error.message());
+    if (error) Fail("Could not write " + draft, error);
     if (std::rename(draft.c_str(), path.c_str()) != 0) Fail("move a file to", path);
   } catch (const FileError&) {
     unlink(draft.c_str());
@@ -238,7 +250,7 @@ void Copy(std::string_view from, std::string_view to) {
   const std::string bytes = ReadPath(source);
   std::error_code error;
   const auto written = std::filesystem::last_write_time(source, error);
-  if (error) throw FileError("Could not read " + source + ": " + error.message());
+  if (error) Fail("Could not read " + source, error);
   WriteAndReplace(PathOf(to), bytes, written);
 }
 

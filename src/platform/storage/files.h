@@ -15,7 +15,17 @@ namespace Kolvane {
 // A file could not be read or written; the message names it and says why.
 class FileError : public Error {
  public:
-  using Error::Error;
+  // Why, so far as it changes what the game does or tells the player. A refused file is not one that the game could
+  // have written (a pipe, a device, one too large); any other file that could not be read may still hold good data.
+  enum class Cause { Other, DiskFull, NotAllowed, Refused };
+
+  explicit FileError(const std::string& message, Cause cause = Cause::Other) : Error(message), cause_(cause) {}
+  Cause cause() const { return cause_; }
+  // There, but out of reach: not to be taken for damage, set aside or written over.
+  bool unreadable() const { return cause_ != Cause::Refused; }
+
+ private:
+  Cause cause_;
 };
 
 // The player's persistent data folder. Files go by a plain name, without any folder; their content
@@ -43,9 +53,6 @@ bool Exists(std::string_view name);
 std::string Read(std::string_view name, std::size_t maxBytes = kMaxBytes);
 // When the file was last written; nothing for one that does not exist.
 std::optional<std::filesystem::file_time_type> LastWritten(std::string_view name);
-// The names, the file written last first; files written at the same moment keep their order, and missing ones come
-// last.
-std::vector<std::string> NewestFirst(std::vector<std::string> names);
 // Replaces the file in one step, so a crash leaves either the old content or the new.
 void Write(std::string_view name, std::string_view bytes);
 void Append(std::string_view name, std::string_view bytes, std::size_t maxBytes = kMaxSmallFileBytes);

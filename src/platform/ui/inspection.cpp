@@ -8,11 +8,13 @@
 #include "platform/base/strings.h"
 #include "platform/render/affine.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/layout_pass.h"
 #include "platform/ui/widget_tree.h"
 #include "platform/ui/widgets.h"
+#include "platform/ui/world_canvas.h"
 
 namespace Kolvane::Ui {
 namespace {
@@ -286,6 +288,66 @@ bool Overlap(const Sighting& a, const Sighting& b) {
   return shared.width > kTolerance && shared.height > kTolerance;
 }
 
+// A moment's effect, as a figure that rises and fades, crosses the labels on its way.
+bool IsPassing(const Widget& root) {
+  const Ref<WorldCanvas> canvas = root.object().GetComponent<WorldCanvas>();
+  return canvas && canvas->passing;
+}
+
+// Whether it is one of the labels on the map, which must leave the others in sight.
+bool IsLabel(const Coat& coat) { return !coat.root->object().GetComponent<Canvas>() && !IsPassing(*coat.root); }
+
+// The first label on the map, other than the text's own, that is painted later over a part of the text.
+const Coat* LabelOver(const Sighting& sighting, const std::vector<Coat>& coats) {
+  const Rect shown = sighting.bounds.Intersection(sighting.inView).Intersection(ScreenRect());
+  for (const Coat& coat : coats) {
+    if (coat.root == sighting.root || coat.order <= sighting.order || !IsLabel(coat)) continue;
+    const Rect shared = shown.Intersection(coat.area);
+    if (shared.width > kTolerance && shared.height > kTolerance) return &coat;
+  }
+  return nullptr;
+}
+
+// What a screen such as a panel covers is no label's fault.
+bool IsUnderAScreen(const Sighting& sighting, const std::vector<Coat>& coats) {
+  return std::ranges::any_of(coats, [&sighting](const Coat& coat) {
+    return coat.root->object().GetComponent<Canvas>() && coat.area.Contains(sighting.spot);
+  });
+}
+
+// More than half of a picture that must stay in sight, hidden under the labels of the map.
+bool IsHiddenUnderLabels(const Renderer& renderer, const std::vector<Coat>& coats) {
+  if (!renderer.enabled() || !renderer.object().activeInHierarchy()) return false;
+  const Rect seen = BoundsOf(renderer.LocalToCanvas(), renderer.LocalBounds()).Intersection(ScreenRect());
+  if (seen.IsEmpty()) return false;
+  float hidden = 0;
+  for (const Coat& coat : coats) {
+    if (!IsLabel(coat)) continue;
+    const Rect shared = seen.Intersection(coat.area);
+    if (!shared.IsEmpty()) hidden += shared.width * shared.height;
+  }
+  return hidden > seen.width * seen.height / 2;
+}
+
+// The map goes on past the top and the bottom bars, but nothing hides what the sides cut off, and a letter cut by a
+// pixel already shows.
+bool IsCutBySide(const Sighting& sighting) {
+  const Rect screen = ScreenRect();
+  return sighting.inView.x < screen.x || sighting.inView.xMax() > screen.xMax();
+}
+
+// A province's picture goes by the province's name.
+std::string PictureName(const Renderer& renderer) {
+  const GameObject* parent = renderer.object().parent();
+  return parent != nullptr && parent->parent() != nullptr ? parent->name() : renderer.object().name();
+}
+
+bool LabelsOverlap(const Sighting& a, const Sighting& b) {
+  if (a.text == nullptr || b.text == nullptr || a.root == b.root) return false;
+  const Rect shared = a.inView.Intersection(b.inView).Intersection(ScreenRect());
+  return shared.width > kTolerance && shared.height > kTolerance;
+}
+
 }  // namespace
 
 std::vector<std::string> VisibleTexts() {
@@ -404,6 +466,31 @@ std::vector<std::string> LayoutFaults() {
     for (auto other = it + 1; other != seen.end(); ++other) {
       if (Overlap(*it, *other)) faults.push_back(Format("{0} overlaps \"{1}\".", Describe(*it), OneLine(*other->text)));
     }
+  }
+  return faults;
+}
+
+std::vector<std::string> MapLabelFaults() {
+  const Survey survey(Survey::kLayout);
+  std::vector<Sighting> onMap = survey.sightings();
+  std::erase_if(onMap, [&survey](const Sighting& sighting) {
+    return sighting.text == nullptr || !IsInWorld(sighting) || IsUnderAScreen(sighting, survey.coats()) ||
+           IsPassing(*sighting.root) || WidgetTree::ControlOf(sighting.widget) != nullptr;
+  });
+  std::vector<std::string> faults;
+  for (auto it = onMap.begin(); it != onMap.end(); ++it) {
+    if (IsCutBySide(*it)) faults.push_back(Describe(*it) + " on the map is cut by the window's side.");
+    if (const Coat* coat = LabelOver(*it, survey.coats())) {
+      faults.push_back(Format("{0} on the map is covered by \"{1}\".", Describe(*it), coat->root->object().name()));
+    }
+    for (auto other = it + 1; other != onMap.end(); ++other) {
+      if (LabelsOverlap(*it, *other))
+        faults.push_back(Format("{0} on the map overlaps \"{1}\".", Describe(*it), OneLine(*other->text)));
+    }
+  }
+  for (const Renderer* renderer : Renderer::All()) {
+    if (renderer->keptInSight && IsHiddenUnderLabels(*renderer, survey.coats()))
+      faults.push_back(Format("The picture \"{0}\" on the map is hidden under its labels.", PictureName(*renderer)));
   }
   return faults;
 }

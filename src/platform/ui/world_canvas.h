@@ -20,6 +20,8 @@ class WorldCanvas : public Renderer {
   Affine ToScreen() const;
 
   float unitsPerWorldUnit = 120;
+  // A moment's effect, which may cross the other labels on the map.
+  bool passing = false;
 
  protected:
   void OnEnable() override;

@@ -24,7 +24,9 @@ using Entries = std::vector<const GalleryEntry*>;
 // Prints the faults that are not among those seen already.
 void CheckLayout(Driver& game, const std::string& name, std::set<std::string>& seen) {
   const WindowSize size = game.host().windowSize();
-  for (const std::string& fault : Ui::LayoutFaults()) {
+  std::vector<std::string> faults = Ui::LayoutFaults();
+  std::ranges::move(Ui::MapLabelFaults(), std::back_inserter(faults));
+  for (const std::string& fault : faults) {
     if (!seen.insert(fault).second) continue;
     std::fprintf(stderr, "%s at %dx%d: %s\n", name.c_str(), size.width, size.height, fault.c_str());
   }

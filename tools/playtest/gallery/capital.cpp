@@ -8,6 +8,7 @@
 #include "notifications/api/event_effects.h"
 #include "playtest/campaign.h"
 #include "playtest/gallery.h"
+#include "playtest/map_driving.h"
 #include "playtest/registry.h"
 
 namespace Kolvane {
@@ -28,6 +29,16 @@ void ShowBusyCourt(Driver& game) {
   CapitalProvince().SetBeingAttacked(true);
   StartAttempt(game, 3);
   game.Wait(1);
+}
+
+// In front of a panel that leaves the clock running.
+auto AttemptOver(std::string_view land, std::string_view button) {
+  return [land, button](Driver& game) {
+    TapCell(game, NearestLand(land));
+    game.Tap(button);
+    StartAttempt(game, 2);
+    game.Wait(1);
+  };
 }
 
 void ShowLifeLost(Driver& game) {
@@ -79,6 +90,8 @@ const Register<GalleryEntry> kCounters({"capital-counters", InLivedInCampaign, [
 const Register<GalleryEntry> kCourt({"capital-court", InCampaign, ShowBusyCourt});
 const Register<GalleryEntry> kFewPotatoes({"capital-few-potatoes", InCampaign,
                                            [](Driver&) { DataReference::SetPlayerPotatoCount(14); }});
+const Register<GalleryEntry> kOverSheet({"capital-assassin-over-sheet", InCampaign, AttemptOver("own", "Build")});
+const Register<GalleryEntry> kOverPanel({"capital-assassin-over-panel", InCampaign, AttemptOver("enemy", "Attack")});
 const Register<GalleryEntry> kLifeLost({"capital-life-lost", InCampaign, ShowLifeLost});
 const Register<GalleryEntry> kVisitor({"capital-visitor", InCampaign, ShowVisitorMessage});
 const Register<GalleryEntry> kSacrificeCooldown({"capital-sacrifice-cooldown", InCampaign,

@@ -1,4 +1,6 @@
+#include "construction/api/building.h"
 #include "construction/api/building_data.h"
+#include "construction/api/construction.h"
 #include "core/api/data_handler.h"
 #include "core/api/extension_methods.h"
 #include "core/api/mode_information.h"
@@ -96,6 +98,25 @@ void RaidAroundTheSiege(Driver& game) {
   AnswerPopups(game);
 }
 
+// Raids on a farm and a research tower, each with its harvest ready to be collected.
+void RaidTheHarvest(Driver& game) {
+  const std::pair<Hex_Info*, BuildingFamily> plots[] = {
+      {&EnemyNextDoor(Factions::Russet, {}, 2), BuildingFamily::Farm},
+      {&EnemyNextDoor(Factions::Russet, {}, 3), BuildingFamily::StabilityResearchTower}};
+  for (const auto& [province, family] : plots) {
+    province->SetBiome(Biomes::Grasslands);
+    GiveBuilding(*province, BuildingType(family, 1));
+  }
+  game.Wait(1);
+  for (const auto& [province, family] : plots) {
+    province->TryGetBuilding().As<ResourceCollectionBuilding>()->resourceData->SetTotalSeconds(1);
+  }
+  game.Wait(3);
+  Hex_Info& raiders = EnemyNextDoor(Factions::Green, {60, 30, 10});
+  for (const auto& [province, family] : plots) RaidFrom(raiders, *province);
+  AnswerPopups(game);
+}
+
 void OpenWeapons(Driver& game) {
   for (const char* control : {"Military", "Weapons", "Order Potomic Bomb", "Order Blight Bioweapon"}) game.Tap(control);
 }
@@ -147,7 +168,14 @@ const Register<GalleryEntry> kReinforce(Entry("reinforce", OpenReinforce));
 const Register<GalleryEntry> kBarrage(Entry("barrage", OpenReinforce, {"Barrage"}));
 const Register<GalleryEntry> kRaid(Entry("raid", Raid));
 const Register<GalleryEntry> kRaidDuringSiege(Entry("raid-during-siege", RaidAroundTheSiege));
+const Register<GalleryEntry> kRaidOnHarvest(Entry("raid-on-harvest", RaidTheHarvest));
 const Register<GalleryEntry> kDefend(Entry("defend", [](Driver& game) {
+  Raid(game);
+  TapCell(game, *Extension_Methods::FindSurroundingLand(CapitalProvince()).at(2));
+}));
+const Register<GalleryEntry> kDefendFirst(Entry("defend-first-of-two", [](Driver& game) {
+  Raid(game);
+  game.Wait(20);
   Raid(game);
   TapCell(game, *Extension_Methods::FindSurroundingLand(CapitalProvince()).at(2));
 }));

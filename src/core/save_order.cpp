@@ -1,0 +1,75 @@
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/api/game_saver.h"
+#include "platform/base/errors.h"
+#include "platform/serialization/message.h"
+#include "platform/storage/files.h"
+
+namespace Kolvane {
+namespace {
+
+// What a save says of itself: which campaign it is of, and how far that campaign's clock had run.
+struct SaveStamp {
+  std::string campaign;  // empty in files written before campaigns were told apart
+  int second = 0;
+};
+
+const Nrbf::Object* ObjectOf(const Nrbf::Message& message, const Nrbf::Value* value) {
+  if (!value || value->objectId == 0) return nullptr;
+  const auto found = message.objects.find(value->objectId);
+  return found == message.objects.end() ? nullptr : &found->second;
+}
+
+int Int32Of(const Nrbf::Value* value, int otherwise) {
+  return value && value->primitive == Primitive::Int32 ? static_cast<std::int32_t>(value->bits) : otherwise;
+}
+
+// Only the bytes are parsed, into no record, which costs a fraction of reading the campaign.
+std::optional<SaveStamp> StampOf(const std::string& name) {
+  try {
+    const std::string bytes = Files::Read(name);
+    const Nrbf::Message message = Nrbf::Parse(bytes);
+    const auto root = message.objects.find(message.rootId);
+    if (root == message.objects.end()) return std::nullopt;
+    const Nrbf::Object* world = ObjectOf(message, root->second.Member("World_Data"));
+    if (!world) return std::nullopt;
+    const Nrbf::Object* campaign = ObjectOf(message, world->Member("campaignId"));
+    const int day = Int32Of(world->Member("day"), 0), secondsLeft = Int32Of(world->Member("sec"), 60);
+    return SaveStamp{campaign && campaign->kind == Nrbf::Object::Kind::String ? std::string(campaign->text) : "",
+                     day * 60 + 60 - secondsLeft};
+  } catch (const Error&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+// The files before the first that can be ranked keep their place, and fail when they are tried. That first one names
+// the campaign: its files follow, the later clock first, and every other file after them in the order given. A file
+// that names no campaign is of none, so that an old backup of another campaign never goes before the main file.
+std::vector<std::string> SavesInOrderToTry(const std::vector<std::string>& fallbackOrder) {
+  std::vector<std::optional<SaveStamp>> stamps;
+  for (const std::string& name : fallbackOrder) stamps.push_back(Files::Exists(name) ? StampOf(name) : std::nullopt);
+  const auto leader = std::ranges::find_if(stamps, [](const auto& stamp) { return stamp.has_value(); });
+  if (leader == stamps.end()) return fallbackOrder;
+  const std::size_t lead = static_cast<std::size_t>(leader - stamps.begin());
+  const std::string& campaign = (*leader)->campaign;
+  const auto ofLeader = [&](std::size_t index) {
+    return index == lead || (stamps[index] && !campaign.empty() && stamps[index]->campaign == campaign);
+  };
+  std::vector<std::size_t> order(fallbackOrder.size());
+  for (std::size_t index = 0; index < order.size(); ++index) order[index] = index;
+  const auto first = order.begin() + static_cast<std::ptrdiff_t>(lead);
+  const auto rest = std::stable_partition(first, order.end(), ofLeader);
+  std::stable_sort(first, rest,
+                   [&](std::size_t one, std::size_t other) { return stamps[one]->second > stamps[other]->second; });
+  std::vector<std::string> names;
+  for (std::size_t index : order) names.push_back(fallbackOrder[index]);
+  return names;
+}
+
+}  // namespace Kolvane

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/storage/files.h"
+#include "playtest/temporary_folder.h"
+#include "support/child_process.h"
+#include "support/kill_sweep.h"
+
+namespace Kolvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Not root, who may read any file: no account needs to exist for it.
+constexpr const char* kPlayer = "65534";
+
+// Plays the steps as the player on a folder of the player's, in which only root may read `file`, as one game run with
+// sudo leaves it.
+PlaytestRun PlayWithFileOutOfReach(const std::string& folder, const std::string& file, const std::string& steps) {
+  Files::WritePath(folder + "/steps.play", steps);
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fs::path(folder).parent_path())) {
+    chown(entry.path().c_str(), 65534, 65534);
+  }
+  chown(fs::path(folder).parent_path().c_str(), 65534, 65534);
+  chown((folder + "/" + file).c_str(), 0, 0);
+  ChildProcess playtest({"setpriv", std::string("--reuid=") + kPlayer, std::string("--regid=") + kPlayer,
+                         "--clear-groups", BuiltProgram("playtest"), "script", folder + "/steps.play", "--data-dir",
+                         folder});
+  PlaytestRun run{.output = playtest.ReadAll()};
+  run.exitCode = playtest.ExitCode();
+  return run;
+}
+
+bool OwnedByRoot(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0 && status.st_uid == 0;
+}
+
+// The file may hold the player's whole profile, achievements or campaign: it is no damage, the game says which file it
+// cannot read and plays on, and nothing is written over it or moves it aside.
+TEST(FilesOutOfReach, AreKeptAsTheyAreAndNeverSavedOver) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root can leave a file that the player may not read.";
+  const TemporaryFolder played;
+  const std::string kept = played.path() + "/kept";
+  ASSERT_EQ(RunPlaytest(kept, "days 1\nquit\n", {"--new", "Standard", "Normal"}).exitCode, 0);
+  fs::copy_file(kept + "/po_backup.tato", kept + "/autobackup.tato");
+  const struct {
+    const char* file;
+    const char* steps;
+  } cases[] = {
+      {"encr.fry", "wait 1\nquit\n"},
+      {"game_services.dat", "wait 1\nquit\n"},
+      {"po.tato",
+       "tap Continue\nexpect-error cannot be read\nexpect po.tato cannot be read\nfocus-lost\n"
+       "expect-error Saving failed\nfocus-gained\nexpect It is not allowed to write there\n"},
+  };
+  for (const auto& [file, steps] : cases) {
+    SCOPED_TRACE(file);
+    const TemporaryFolder work;
+    const std::string folder = work.path() + "/data", path = folder + "/" + file;
+    fs::copy(kept, folder, fs::copy_options::recursive);
+    if (!fs::exists(path)) Files::WritePath(path, "the player's achievements");
+    const std::string bytes = Files::ReadPath(path);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    const PlaytestRun run = PlayWithFileOutOfReach(folder, file, steps);
+    // A script that passes has seen its own expectations met; the others fail on the error that names the file.
+    EXPECT_TRUE(run.exitCode == 0 || run.output.find(std::string(file) + " cannot be read") != std::string::npos)
+        << run.output;
+    EXPECT_TRUE(OwnedByRoot(path)) << "saved over";
+    EXPECT_EQ(Files::ReadPath(path), bytes);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+      EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Kolvane
