@@ -72,7 +72,7 @@ endforeach()
 add_test(NAME Fuzz.compiles COMMAND tools/fuzz/run --compiles WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 set_tests_properties(Fuzz.compiles PROPERTIES LABELS fuzz)
 
-add_dependencies(test_window kolvane)
+add_dependencies(test_window kolvane playtest kill_at_step)
 # Some read back the pictures that the game draws. Only the headers: the flags would not suit the precompiled ones.
 target_include_directories(test_military SYSTEM PRIVATE ${HOST_INCLUDE_DIRS})
 add_dependencies(test_notifications playtest)

@@ -46,12 +46,17 @@ std::vector<std::string> LinesIn(const std::string& path) {
 // trace.
 PlaytestRun RunKilledAt(int step, const std::string& folder, const std::string& steps,
                         const std::vector<std::string>& options, const std::string& trace) {
-  return RunPlaytest(folder, steps, options,
-                     {"LD_PRELOAD=" + BuiltProgram("kill_at_step.so"), "KOLVANE_KILL_FOLDER=" + folder,
-                      "KOLVANE_KILL_AT=" + std::to_string(step), "KOLVANE_KILL_TRACE=" + trace, SanitizerOptions()});
+  std::vector<std::string> environment = TracingWrites(folder, trace);
+  environment.push_back("KOLVANE_KILL_AT=" + std::to_string(step));
+  return RunPlaytest(folder, steps, options, environment);
 }
 
 }  // namespace
+
+std::vector<std::string> TracingWrites(const std::string& folder, const std::string& trace) {
+  return {"LD_PRELOAD=" + BuiltProgram("kill_at_step.so"), "KOLVANE_KILL_FOLDER=" + folder,
+          "KOLVANE_KILL_TRACE=" + trace, SanitizerOptions()};
+}
 
 PlaytestRun RunPlaytest(const std::string& folder, const std::string& steps, const std::vector<std::string>& options,
                         const std::vector<std::string>& environment) {

@@ -1,5 +1,6 @@
 #include "platform/base/strings.h"
 #include "platform/render/camera.h"
+#include "platform/render/pictures.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/inspection.h"
@@ -115,6 +116,23 @@ TEST_F(LayoutTest, ATallPanelSpendsATallScreenOnItsPicture) {
   EXPECT_GT(usual, 240);
   EXPECT_GT(tall->rect().height, usual + 200);
   EXPECT_EQ(plain->rect().height, 240);
+}
+
+// A scene keeps its middle in view when room is short, and stops growing where its picture ends.
+TEST_F(LayoutTest, AGrowingSceneTakesTheRoomLeftUpToItsWholePicture) {
+  const Vec2 own = Pictures::Size("endings/defeat");
+  // The height that the rest of the column takes, and the scene's.
+  const std::pair<float, float> cases[] = {{2300, 1000 / 2.2f}, {1400, 2520 - 1400}, {200, 1000 * own.y / own.x}};
+  std::vector<Ref<Widget>> scenes;
+  for (const auto& [taken, height] : cases) {
+    Column(GrowingScene("endings/defeat").Into(scenes), Block(10, taken))
+        .Gap(0)
+        .Width(1000)
+        .Layer(UiLayer::Hud)
+        .Build();
+  }
+  game.Resize({1080, 2520});
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_NEAR(scenes[i]->rect().height, cases[i].second, 0.5) << i;
 }
 
 TEST_F(LayoutTest, FaultsAreReported) {
