@@ -102,6 +102,11 @@ target_compile_options(kill_at_step PRIVATE -fno-sanitize=all)
 target_link_options(kill_at_step PRIVATE -fno-sanitize=all)
 target_link_libraries(kill_at_step PRIVATE ${CMAKE_DL_LIBS})
 
+# The random kills measure counts only the runs that the kill tool killed.
+add_test(NAME Faults.random_kills COMMAND tools/faults/random_kills_test ${PROJECT_BINARY_DIR}
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+set_tests_properties(Faults.random_kills PROPERTIES LABELS faults)
+
 # The payments are tried under kills, in playtest.
 add_dependencies(test_menu playtest kill_at_step)
 add_dependencies(test_online playtest kill_at_step)
