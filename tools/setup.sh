@@ -1,7 +1,7 @@
 # Shared by ./run and ./check, which set $root first: the Debian packages that they need, and the build.
 
 game_packages=(g++ cmake ninja-build pkg-config ccache mold fonts-lato libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-  libsdl2-mixer-dev libcurl4-openssl-dev ca-certificates libtomlplusplus-dev nlohmann-json3-dev libfmt-dev libmd-dev)
+  libsdl2-mixer-dev libx11-dev libcurl4-openssl-dev ca-certificates libtomlplusplus-dev nlohmann-json3-dev libfmt-dev libmd-dev)
 test_packages=(clang-format-14 clang-14 libgtest-dev libcpp-httplib-dev libssl-dev openssl xvfb xauth xdotool)
 
 install_missing() {

@@ -10,6 +10,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/files.h"
+#include "platform/storage/folder_lock.h"
 #include "platform/storage/log_file.h"
 #include "platform/storage/preferences.h"
 
@@ -35,6 +36,8 @@ void CheckAssets() {
 
 void Play(WindowSize size) {
   CheckAssets();
+  // Before anything is written in the folder, the log included: a second copy must leave the first's files alone.
+  Files::LockFolder();
   OpenLogFile();
   Preferences::Load();
   std::random_device entropy;
@@ -75,6 +78,8 @@ int main(int argc, char** argv) {
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "kolvane: %s\n", error.what());
+    // A second copy is most often started from the desktop, where nobody reads the terminal.
+    if (dynamic_cast<const Kolvane::Files::FolderInUse*>(&error)) Kolvane::ShowMessageWindow("Kolvane", error.what());
     return 1;
   }
 }

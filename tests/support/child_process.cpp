@@ -81,8 +81,10 @@ std::string ChildProcess::ReadAll() {
   return output;
 }
 
-void ChildProcess::Terminate() {
-  if (id_ != 0) kill(id_, SIGTERM);
+void ChildProcess::Terminate() { Send(SIGTERM); }
+
+void ChildProcess::Send(int signal) {
+  if (id_ != 0) kill(id_, signal);
 }
 
 void ChildProcess::Wait() {

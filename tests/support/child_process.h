@@ -25,6 +25,8 @@ class ChildProcess {
   // All that is left of the output, up to its end.
   std::string ReadAll();
   void Terminate();
+  // Unless it has been waited for.
+  void Send(int signal);
   // These wait for the program to end. The exit code is -1 for a program ended by a signal.
   int ExitCode();
   bool KilledBySigkill();

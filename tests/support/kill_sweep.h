@@ -25,6 +25,10 @@ struct KilledAt {
 // The first launch, its tutorials left to be played.
 inline const std::vector<std::string> kFirstLaunch = {"--first-launch"};
 
+// The environment in which the kill tool lists every step of writing in the folder that a program takes, without a
+// kill, one a line in the trace.
+std::vector<std::string> TracingWrites(const std::string& folder, const std::string& trace);
+
 // Plays the steps with `playtest script` on a data folder, with playtest's `options` after them. `environment` adds
 // NAME=VALUE entries to this process's own.
 PlaytestRun RunPlaytest(const std::string& folder, const std::string& steps,

@@ -14,6 +14,7 @@
 #include "playtest/temporary_folder.h"
 #include "support/child_process.h"
 #include "support/read_only_folder.h"
+#include "window/virtual_display.h"
 
 namespace Kolvane {
 namespace {
@@ -37,16 +38,7 @@ struct Witness : Component {
 
 class WindowTest : public testing::Test {
  protected:
-  // The display is the size of the window, so the two share their coordinates.
-  WindowTest() {
-    std::string number;
-    do number = display.ReadLine();
-    while (number.size() > 5);
-    setenv("DISPLAY", (":" + number).c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
-  }
-
-  ChildProcess display{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "270x480x24"}};
+  VirtualDisplay display;
   TemporaryFolder data;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/storage/files.h"
+#include "platform/storage/folder_lock.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/ui_system.h"
@@ -56,6 +57,7 @@ DriverOptions DriverOptions::From(CommandLine& line) {
 Driver::Driver(const DriverOptions& options) : host_(options.size), loop_(host_) {
   if (options.verbose) Log::AddListener(PrintLog);
   Files::SetFolder(options.dataDir.empty() ? temporaryFolder_.emplace().path() : options.dataDir);
+  Files::LockFolder();
   Files::SetWaitsForDisk(false);
   Preferences::Load();
   if (!options.firstLaunch) SkipFirstLaunch();

@@ -4,13 +4,17 @@
 #include <cmath>
 
 #include "core/api/extension_methods.h"
+#include "core/api/hud.h"
 #include "map/api/hex_info.h"
 #include "map/api/scene_components.h"
+#include "map/api/tapping.h"
+#include "map/api/touch_camera.h"
 #include "military/api/brawler.h"
 #include "military/api/raids.h"
 #include "military/api/sieges.h"
 #include "military/battles/figures.h"
 #include "platform/animation/curves.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/world_canvas.h"
 #include "theme/theme.h"
@@ -24,9 +28,56 @@ Node SiegeBoard(Siege_Script& siege) {
       .Padding(16, 14)
       .Gap(6)
       .Width(380)
-      .InWorld()
-      .With<KeepInsideTheWindow>();
+      .InWorld();
 }
+
+// A siege's board stands over its city, where the ring opened on the city would cover its title and its time. While the
+// ring is open there, the board stands on its own side of the ring: above the ring's name tag when it stands over the
+// province above, else below the ring's buttons. A ring that opens where that leaves the board no room between the bars
+// slides the map just far enough. The board goes back when the ring closes, and keeps inside the window's sides.
+class SiegeBoardPlace final : public Component {
+ public:
+  explicit SiegeBoardPlace(Hex_Info& city) : city_(&city) {}
+
+ private:
+  void OnStart() override { home_ = object().localPosition(); }
+
+  // It is moved only when it must be, so that a still map stays still.
+  void OnLateFrame() override {
+    const Rect ring = city_ ? RingArea(*city_) : Rect{};
+    const Vec3 place = InsideTheWindow(object(), ring.IsEmpty() ? home_ : ClearOf(ring));
+    if (place != object().localPosition()) object().SetLocalPosition(place);
+    ringWasOpen_ = !ring.IsEmpty();
+  }
+
+  Vec3 ClearOf(const Rect& ring) {
+    constexpr float kGap = 16;
+    const Ref<Widget> board = object().GetComponent<Widget>();
+    const Ref<WorldCanvas> canvas = object().GetComponent<WorldCanvas>();
+    const float perUnit = canvas ? Length(canvas->ToScreen().xAxis) * canvas->unitsPerWorldUnit : 0;
+    if (!board || perUnit <= 0) return home_;
+    const Rect home = board->screenRect().Moved({0, (object().localPosition().y - home_.y) * perUnit});
+    const bool above = home_.y > 0;
+    if (!ringWasOpen_) {
+      const Rect map = MapBetweenBars();
+      MakeRoom(above ? map.y + home.height + kGap - ring.y : map.yMax() - home.height - kGap - ring.yMax());
+    }
+    const float shift = above ? ring.y - kGap - home.yMax() : ring.yMax() + kGap - home.y;
+    return home_ + Vec3{0, -shift / perUnit};
+  }
+
+  // Slides the map down by `way` on the screen, or up when it is less than 0, when the board lacks that much room.
+  void MakeRoom(float way) const {
+    if (home_.y > 0 ? way <= 0 : way >= 0) return;
+    const Vec2 place = city_->object().position().xy();
+    const Vec2 seen = Camera::WorldToCanvas(place);
+    TouchCamera::Main().BringIntoView(place, {seen.x, seen.y + way, 0, 0});
+  }
+
+  Ref<Hex_Info> city_;
+  Vec3 home_;
+  bool ringWasOpen_ = false;
+};
 
 void AddAlarmRing(GameObject& marker, float y) {
   SpriteRenderer& ring = AddSprite(marker, "Alarm", "effects/ring", 0, {0, y, -0.5f});
@@ -38,14 +89,13 @@ void AddAlarmRing(GameObject& marker, float y) {
 }
 
 // A raid's bubble stands aside for the board of a siege on its province or next door, which is larger and would hide
-// it, and for the pins and timers on its own province, which are drawn over it. It goes whichever way is shortest but
-// down, where its raider stands.
+// it, and for the pins and timers on its province and next door, which are drawn over it. It goes whichever way is
+// shortest but down, where its raider stands.
 class RaidBubble final : public Component {
  public:
   Ref<GameObject> bubble;
   Vec3 home;
-  Ref<Hex_Info> province;
-  std::vector<Ref<Hex_Info>> nearby;
+  std::vector<Ref<Hex_Info>> nearby;  // its own province too
 
  private:
   // It is moved only when it must be, so that a still map stays still. A place aside that is still clear is kept,
@@ -59,13 +109,21 @@ class RaidBubble final : public Component {
     if (place != here) bubble->SetLocalPosition(place);
   }
 
+  // Standing aside for one thing can bring it onto another, as a later raid's bubble that rises above the earlier one
+  // onto the pin next door, so it looks again a few times.
   Vec3 PlaceFrom(Widget& mine, Vec3 place) const {
-    for (const Ref<Hex_Info>& province : nearby) {
-      const Ref<Siege_Script> siege = province ? GetSystem<ISiegeHandler>().GetActiveSiege(*province) : nullptr;
-      const Ref<Widget> board = siege && siege->siegeCanvas ? siege->siegeCanvas->GetComponent<Widget>() : nullptr;
-      if (board) place = StandAside(mine, place, board->screenRect());
+    constexpr int kLooks = 4;
+    for (int look = 0; look < kLooks; ++look) {
+      const Vec3 before = place;
+      for (const Ref<Hex_Info>& province : nearby) {
+        const Ref<Siege_Script> siege = province ? GetSystem<ISiegeHandler>().GetActiveSiege(*province) : nullptr;
+        const Ref<Widget> board = siege && siege->siegeCanvas ? siege->siegeCanvas->GetComponent<Widget>() : nullptr;
+        if (board) place = StandAside(mine, place, board->screenRect());
+      }
+      place = AboveEarlierRaids(mine, ClearOfPins(mine, place));
+      if (place == before) break;
     }
-    return InsideTheWindow(*bubble, AboveEarlierRaids(mine, ClearOfPins(mine, place)));
+    return InsideTheWindow(*bubble, place);
   }
 
   // Two raids can fall on one province, as when two rebellions march on the capital at once. Each later bubble stands
@@ -83,13 +141,15 @@ class RaidBubble final : public Component {
   // A harvest's pin, a building's timer or a reward to tap, each shown on a canvas of its own. Other raids' bubbles
   // are left to `AboveEarlierRaids`.
   Vec3 ClearOfPins(Widget& mine, Vec3 place) const {
-    if (!province) return place;
-    for (const Ref<WorldCanvas>& canvas : province->object().GetComponentsInChildren<WorldCanvas>()) {
-      if (!canvas->enabled() || !canvas->object().activeInHierarchy()) continue;
-      const GameObject& marker = canvas->object().parent() ? *canvas->object().parent() : canvas->object();
-      if (marker.GetComponent<RaidBubble>()) continue;
-      const Ref<Widget> pin = canvas->object().GetComponent<Widget>();
-      if (pin && pin->visible()) place = StandAside(mine, place, pin->screenRect());
+    for (const Ref<Hex_Info>& province : nearby) {
+      if (!province) continue;
+      for (const Ref<WorldCanvas>& canvas : province->object().GetComponentsInChildren<WorldCanvas>()) {
+        if (!canvas->enabled() || !canvas->object().activeInHierarchy()) continue;
+        const GameObject& marker = canvas->object().parent() ? *canvas->object().parent() : canvas->object();
+        if (marker.GetComponent<RaidBubble>()) continue;
+        const Ref<Widget> pin = canvas->object().GetComponent<Widget>();
+        if (pin && pin->visible()) place = StandAside(mine, place, pin->screenRect());
+      }
     }
     return place;
   }
@@ -132,6 +192,7 @@ Siege_Script& PlaceSiegeMarker(Hex_Info& city) {
     auto& siege = object.AddComponent<Siege_Script>();
     siege.siegeCanvas = SiegeBoard(siege).Build(object);
     siege.siegeCanvas->SetLocalPosition({0, CapitalIsAbove(city) ? -1.7f : 1.7f});
+    siege.siegeCanvas->AddComponent<SiegeBoardPlace>(city);
     siege.RussetGeneral = Instantiate(GeneralTemplate, object, BrawlerOffset(city, BattleSide::Attacker))
                               .GetComponent<Battle_Potato_Script>();
     object.AddComponent<Automatic_Renderer_Reference_Component>();
@@ -150,7 +211,6 @@ RaidContainer& PlaceRaidMarker(Hex_Info& province) {
                         .Build(object);
     bubble.home = {0, 0.35f};
     bubble.bubble->SetLocalPosition(bubble.home);
-    bubble.province = &province;
     bubble.nearby = Extension_Methods::FindSurroundingLand(province);
     bubble.nearby.emplace_back(&province);
     AddAlarmRing(object, -lift);

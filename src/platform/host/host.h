@@ -65,6 +65,10 @@ class Host {
 // an Error, with a message for the player, when that is not possible.
 std::unique_ptr<Host> OpenWindow(WindowSize size);
 
+// Tells the player something in a small window of its own, before or without the game's, and waits until it is
+// closed. Where there is no display it shows nothing.
+void ShowMessageWindow(const std::string& title, const std::string& text);
+
 // Draws the list into a PNG file as a window of this size would show it. Needs no display.
 void SaveScreenshot(const DrawList& list, WindowSize size, const std::string& path);
 // Draws it in the same way and keeps nothing: for timing, and to prove that pictures rasterise.

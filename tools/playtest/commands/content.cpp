@@ -15,7 +15,9 @@ namespace {
 constexpr int kAtOnce = 3;
 
 int CheckContent(CommandLine& line) {
-  const DriverOptions options = DriverOptions::From(line);
+  DriverOptions options = DriverOptions::From(line);
+  // The checks run side by side, and one game to a folder: each has a fresh one of its own.
+  options.dataDir.clear();
   NameFilter names(line);
   std::vector<Job> jobs;
   for (const ContentCheck& check : Register<ContentCheck>::All()) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/storage/files.h"
+#include "platform/storage/folder_lock.h"
 #include "platform/ui/inspection.h"
 #include "playtest/art_sheet.h"
 #include "playtest/child_process.h"
@@ -46,6 +47,7 @@ bool Photograph(Driver& game, const GalleryEntry& entry, const std::string& fold
   const TemporaryFolder data;
   std::filesystem::copy(Files::folder(), data.path(), std::filesystem::copy_options::recursive);
   Files::SetFolder(data.path());
+  Files::LockFolder();
   entry.show(game);
   game.Wait(1);
   game.Shot(folder + "/" + entry.name + ".png");

@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <thread>
 
 #include "platform/base/log.h"
 #include "platform/host/host.h"
 #include "platform/host/sdl/frame_pace.h"
+#include "platform/host/sdl/leaving.h"
 #include "platform/host/sdl/mixer.h"
 #include "platform/host/sdl/painter.h"
 #include "platform/host/sdl/sdl_events.h"
@@ -68,8 +71,17 @@ class WindowHost final : public Host {
       : window_(CreateWindow(size)),
         renderer_(CreateWindowRenderer(window_.get())),
         painter_(renderer_.get()),
-        mixer_(OpenMixer()) {
+        mixer_(OpenMixer()),
+        leaving_(window_.get()) {
     SDL_StopTextInput();
+  }
+
+  // By now the game has saved. SDL cannot take down a window whose display is gone: it would wait for the display for
+  // ever.
+  ~WindowHost() override {
+    if (!leaving_.displayLost()) return;
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
   }
 
   WindowSize windowSize() const override {
@@ -89,6 +101,7 @@ class WindowHost final : public Host {
       pictureLost_ = pictureLost_ || LosesPicture(event);
       if (auto translated = Translate(event, points, pixels)) events.push_back(*translated);
     }
+    if (leaving_.due() && !std::exchange(left_, true)) Leave(events);
     return events;
   }
 
@@ -133,11 +146,18 @@ class WindowHost final : public Host {
   }
 
  private:
+  void Leave(std::vector<HostEvent>& events) const {
+    if (leaving_.displayLost()) Log::Warning("The display is gone: the game saves and ends.");
+    events.push_back(HostEvent{HostEvent::Kind::Quit});
+  }
+
   Video video_;
   SdlWindow window_;
   SdlRenderer renderer_;
   Painter painter_;
   std::unique_ptr<AudioDevice> mixer_;
+  LeavingWatch leaving_;
+  bool left_ = false;
   FramePace pace_;
   Clock::time_point lastFrame_ = Clock::now();
   // Events for the next frame, such as the one that woke a resting window.
@@ -150,5 +170,9 @@ class WindowHost final : public Host {
 }  // namespace
 
 std::unique_ptr<Host> OpenWindow(WindowSize size) { return std::make_unique<WindowHost>(size); }
+
+void ShowMessageWindow(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+}
 
 }  // namespace Kolvane

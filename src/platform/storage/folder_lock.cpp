@@ -1,0 +1,57 @@
+#include "platform/storage/folder_lock.h"
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <utility>
+
+namespace Kolvane::Files {
+namespace {
+
+constexpr const char* kLockFileName = "kolvane.lock";
+
+int held = -1;
+
+// Also run in a forked copy of the process, which shares the lock with it and would keep the folder after the original
+// ended. Closing the copy's descriptor leaves the original's lock as it is.
+void LetGo() {
+  if (held >= 0) close(std::exchange(held, -1));
+}
+
+// Read-only, and without waiting, so that a pipe in its place cannot stop the game. It is made only when it is missing,
+// so that a copy that finds the folder in use has written nothing there, and readable by all, so that one made by
+// another user (a run with sudo) still locks.
+int OpenLockFile(const std::string& path) {
+  constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+  const int descriptor = open(path.c_str(), kFlags);
+  return descriptor >= 0 || errno != ENOENT ? descriptor : open(path.c_str(), kFlags | O_CREAT, 0644);
+}
+
+bool MayNotWrite(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+}  // namespace
+
+void LockFolder() {
+  static std::once_flag watchingForks;
+  std::call_once(watchingForks, [] { pthread_atfork(nullptr, nullptr, LetGo); });
+  LetGo();
+  const std::string path = PathOf(kLockFileName);
+  const int descriptor = OpenLockFile(path);
+  if (descriptor < 0 && MayNotWrite(errno)) return;
+  if (descriptor < 0) throw FileError("Could not open " + path + ": " + std::strerror(errno));
+  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    close(descriptor);
+    if (error == EWOULDBLOCK) throw FolderInUse("Kolvane is already running with this data folder: " + folder());
+    // A file system without locks: the game goes on as it did before there were any.
+    return;
+  }
+  held = descriptor;
+}
+
+}  // namespace Kolvane::Files

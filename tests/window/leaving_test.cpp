@@ -1,0 +1,74 @@
+// The ways of leaving that the window library does not report as a quit save the campaign as leaving does: a hangup,
+// as when the terminal that runs the game is closed, and the loss of the display, as when the player logs out.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <optional>
+#include <thread>
+
+#include "platform/base/numbers.h"
+#include "platform/base/strings.h"
+#include "platform/storage/files.h"
+#include "playtest/temporary_folder.h"
+#include "support/child_process.h"
+#include "support/kill_sweep.h"
+#include "window/virtual_display.h"
+
+namespace Kolvane {
+namespace {
+
+constexpr int kPlayedSeconds = 3 * 60;
+
+bool Succeeds(const std::string& command) { return ChildProcess(Split(command, ' ')).ExitCode() == 0; }
+
+// Taps Continue in the main menu, where it is at this size, until the campaign has begun; the opening takes the first
+// taps.
+bool ContinueInWindow(const std::string& folder) {
+  for (int tries = 0; tries < 60; ++tries) {
+    if (!Succeeds("xdotool mousemove 71 409 click 1 sleep 0.5")) return false;
+    const std::string log = Files::ReadPath(folder + "/log.txt");
+    if (ContainsText(log, "The game state has changed from MainMenu to Gameplay")) return true;
+  }
+  return false;
+}
+
+// The second of the campaign that Continue in the main menu goes on from.
+std::optional<int> ContinuedSecond(const std::string& folder) {
+  const PlaytestRun run = RunPlaytest(folder, "tap Continue\nawait Day\nclock\n", {});
+  for (const std::string& line : Split(run.output, '\n')) {
+    if (line.starts_with("second ") && line.ends_with(" of the campaign")) return TryParseInt(Split(line, ' ')[1]);
+  }
+  ADD_FAILURE() << run.output;
+  return std::nullopt;
+}
+
+TEST(LeavingTest, AHangupOrTheLossOfTheDisplaySavesTheCampaign) {
+  const struct {
+    const char* way;
+    std::function<void(ChildProcess& game, VirtualDisplay& display)> leave;
+    int exitCode;
+  } ways[] = {{"a hangup", [](ChildProcess& game, VirtualDisplay&) { game.Send(SIGHUP); }, 0},
+              {"the display lost", [](ChildProcess&, VirtualDisplay& display) { display.End(); }, 1}};
+  for (const auto& [way, leave, exitCode] : ways) {
+    SCOPED_TRACE(way);
+    VirtualDisplay display;
+    const TemporaryFolder data;
+    ChildProcess campaign(
+        {BuiltProgram("playtest"), "campaign", "--player", "steady", "--days", "3", "--data-dir", data.path()});
+    campaign.ReadAll();
+    ASSERT_EQ(campaign.ExitCode(), 0);
+    ChildProcess game({BuiltProgram("kolvane"), "--data-dir", data.path(), "--size", "270x480", "--debug"});
+    ASSERT_TRUE(Succeeds("timeout 60 xdotool search --sync --name Kolvane"));
+    ASSERT_TRUE(ContinueInWindow(data.path()));
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    leave(game, display);
+    EXPECT_EQ(game.ExitCode(), exitCode);
+    EXPECT_GT(ContinuedSecond(data.path()).value_or(0), kPlayedSeconds);
+  }
+}
+
+}  // namespace
+}  // namespace Kolvane
