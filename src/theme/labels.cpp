@@ -1,5 +1,6 @@
 #include "theme/labels.h"
 
+#include "platform/render/pictures.h"
 #include "platform/ui/widgets.h"
 #include "theme/containers.h"
 #include "theme/skins.h"
@@ -39,6 +40,12 @@ Node FramedPicture(std::string picture, float aspect) {
 
 Node GrowingPicture(std::string picture, float least, float most) {
   return Stack(Picture(std::move(picture)).Fill()).Name("Growing Picture").MinHeight(least).MaxHeight(most).Grow();
+}
+
+Node GrowingScene(std::string picture, float least) {
+  const Vec2 own = Pictures::Size(picture);
+  const float whole = own.y > 0 ? own.x / own.y : least;
+  return FramedPicture(std::move(picture), least).Name("Growing Scene").Aspect(least, whole).Grow();
 }
 
 Node ListNote(std::string text) {

@@ -22,6 +22,10 @@ Node FramedPicture(std::string picture = "", float aspect = 2.2f);
 // A picture `least` high that takes the height left over in its column, up to `most`, in its middle: what a tall screen
 // spends its room on.
 Node GrowingPicture(std::string picture, float least, float most);
+// A framed scene whose middle, `least` wide for each unit high, always shows. On a tall screen it takes the height left
+// over in its column, and shows more of the picture above and below that middle, up to the whole picture. A picture
+// shown in it later has the proportions of the first.
+Node GrowingScene(std::string picture, float least = 2.2f);
 // The quiet line under a list that can be short, saying what would appear in it: a tall screen is not left blank.
 Node ListNote(std::string text);
 // A FigureView, this high, spanning `unitsHigh` of the world.

@@ -133,7 +133,9 @@ class Node {
   Node& MinHeight(float height);
   Node& MaxWidth(float width);
   Node& MaxHeight(float height);
-  Node& Aspect(float widthOverHeight);
+  // The height is the width over `widthOverHeight`; told to Grow(), it takes more, but never beyond the proportions
+  // `tallest` when that is above 0.
+  Node& Aspect(float widthOverHeight, float tallest = 0);
   // Takes a share of the space left over in its row or column.
   Node& Grow(float share = 1);
   // Across its row or column. Center keeps a button or a pill from stretching.

@@ -42,8 +42,11 @@ Node& Node::MaxHeight(float height) {
   return WithLayout([=](Layout& layout) { layout.maxHeight = height; });
 }
 
-Node& Node::Aspect(float widthOverHeight) {
-  return WithLayout([=](Layout& layout) { layout.aspect = widthOverHeight; });
+Node& Node::Aspect(float widthOverHeight, float tallest) {
+  return WithLayout([=](Layout& layout) {
+    layout.aspect = widthOverHeight;
+    layout.tallest = tallest;
+  });
 }
 
 Node& Node::Grow(float share) {

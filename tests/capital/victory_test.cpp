@@ -14,6 +14,7 @@
 #include "menu/api/profile.h"
 #include "notifications/api/notification_save_data.h"
 #include "online/api/tournament.h"
+#include "platform/render/pictures.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
 #include "special_events/api/special_event_data.h"
@@ -148,6 +149,37 @@ TEST_P(EndingTest, ShowsItsPagePaysOnceAndLeadsToTheMainMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEndings, EndingTest, testing::Range(0, static_cast<int>(std::size(kEndings))));
+
+// The picture of the page that ended the campaign.
+Image& EndingPicture() {
+  for (const GameObject* root : Scenes::Roots()) {
+    for (const Ref<Image>& image : root->GetComponentsInChildren<Image>()) {
+      if (image->object().activeInHierarchy() && image->picture().starts_with("endings/")) return *image;
+    }
+  }
+  throw std::runtime_error("No ending's picture is shown.");
+}
+
+// A tall screen's room goes to the picture, which shows more of its sky and ground but never cuts off its middle, where
+// the figures stand, nor its sides.
+TEST_F(VictoryTest, AnEndingsPictureGrowsIntoATallScreen) {
+  for (const bool win : {true, false}) {
+    Restart();
+    win ? Victory().WinGame(Factions::Russet, WinTypes::Economic) : Victory().PlayerLose(DefeatTypes::CapitalTaken);
+    std::vector<float> heights;
+    for (const WindowSize size : {WindowSize{1080, 1920}, WindowSize{1080, 2520}, WindowSize{1440, 1920}}) {
+      game.Resize(size);
+      Image& picture = EndingPicture();
+      const Vec2 own = Pictures::Size(picture.picture());
+      const Rect rect = picture.rect();
+      const float shown = rect.height / rect.width * own.x;  // of the picture's own height, at its whole width
+      EXPECT_GE(shown, 390) << win << " " << size.width << "x" << size.height;
+      EXPECT_LE(shown, own.y + 1) << win << " " << size.width << "x" << size.height;
+      heights.push_back(rect.height);
+    }
+    EXPECT_GT(heights[1], heights[0] + 500) << win;  // the tall screen against the usual one
+  }
+}
 
 TEST_F(VictoryTest, NearMissesEndNothing) {
   for (int people = 0; people < 5; ++people) TakeACityOf(static_cast<Factions>(people));

@@ -1,4 +1,8 @@
 #include "map/api/tapping.h"
+
+#include <algorithm>
+#include <cmath>
+
 #include "ai/api/intatergence_data.h"
 #include "construction/api/building.h"
 #include "construction/api/building_data.h"
@@ -26,6 +30,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/text.h"
+#include "playtest/popups.h"
 #include "playtest/war_driving.h"
 #include "theme/theme.h"
 
@@ -295,6 +300,44 @@ TEST_F(TappingTest, TheRingsNameTagRisesAboveTheCapitalsSiege) {
   GetSystem<IRaidHandler>().GetActiveRaid(CapitalProvince())->Abort();
   game.Wait(0.5);
   EXPECT_EQ(tag.screenRect().y, home.y);
+}
+
+// The board of a siege stands over the province above its city, or below the city when the capital is above, where the
+// ring opened on the city would cover it with its name tag or its buttons.
+TEST_F(TappingTest, ASiegesBoardStandsClearOfTheRingOpenOnItsCity) {
+  const ProvinceList around = Extension_Methods::FindSurroundingLand(CapitalProvince());
+  const auto above = std::ranges::find_if(around, [](const Ref<Hex_Info>& province) {
+    const Vec3 way = province->object().position() - CapitalProvince().object().position();
+    return way.y > 0 && std::abs(way.x) < 0.5f;
+  });
+  ASSERT_NE(above, around.end());
+  const RadialInfoComponent& ring = *Scenes::FindComponent<RadialInfoComponent>();
+  for (const int neighbour : {0, static_cast<int>(above - around.begin())}) {
+    Hex_Info& city = EnemyCityNextDoor(Factions::Red, {20, 0, 0}, neighbour);
+    GetSystem<ISiegeHandler>().CreateNewSiege(city, ArmyClass(Factions::Russet, {50, 0, 0}));
+    AnswerPopups(game);
+    game.Wait(0.5);
+    Widget& board = *GetSystem<ISiegeHandler>().GetActiveSiege(city)->siegeCanvas->GetComponent<Widget>();
+    const Rect home = board.screenRect();
+    const Vec3 overTheCity = board.object().localPosition();
+    TapCell(game, city);
+    game.Wait(0.5);
+    ASSERT_TRUE(ring.IsOpenOn(city));
+    bool wasCovered = false;
+    for (const Ref<Widget>& part :
+         std::initializer_list<Ref<Widget>>{ring.nameTag, ring.attackButton, ring.infoButton}) {
+      wasCovered = wasCovered || home.Overlaps(part->screenRect());
+      EXPECT_FALSE(board.screenRect().Overlaps(part->screenRect())) << part->object().name() << " at " << neighbour;
+    }
+    EXPECT_TRUE(wasCovered) << neighbour;
+    for (const std::string& fault : Ui::MapLabelFaults()) {
+      EXPECT_TRUE(fault.find("SIEGE OF") == std::string::npos && fault.find("NEXT WAVE") == std::string::npos) << fault;
+    }
+    TapCell(game, city);
+    game.Wait(0.5);
+    EXPECT_EQ(board.object().localPosition(), overTheCity) << neighbour;
+    GetSystem<ISiegeHandler>().GetActiveSiege(city)->Abort();
+  }
 }
 
 TEST_F(TappingTest, ATapOnARipeFarmAlsoCollects) {

@@ -130,6 +130,7 @@ TEST_F(Restarts, AFolderThatMayOnlyBeReadIsPlayedInAndSaysSoOnce) {
     EXPECT_EQ(GetData<WorldData>().completeAttackCountdown, 77);
     Play("focus-lost\nfocus-gained\nwait 1");
     EXPECT_FALSE(game.Shows("could not be saved"));
+    Play("tap Save\nexpect It is not allowed to write there\nwait 3");
     LeaveCampaign();
     EXPECT_FALSE(game.Shows("A Locked Cellar"));
     BeginCampaign();

@@ -1,5 +1,6 @@
 #include "platform/base/strings.h"
 #include "platform/render/camera.h"
+#include "platform/render/pictures.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/inspection.h"
@@ -117,6 +118,23 @@ TEST_F(LayoutTest, ATallPanelSpendsATallScreenOnItsPicture) {
   EXPECT_EQ(plain->rect().height, 240);
 }
 
+// A scene keeps its middle in view when room is short, and stops growing where its picture ends.
+TEST_F(LayoutTest, AGrowingSceneTakesTheRoomLeftUpToItsWholePicture) {
+  const Vec2 own = Pictures::Size("endings/defeat");
+  // The height that the rest of the column takes, and the scene's.
+  const std::pair<float, float> cases[] = {{2300, 1000 / 2.2f}, {1400, 2520 - 1400}, {200, 1000 * own.y / own.x}};
+  std::vector<Ref<Widget>> scenes;
+  for (const auto& [taken, height] : cases) {
+    Column(GrowingScene("endings/defeat").Into(scenes), Block(10, taken))
+        .Gap(0)
+        .Width(1000)
+        .Layer(UiLayer::Hud)
+        .Build();
+  }
+  game.Resize({1080, 2520});
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_NEAR(scenes[i]->rect().height, cases[i].second, 0.5) << i;
+}
+
 TEST_F(LayoutTest, FaultsAreReported) {
   Stack(Label("shrinks to fit").Size(190, 44).At(Place::TopLeft), Label(kLongText).Size(200, 40).At(Place::Top, 0, 500),
         Label("over").At(Place::Left), Label("under").At(Place::Left, 10),
@@ -199,6 +217,21 @@ TEST_F(LayoutTest, LabelsOnTheMapLeaveTimersAndPicturesInSight) {
   EXPECT_EQ(faultsWith({0, -2.5f}, {1.5f, -2}), std::vector<std::string>{});
   EXPECT_EQ(faultsWith({2.7f, -2.5f}, {-1.5f, -2}),
             std::vector<std::string>{"The text \"Collect 20\" on the map is cut by the window's side."});
+}
+
+TEST_F(LayoutTest, AnOutlineOnTheMapCutsOnlyTheTextsThatItsLineCrosses) {
+  Scenes::ActiveRoot().AddChild("Camera").AddComponent<Camera>();
+  const Ref<GameObject> board = Bubble(Label("NEXT WAVE: 0:55")).InWorld().Build();
+  Box(kClear, 180).Border(kWhite, 7).Size(360).Name("Circle").InWorld().Build();
+  for (const auto& [at, cut] : {std::pair{Vec3{0, 0}, false}, {Vec3{0, 1.5f}, true}, {Vec3{0, 4}, false}}) {
+    board->SetPosition(at);
+    const std::vector<std::string> faults = Ui::MapLabelFaults();
+    EXPECT_EQ(faults,
+              cut ? std::vector<std::string>{"The text \"NEXT WAVE: 0:55\" on the map is crossed by the outline "
+                                             "of \"Circle\"."}
+                  : std::vector<std::string>{})
+        << at.y;
+  }
 }
 
 }  // namespace

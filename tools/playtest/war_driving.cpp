@@ -15,8 +15,8 @@ Hex_Info& EnemyNextDoor(Factions faction, const TroopCounts& garrison, int neigh
   return province;
 }
 
-Hex_Info& EnemyCityNextDoor(Factions faction, const TroopCounts& garrison) {
-  Hex_Info& city = EnemyNextDoor(faction, garrison);
+Hex_Info& EnemyCityNextDoor(Factions faction, const TroopCounts& garrison, int neighbour) {
+  Hex_Info& city = EnemyNextDoor(faction, garrison, neighbour);
   city.SetLoyalty(faction);
   city.SetCity(true);
   city.DestroyImagery();

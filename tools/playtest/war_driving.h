@@ -11,7 +11,7 @@ namespace Kolvane {
 // A neighbour of the capital, handed to the faction with this garrison, and stripped of modifiers.
 Hex_Info& EnemyNextDoor(Factions faction, const TroopCounts& garrison, int neighbour = 0);
 // The same, made a city of that faction.
-Hex_Info& EnemyCityNextDoor(Factions faction, const TroopCounts& garrison);
+Hex_Info& EnemyCityNextDoor(Factions faction, const TroopCounts& garrison, int neighbour = 0);
 // That province's garrison raids one of the player's.
 void RaidFrom(Hex_Info& aggressor, Hex_Info& target);
 

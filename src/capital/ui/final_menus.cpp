@@ -89,8 +89,12 @@ Node Star(Final_Victory_Menu& menu, int index) {
   });
 }
 
+// A tall screen's room goes mostly to the picture, which shows more of its sky and ground; the rest parts the story
+// from the figures.
+Node Scene(std::string picture) { return GrowingScene(std::move(picture)).Grow(8); }
+
 void BuildPage(std::string title, MenuBase& menu, FinalPage& page, const std::vector<Node>& heading) {
-  Page(std::move(title), Spacer(), heading, Label().Into(page.NarrationText), Spacer(),
+  Page(std::move(title), heading, Label().Into(page.NarrationText), Spacer(),
        Card(StatRow("icons/calendar", "Days").Into(page.daysCount),
             StatRow("icons/victory_points", "Victory Points").Into(page.pointsCount), Divider(),
             Row(Icon("icons/prestige", 80), Title().Tint(Palette::kGain).Into(page.PrestigeCountText))),
@@ -111,7 +115,7 @@ Shared<IMenuManageVictoryFinalMenu> Final_Victory_Menu::CreateManager() {
 
 void BuildDefeatPage(Final_Defeat_Menu& menu) {
   BuildPage("Defeat", menu, menu,
-            {Picture("endings/defeat"), Title().FontSize(64).Tint(Palette::kLoss).Into(menu.DefeatReasonText)});
+            {Scene("endings/defeat"), Title().FontSize(64).Tint(Palette::kLoss).Into(menu.DefeatReasonText)});
 }
 
 void BuildVictoryPage(Final_Victory_Menu& menu) {
@@ -119,8 +123,8 @@ void BuildVictoryPage(Final_Victory_Menu& menu) {
   menu.star = "icons/star";
   menu.noStar = "icons/star_empty";
   BuildPage("Victory", menu, menu,
-            {Picture().Into(menu.TitleScreen), Row(Star(menu, 0), Star(menu, 1), Star(menu, 2)),
-             Title().FontSize(64).Into(menu.VictoryReasonText)});
+            {Scene(menu.VictoryScreens.front()).Into(menu.TitleScreen),
+             Row(Star(menu, 0), Star(menu, 1), Star(menu, 2)), Title().FontSize(64).Into(menu.VictoryReasonText)});
 }
 
 }  // namespace Kolvane

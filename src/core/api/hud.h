@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/base/enums.h"
+#include "platform/base/geometry.h"
 #include "platform/scene/ref.h"
 
 // The game screen's frame, into which each folder puts its own counters and buttons. All of it is inactive while a
@@ -29,6 +30,8 @@ Ref<GameObject> AddToHud(HudSlot slot, const Node& node);
 GameObject& HudSlotObject(HudSlot slot);
 // The whole screen, named "Main UI", for what fits no slot.
 GameObject& MainInterface();
+// Where the map shows between the top and the bottom bars, on the screen.
+Rect MapBetweenBars();
 
 // A line over everything that goes by itself. It works in any scene.
 void ShowToast(const std::string& text);

@@ -93,4 +93,6 @@ GameObject& HudSlotObject(HudSlot slot) { return *currentFrame->slots.at(slot); 
 
 GameObject& MainInterface() { return *currentFrame->MainUICanvas; }
 
+Rect MapBetweenBars() { return currentFrame->timerInfo->GetComponent<Widget>()->screenRect(); }
+
 }  // namespace Kolvane

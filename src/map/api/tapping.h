@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/api/service.h"
+#include "platform/base/geometry.h"
 #include "platform/scene/ref.h"
 
 namespace Kolvane {
@@ -18,6 +19,10 @@ class ITapSystem : public ISystemService {
   // Closes the ring and the province's information panel.
   virtual void TurnOffInfoMenu() = 0;
 };
+
+// What the ring covers of the screen while it is open on the province, and nothing while it is not. A board that the
+// player must read over the province stands clear of it.
+Rect RingArea(const Hex_Info& province);
 
 // The harvest: taps on the player's capital and cities, paid in potatoes.
 class ICapitalTap : public ISystemService {

@@ -15,10 +15,12 @@
 #include "map/api/province_info.h"
 #include "map/api/ring_menus.h"
 #include "map/api/scene_components.h"
+#include "map/api/tapping.h"
 #include "map/api/touch_camera.h"
 #include "map/ui/popup_order.h"
 #include "platform/base/containers.h"
 #include "platform/base/log.h"
+#include "platform/render/affine.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/preferences.h"
@@ -111,6 +113,26 @@ void RadialInfoComponent::DinglerInitialize(const RadialInfoPackage& package) {
 
 bool RadialInfoComponent::IsOpenOn(const Hex_Info& province) const {
   return object().activeSelf() && HexObject.Get() == &province;
+}
+
+Rect RadialInfoComponent::ShownArea() {
+  std::vector<Vec2> corners;
+  const Ref<WorldCanvas> canvas = object().GetComponentInChildren<WorldCanvas>();
+  for (const std::unique_ptr<GameObject>& child : canvas->object().childList()) {
+    const Ref<Widget> part = child->activeSelf() ? child->GetComponent<Widget>() : nullptr;
+    if (!part) continue;
+    const Rect shown = part->screenRect();
+    corners.insert(corners.end(), {Vec2{shown.x, shown.y}, Vec2{shown.xMax(), shown.yMax()}});
+  }
+  return BoundsOf(corners);
+}
+
+Rect RingArea(const Hex_Info& province) {
+  for (const Ref<IDingler>& dingler : province.dinglerObjectList) {
+    const Ref<RadialInfoComponent> ring = dingler.As<RadialInfoComponent>();
+    if (ring && ring->IsOpenOn(province)) return ring->ShownArea();
+  }
+  return {};
 }
 
 void RadialInfoComponent::DisableRadialMenu() {

@@ -23,6 +23,8 @@ class RadialInfoComponent : public Component, public IDinglerInitializable<Radia
 
   void DinglerInitialize(const RadialInfoPackage& package) override;
   bool IsOpenOn(const Hex_Info& province) const;
+  // Its circle, its name tag and the buttons, warnings and icons that it shows, on the screen.
+  Rect ShownArea();
   void DisableRadialMenu();
 
   void AttackButtonAction();

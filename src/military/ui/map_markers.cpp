@@ -4,13 +4,17 @@
 #include <cmath>
 
 #include "core/api/extension_methods.h"
+#include "core/api/hud.h"
 #include "map/api/hex_info.h"
 #include "map/api/scene_components.h"
+#include "map/api/tapping.h"
+#include "map/api/touch_camera.h"
 #include "military/api/brawler.h"
 #include "military/api/raids.h"
 #include "military/api/sieges.h"
 #include "military/battles/figures.h"
 #include "platform/animation/curves.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/world_canvas.h"
 #include "theme/theme.h"
@@ -24,9 +28,56 @@ Node SiegeBoard(Siege_Script& siege) {
       .Padding(16, 14)
       .Gap(6)
       .Width(380)
-      .InWorld()
-      .With<KeepInsideTheWindow>();
+      .InWorld();
 }
+
+// A siege's board stands over its city, where the ring opened on the city would cover its title and its time. While the
+// ring is open there, the board stands on its own side of the ring: above the ring's name tag when it stands over the
+// province above, else below the ring's buttons. A ring that opens where that leaves the board no room between the bars
+// slides the map just far enough. The board goes back when the ring closes, and keeps inside the window's sides.
+class SiegeBoardPlace final : public Component {
+ public:
+  explicit SiegeBoardPlace(Hex_Info& city) : city_(&city) {}
+
+ private:
+  void OnStart() override { home_ = object().localPosition(); }
+
+  // It is moved only when it must be, so that a still map stays still.
+  void OnLateFrame() override {
+    const Rect ring = city_ ? RingArea(*city_) : Rect{};
+    const Vec3 place = InsideTheWindow(object(), ring.IsEmpty() ? home_ : ClearOf(ring));
+    if (place != object().localPosition()) object().SetLocalPosition(place);
+    ringWasOpen_ = !ring.IsEmpty();
+  }
+
+  Vec3 ClearOf(const Rect& ring) {
+    constexpr float kGap = 16;
+    const Ref<Widget> board = object().GetComponent<Widget>();
+    const Ref<WorldCanvas> canvas = object().GetComponent<WorldCanvas>();
+    const float perUnit = canvas ? Length(canvas->ToScreen().xAxis) * canvas->unitsPerWorldUnit : 0;
+    if (!board || perUnit <= 0) return home_;
+    const Rect home = board->screenRect().Moved({0, (object().localPosition().y - home_.y) * perUnit});
+    const bool above = home_.y > 0;
+    if (!ringWasOpen_) {
+      const Rect map = MapBetweenBars();
+      MakeRoom(above ? map.y + home.height + kGap - ring.y : map.yMax() - home.height - kGap - ring.yMax());
+    }
+    const float shift = above ? ring.y - kGap - home.yMax() : ring.yMax() + kGap - home.y;
+    return home_ + Vec3{0, -shift / perUnit};
+  }
+
+  // Slides the map down by `way` on the screen, or up when it is less than 0, when the board lacks that much room.
+  void MakeRoom(float way) const {
+    if (home_.y > 0 ? way <= 0 : way >= 0) return;
+    const Vec2 place = city_->object().position().xy();
+    const Vec2 seen = Camera::WorldToCanvas(place);
+    TouchCamera::Main().BringIntoView(place, {seen.x, seen.y + way, 0, 0});
+  }
+
+  Ref<Hex_Info> city_;
+  Vec3 home_;
+  bool ringWasOpen_ = false;
+};
 
 void AddAlarmRing(GameObject& marker, float y) {
   SpriteRenderer& ring = AddSprite(marker, "Alarm", "effects/ring", 0, {0, y, -0.5f});
@@ -132,6 +183,7 @@ Siege_Script& PlaceSiegeMarker(Hex_Info& city) {
     auto& siege = object.AddComponent<Siege_Script>();
     siege.siegeCanvas = SiegeBoard(siege).Build(object);
     siege.siegeCanvas->SetLocalPosition({0, CapitalIsAbove(city) ? -1.7f : 1.7f});
+    siege.siegeCanvas->AddComponent<SiegeBoardPlace>(city);
     siege.RussetGeneral = Instantiate(GeneralTemplate, object, BrawlerOffset(city, BattleSide::Attacker))
                               .GetComponent<Battle_Potato_Script>();
     object.AddComponent<Automatic_Renderer_Reference_Component>();

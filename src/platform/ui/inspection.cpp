@@ -48,7 +48,37 @@ struct Coat {
   Rect whole;
 };
 
+// The outline of a box that leaves what is inside it to show, as a ring's circle: it cuts only what its line crosses.
+struct Outline {
+  Widget* root = nullptr;
+  size_t order = 0;        // in drawing
+  Rect core;               // the box drawn in from its corners by their radius; the line runs round it
+  float from = 0, to = 0;  // how far from the core the line runs
+};
+
 Rect ScreenRect() { return {0, 0, Screen::size().x, Screen::size().y}; }
+
+float DistanceBetween(Vec2 point, const Rect& rect) {
+  const float dx = std::max({rect.x - point.x, 0.f, point.x - rect.xMax()});
+  const float dy = std::max({rect.y - point.y, 0.f, point.y - rect.yMax()});
+  return std::hypot(dx, dy);
+}
+
+// Whether the line crosses the rectangle. The core and the rectangle are convex, so the point of the rectangle nearest
+// the core and the corner furthest from it bound what the rectangle holds.
+bool Crosses(const Outline& outline, const Rect& rect) {
+  const Rect inner = rect.Inset(kTolerance);
+  if (inner.IsEmpty()) return false;
+  const Rect& core = outline.core;
+  const float dx = std::max({core.x - inner.xMax(), 0.f, inner.x - core.xMax()});
+  const float dy = std::max({core.y - inner.yMax(), 0.f, inner.y - core.yMax()});
+  float furthest = 0;
+  for (const Vec2 corner :
+       {Vec2{inner.x, inner.y}, {inner.xMax(), inner.y}, {inner.x, inner.yMax()}, {inner.xMax(), inner.yMax()}}) {
+    furthest = std::max(furthest, DistanceBetween(corner, core));
+  }
+  return std::hypot(dx, dy) <= outline.to && furthest >= outline.from;
+}
 
 bool IsInWorld(const Sighting& sighting) { return !sighting.root->object().GetComponent<Canvas>(); }
 
@@ -85,6 +115,7 @@ class Survey {
 
   const std::vector<Sighting>& sightings() const { return sightings_; }
   const std::vector<Coat>& coats() const { return coats_; }
+  const std::vector<Outline>& outlines() const { return outlines_; }
 
  private:
   void Visit(Widget& widget, Widget& root, float opacity, Rect window) {
@@ -113,11 +144,22 @@ class Survey {
       const bool opaque = box != nullptr       ? box->style.fill.a * opacity >= 0.5f
                           : picture != nullptr ? picture->style.tint.a * opacity >= 0.5f
                                                : false;
+      if (box != nullptr && !opaque) AddOutline(*box, command, root, drawingOrder_.at(&widget), opacity);
       if (!opaque || command.opacity < 0.5f || IsTurned(command.transform)) continue;
       const Rect whole =
           BoundsOf(command.transform, box != nullptr ? box->rect : picture->rect).Intersection(command.clip);
       coats_.push_back({&widget, &root, drawingOrder_.at(&widget), whole.Intersection(window), whole});
     }
+  }
+
+  void AddOutline(const BoxShape& box, const DrawCommand& command, Widget& root, size_t order, float opacity) {
+    const float scale = Length(command.transform.xAxis);
+    const float width = box.style.outlineWidth * scale;
+    if (box.style.outline.a * opacity < 0.5f || command.opacity < 0.5f || width < 1 || IsTurned(command.transform))
+      return;
+    const Rect whole = BoundsOf(command.transform, box.rect);
+    const float radius = std::min({box.style.radius * scale, whole.width / 2, whole.height / 2});
+    outlines_.push_back({&root, order, whole.Inset(radius), radius - width, radius});
   }
 
   // Returns false when no scrolling would bring it into view. What a clipping ancestor that does not scroll cuts
@@ -177,6 +219,7 @@ class Survey {
   std::vector<Widget*> roots_;
   std::vector<Sighting> sightings_;
   std::vector<Coat> coats_;
+  std::vector<Outline> outlines_;
   std::unordered_map<const Widget*, size_t> drawingOrder_;
 };
 
@@ -304,6 +347,18 @@ const Coat* LabelOver(const Sighting& sighting, const std::vector<Coat>& coats) 
     if (coat.root == sighting.root || coat.order <= sighting.order || !IsLabel(coat)) continue;
     const Rect shared = shown.Intersection(coat.area);
     if (shared.width > kTolerance && shared.height > kTolerance) return &coat;
+  }
+  return nullptr;
+}
+
+// The first outline of another label on the map, painted later, whose line crosses the text.
+const Outline* OutlineOver(const Sighting& sighting, const std::vector<Outline>& outlines) {
+  const Rect shown = sighting.bounds.Intersection(sighting.inView).Intersection(ScreenRect());
+  for (const Outline& outline : outlines) {
+    if (outline.root == sighting.root || outline.order <= sighting.order || IsPassing(*outline.root) ||
+        outline.root->object().GetComponent<Canvas>())
+      continue;
+    if (Crosses(outline, shown)) return &outline;
   }
   return nullptr;
 }
@@ -482,6 +537,9 @@ std::vector<std::string> MapLabelFaults() {
     if (IsCutBySide(*it)) faults.push_back(Describe(*it) + " on the map is cut by the window's side.");
     if (const Coat* coat = LabelOver(*it, survey.coats())) {
       faults.push_back(Format("{0} on the map is covered by \"{1}\".", Describe(*it), coat->root->object().name()));
+    } else if (const Outline* outline = OutlineOver(*it, survey.outlines())) {
+      faults.push_back(Format("{0} on the map is crossed by the outline of \"{1}\".", Describe(*it),
+                              outline->root->object().name()));
     }
     for (auto other = it + 1; other != onMap.end(); ++other) {
       if (LabelsOverlap(*it, *other))

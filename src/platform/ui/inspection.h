@@ -67,9 +67,9 @@ std::vector<std::string> LinesCutBy(Widget& card);
 std::vector<std::string> LayoutFaults();
 
 // One sentence for each text on the map, other than a control's, that a label of another province, timer or board
-// covers, wholly or in part, that overlaps another's, or that the window's side cuts; and for each picture kept in
-// sight that labels hide. A covered text on the map is no fault of the screen's own layout, which `LayoutFaults` leaves
-// out, but it hides a timer or a name that the player needs.
+// covers, wholly or in part, or whose outline crosses it, as a ring's circle does; that overlaps another's; or that the
+// window's side cuts; and for each picture kept in sight that labels hide. A covered text on the map is no fault of the
+// screen's own layout, which `LayoutFaults` leaves out, but it hides a timer or a name that the player needs.
 std::vector<std::string> MapLabelFaults();
 
 }  // namespace Kolvane::Ui

@@ -42,6 +42,7 @@ struct Layout {
   float minWidth = 0, minHeight = 0;
   float maxWidth = kUnlimited, maxHeight = kUnlimited;
   float aspect = 0;            // when above 0, the height is the width divided by this, or at least that with growY
+  float tallest = 0;           // when above 0, the height is at most the width divided by this
   float growX = 0, growY = 0;  // its share of the space left over in a row, and in a column
   Edges margin;
   std::optional<Alignment> alignSelf;  // in place of the parent's `align`

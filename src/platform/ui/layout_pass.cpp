@@ -24,6 +24,10 @@ float Sum(const std::vector<float>& values) { return std::accumulate(values.begi
 
 float Within(float value, float least, float most) { return std::max(least, std::min(value, most)); }
 
+float MostHeight(const Layout& layout, float width) {
+  return layout.tallest > 0 ? std::min(layout.maxHeight, width / layout.tallest) : layout.maxHeight;
+}
+
 size_t ColumnsOf(const Layout& grid, size_t cells) {
   return grid.columns > 0 ? grid.columns : std::max<size_t>(cells, 1);
 }
@@ -168,8 +172,8 @@ LayoutPass::Heights LayoutPass::HeightsFor(Widget& widget, float width) {
   if (layout.aspect > 0) preferred = least = width / layout.aspect;
 
   placement.heightsForWidth = width;
-  placement.preferredHeight = Within(preferred, layout.minHeight, layout.maxHeight);
-  placement.leastHeight = Within(least, layout.minHeight, layout.maxHeight);
+  placement.preferredHeight = Within(preferred, layout.minHeight, MostHeight(layout, width));
+  placement.leastHeight = Within(least, layout.minHeight, MostHeight(layout, width));
   return {placement.preferredHeight, placement.leastHeight};
 }
 
@@ -194,7 +198,7 @@ float LayoutPass::HeightIn(Widget& widget, float width, float slotHeight, Alignm
   // Told to grow, what keeps proportions has them as its least height, and takes what a tall screen leaves over.
   const bool stretches = alignment == Alignment::Stretch && (layout.aspect <= 0 || layout.growY > 0);
   return Within(stretches ? room : std::min(room, HeightsFor(widget, width).preferred), layout.minHeight,
-                layout.maxHeight);
+                MostHeight(layout, width));
 }
 
 LayoutPass::Heights LayoutPass::FlowHeights(Widget& widget, float innerWidth) {

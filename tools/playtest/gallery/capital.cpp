@@ -74,10 +74,14 @@ void ShowVictoryTab(Driver& game) {
   game.Tap("Victory");
 }
 
-void Win(Driver&) {
+void WinBy(WinTypes type) {
   DataReference::SetPlayerPotatoCount(600000);
-  GetSystem<IManageVictoryOptions>().WinGame(Factions::Russet, WinTypes::Domination);
+  GetSystem<IManageVictoryOptions>().WinGame(Factions::Russet, type);
 }
+
+void Win(Driver&) { WinBy(WinTypes::Domination); }
+
+void LoseBy(DefeatTypes type) { GetSystem<IManageVictoryOptions>().PlayerLose(type); }
 
 void WinWithFlower(Driver& game) {
   GetSystem<IClayPotHandler>().EnableClayPot(ClayPotPlants::BlightedFlower);
@@ -104,9 +108,16 @@ const Register<GalleryEntry> kOverviewModifiers({"capital-overview-modifiers", I
 const Register<GalleryEntry> kOverviewVictory({"capital-overview-victory", InLivedInCampaign, ShowVictoryTab});
 const Register<GalleryEntry> kVictory({"capital-victory", InLivedInCampaign, Win});
 const Register<GalleryEntry> kFlowerReward({"capital-flower-reward", InLivedInCampaign, WinWithFlower});
-const Register<GalleryEntry> kDefeat({"capital-defeat", InLivedInCampaign, [](Driver&) {
-                                        GetSystem<IManageVictoryOptions>().PlayerLose(DefeatTypes::Sacrifice);
-                                      }});
+// Each ending's picture, and the shortest story, which leaves the picture the most room.
+const Register<GalleryEntry> kEndings[] = {
+    Register<GalleryEntry>({"capital-victory-economic", InLivedInCampaign, [](Driver&) { WinBy(WinTypes::Economic); }}),
+    Register<GalleryEntry>({"capital-victory-time", InLivedInCampaign, [](Driver&) { WinBy(WinTypes::Time); }}),
+    Register<GalleryEntry>({"capital-victory-revenge", InLivedInCampaign, [](Driver&) { WinBy(WinTypes::Revenge); }}),
+    Register<GalleryEntry>(
+        {"capital-defeat-capital-taken", InLivedInCampaign, [](Driver&) { LoseBy(DefeatTypes::CapitalTaken); }}),
+};
+const Register<GalleryEntry> kDefeat({"capital-defeat", InLivedInCampaign,
+                                      [](Driver&) { LoseBy(DefeatTypes::Sacrifice); }});
 const Register<GalleryEntry> kTournamentLost({"capital-tournament-lost", InTournament, [](Driver&) {
                                                 GetSystem<IManageVictoryOptions>().WinGame(Factions::Red,
                                                                                            WinTypes::Time);

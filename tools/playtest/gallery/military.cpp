@@ -78,9 +78,16 @@ void StormBlightedKeep(Driver& game) {
   game.Wait(8);
 }
 
-void OpenReinforce(Driver& game) {
+// The ring open on the city that the player besieges, over its board.
+void OpenRingOnTheSiege(Driver& game) {
   Besiege(game);
-  OpenRing(game, *Extension_Methods::FindSurroundingLand(CapitalProvince()).at(0), "Reinforce");
+  AnswerPopups(game);
+  TapCell(game, *Extension_Methods::FindSurroundingLand(CapitalProvince()).at(0));
+}
+
+void OpenReinforce(Driver& game) {
+  OpenRingOnTheSiege(game);
+  game.Tap("Reinforce");
 }
 
 void Raid(Driver& game) {
@@ -164,6 +171,7 @@ const Register<GalleryEntry> kVictory(Entry("victory", [](Driver& game) {
 const Register<GalleryEntry> kSiegeMenu(Entry("siege-menu", OpenSiege));
 const Register<GalleryEntry> kSiege(Entry("siege", Besiege));
 const Register<GalleryEntry> kBlightedKing(Entry("blighted-king", StormBlightedKeep));
+const Register<GalleryEntry> kSiegeRing(Entry("siege-ring", OpenRingOnTheSiege));
 const Register<GalleryEntry> kReinforce(Entry("reinforce", OpenReinforce));
 const Register<GalleryEntry> kBarrage(Entry("barrage", OpenReinforce, {"Barrage"}));
 const Register<GalleryEntry> kRaid(Entry("raid", Raid));
