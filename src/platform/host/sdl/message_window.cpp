@@ -76,7 +76,9 @@ void Show(const Message& message, const std::string& title, Clock::time_point un
   const SdlWindow window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(message.width), static_cast<int>(message.height), 0));
   if (!window) ThrowSdlError("The window cannot be opened");
-  // SDL's own renderer draws one still picture in no time, and spares loading a graphics driver for it.
+  // SDL's own renderer draws one still picture in no time, and spares loading a graphics driver for it; so does
+  // showing its frames through the display server instead of OpenGL.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const SdlRenderer renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer) ThrowSdlError("The window cannot be drawn in");
   Painter painter(renderer.get());
