@@ -74,7 +74,9 @@ set_tests_properties(Fuzz.compiles PROPERTIES LABELS fuzz)
 
 add_dependencies(test_window kolvane playtest kill_at_step)
 # Some read back the pictures that the game draws. Only the headers: the flags would not suit the precompiled ones.
-target_include_directories(test_military SYSTEM PRIVATE ${HOST_INCLUDE_DIRS})
+foreach(folder IN ITEMS military menu platform)
+  target_include_directories(test_${folder} SYSTEM PRIVATE ${HOST_INCLUDE_DIRS})
+endforeach()
 add_dependencies(test_notifications playtest)
 add_dependencies(test_core playtest kill_at_step)
 
@@ -101,6 +103,11 @@ set_target_properties(kill_at_step PROPERTIES PREFIX "")
 target_compile_options(kill_at_step PRIVATE -fno-sanitize=all)
 target_link_options(kill_at_step PRIVATE -fno-sanitize=all)
 target_link_libraries(kill_at_step PRIVATE ${CMAKE_DL_LIBS})
+
+# The random kills measure counts only the runs that the kill tool killed.
+add_test(NAME Faults.random_kills COMMAND tools/faults/random_kills_test ${PROJECT_BINARY_DIR}
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+set_tests_properties(Faults.random_kills PROPERTIES LABELS faults)
 
 # The payments are tried under kills, in playtest.
 add_dependencies(test_menu playtest kill_at_step)

@@ -90,7 +90,7 @@ Shared<AllSaveClasses> SaveSystemFunctionality::LoadMainFile() {
 Shared<AllSaveClasses> SaveSystemFunctionality::KeepUnread(const std::string& name, const FileError& error) {
   Log::Error("{0} cannot be read, and is kept as it is. The game goes on without it, and does not save over it: {1}",
              name, error);
-  ShowToast(name + " cannot be read. The game goes on without it, and does not save over it.");
+  TellCannotBeRead({name});
   unreadFiles_.push_back(name);
   return nullptr;
 }

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#include "menu/profile/profile_controller.h"
+#include "platform/base/strings.h"
+#include "platform/serialization/serializer.h"
 #include "platform/storage/files.h"
 #include "playtest/temporary_folder.h"
 #include "support/child_process.h"
@@ -52,8 +55,12 @@ TEST(FilesOutOfReach, AreKeptAsTheyAreAndNeverSavedOver) {
     const char* file;
     const char* steps;
   } cases[] = {
-      {"encr.fry", "wait 1\nquit\n"},
-      {"game_services.dat", "wait 1\nquit\n"},
+      {"encr.fry",
+       "expect-error cannot be read\n"
+       "expect encr.fry cannot be read. The game goes on without it, and does not save over it.\nquit\n"},
+      {"game_services.dat",
+       "expect-error cannot be read\n"
+       "expect game_services.dat cannot be read. The game goes on without it, and does not save over it.\nquit\n"},
       {"po.tato",
        "tap Continue\nexpect-error cannot be read\nexpect po.tato cannot be read\nfocus-lost\n"
        "expect-error Saving failed\nfocus-gained\nexpect It is not allowed to write there\n"},
@@ -67,15 +74,42 @@ TEST(FilesOutOfReach, AreKeptAsTheyAreAndNeverSavedOver) {
     const std::string bytes = Files::ReadPath(path);
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
     const PlaytestRun run = PlayWithFileOutOfReach(folder, file, steps);
-    // A script that passes has seen its own expectations met; the others fail on the error that names the file.
-    EXPECT_TRUE(run.exitCode == 0 || run.output.find(std::string(file) + " cannot be read") != std::string::npos)
-        << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(OwnedByRoot(path)) << "saved over";
     EXPECT_EQ(Files::ReadPath(path), bytes);
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
       EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
     }
   }
+}
+
+// A payment kept in the preferences, whose profile had not reached its file when the file was left to root: the file
+// may hold more than the payment's profile, so it stays as it is, and the payment is paid once it can be read.
+TEST(FilesOutOfReach, AProfileOutOfReachWaitsForThePaymentOwedToIt) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root can leave a file that the player may not read.";
+  const TemporaryFolder work;
+  const std::string folder = work.path() + "/data", path = folder + "/" + kProfileFileName;
+  ASSERT_EQ(RunPlaytest(folder, "quit\n", {}).exitCode, 0);
+  const auto profileWith = [](int prestige) {
+    auto profile = MakeShared<EncryptedData>();
+    profile->prestige = prestige;
+    return Serialize(profile);
+  };
+  Files::WritePath(path, profileWith(5));
+  Files::WritePath(folder + "/preferences.txt", Files::ReadPath(folder + "/preferences.txt") + "s\t" + kPaidProfileKey +
+                                                    "\t" + ToHex(profileWith(77)) + "\n");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+  const PlaytestRun unread =
+      PlayWithFileOutOfReach(folder, kProfileFileName, "expect-error cannot be read\nfocus-lost\nquit\n");
+  EXPECT_EQ(unread.exitCode, 0) << unread.output;
+  EXPECT_TRUE(OwnedByRoot(path)) << "saved over";
+  EXPECT_EQ(Files::ReadPath(path), profileWith(5));
+  EXPECT_NE(Files::ReadPath(folder + "/preferences.txt").find(kPaidProfileKey), std::string::npos);
+
+  chown(path.c_str(), 65534, 65534);
+  EXPECT_EQ(PlayWithFileOutOfReach(folder, "none", "quit\n").exitCode, 0);
+  EXPECT_EQ(Deserialize<EncryptedData>(Files::ReadPath(path))->prestige, 77);
+  EXPECT_EQ(Files::ReadPath(folder + "/preferences.txt").find(kPaidProfileKey), std::string::npos);
 }
 
 }  // namespace

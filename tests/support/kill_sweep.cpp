@@ -10,6 +10,7 @@
 #include "platform/serialization/serializer.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
+#include "playtest/script.h"
 #include "playtest/temporary_folder.h"
 #include "support/child_process.h"
 
@@ -84,8 +85,11 @@ void SweepKills(const std::string& folder, const std::string& steps,
     const std::vector<std::string> lines = LinesIn(trace);
     if (static_cast<int>(lines.size()) < step) {
       if (step == 1) ADD_FAILURE() << "The steps write no file:\n" << run.output;
-      // Without a kill at a step of writing, the run ends as its steps do.
-      if (!(steps.ends_with("kill\n") ? run.killed : run.exitCode == 0)) ADD_FAILURE() << run.output;
+      // Without a kill at a step of writing, the run ends as its steps do; the step "kill" says so, since a SIGKILL
+      // from elsewhere would end the sweep before its last steps.
+      const bool ended =
+          steps.ends_with("kill\n") ? run.killed && ContainsText(run.output, kKilledByTheScript) : run.exitCode == 0;
+      if (!ended) ADD_FAILURE() << run.output;
       check(copy, {});
       return;
     }

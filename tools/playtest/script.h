@@ -29,6 +29,9 @@ std::vector<float> NumbersIn(const std::string& rest, int count);
 // From the step that calls it to the end of the script, this runs before every step; null stops it.
 void RunBeforeEachStep(void (*hook)(Driver& game));
 
+// What the step "kill" writes to the errors just before it ends the run, so that its kill can be told from any other.
+inline constexpr std::string_view kKilledByTheScript = "kill: the run ends at once, without a save";
+
 // Runs the lines one after another. The first that fails throws a PlayError that says which it was.
 void RunScript(Driver& game, std::string_view script, std::string_view name = "script");
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/base/enums.h"
 #include "platform/base/geometry.h"
@@ -35,5 +36,7 @@ Rect MapBetweenBars();
 
 // A line over everything that goes by itself. It works in any scene.
 void ShowToast(const std::string& text);
+// Says in a toast that the files, which are there, cannot be read, and that the game neither needs nor saves over them.
+void TellCannotBeRead(const std::vector<std::string>& names);
 
 }  // namespace Kolvane

@@ -4,6 +4,7 @@
 #include "core/api/service_container.h"
 #include "map/api/scene_components.h"
 #include "menu/frame/menu_potato.h"
+#include "menu/profile/profile_controller.h"
 #include "platform/animation/curves.h"
 #include "theme/backdrop.h"
 #include "theme/potato_figure.h"
@@ -58,6 +59,7 @@ class ThemeHandler final : public IMainMenuTheme {
     container_.blackScreen->StartTransition([this] {
       for (const Ref<GameObject>& object : container_.objectsToDisable) object->SetActive(false);
       container_.mainUI->EnableMenu();
+      TellUnreadProfileFiles();
     });
   }
 

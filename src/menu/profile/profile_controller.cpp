@@ -1,5 +1,8 @@
 #include "menu/profile/profile_controller.h"
 
+#include <utility>
+
+#include "core/api/hud.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/serialization/serializer.h"
@@ -12,6 +15,9 @@ namespace Kolvane {
 namespace {
 
 constexpr const char* kCloudUnreachable = "The cloud could not be reached.";
+
+// Until the main menu is in view: the files are read at launch, while the title is shown.
+std::vector<std::string> untoldUnreadFiles;
 
 void NoteCloudSaveTime() { Preferences::SetString(kLastCloudSaveKey, ToText(DateTime::UtcNow())); }
 
@@ -28,7 +34,15 @@ void NotCloudSaveEncryptedDataHandler::InitializeService() {
   } catch (const std::exception& error) {
     Log::Info("There was an error trying to access cloud save: {0}", error);
   }
+  NoteUnreadFiles();
 }
+
+void NotCloudSaveEncryptedDataHandler::NoteUnreadFiles() const {
+  if (fileUnread_) untoldUnreadFiles.push_back(kProfileFileName);
+  if (const std::optional<std::string> results = GameServices::unreadFile()) untoldUnreadFiles.push_back(*results);
+}
+
+void TellUnreadProfileFiles() { TellCannotBeRead(std::exchange(untoldUnreadFiles, {})); }
 
 void NotCloudSaveEncryptedDataHandler::LoadProfile() {
   profile_ = MakeShared<EncryptedData>();
@@ -48,13 +62,16 @@ void NotCloudSaveEncryptedDataHandler::ReadProfile() {
   try {
     profile_ = Deserialize<EncryptedData>(Files::Read(kProfileFileName, Files::kMaxSmallFileBytes));
   } catch (const FileError& error) {
-    if (!error.unreadable()) throw;
-    fileUnread_ = true;
-    Log::Error(
-        "{0} cannot be read, and is kept as it is. The game goes on with a new profile, and does not save "
-        "over it: {1}",
-        kProfileFileName, error);
+    if (!KeepUnread(error)) throw;
   }
+}
+
+bool NotCloudSaveEncryptedDataHandler::KeepUnread(const FileError& error) {
+  if (!error.unreadable()) return false;
+  fileUnread_ = true;
+  Log::Error("{0} cannot be read, and is kept as it is. The game goes on without it, and does not save over it: {1}",
+             kProfileFileName, error);
+  return true;
 }
 
 // The game was ended between keeping a payment and writing the profile's file, which may lack the payment.
@@ -70,8 +87,21 @@ bool NotCloudSaveEncryptedDataHandler::TakeUpPaidProfile() {
     return false;
   }
   Log::Warning("The profile is taken from the last payment, which its file may not have had.");
-  Guard("Writing the profile", [this] { WriteData(); });
+  // The file may hold what the payment does not, so it is kept as it is, and the payment stays owed to it until it can
+  // be read. Meanwhile the game goes on with the paid profile.
+  paymentOwed_ = FileOutOfReach();
+  if (!paymentOwed_) Guard("Writing the profile", [this] { WriteData(); });
   return true;
+}
+
+bool NotCloudSaveEncryptedDataHandler::FileOutOfReach() {
+  if (!Files::Exists(kProfileFileName)) return false;
+  try {
+    Files::Read(kProfileFileName, Files::kMaxSmallFileBytes);
+  } catch (const FileError& error) {
+    return KeepUnread(error);
+  }
+  return false;
 }
 
 void NotCloudSaveEncryptedDataHandler::OpenCloudOnceSignedIn() {
@@ -86,8 +116,8 @@ void NotCloudSaveEncryptedDataHandler::OpenCloudOnceSignedIn() {
 }
 
 void NotCloudSaveEncryptedDataHandler::WriteData(const EncryptedData& data) {
-  // Told once, as it was read.
-  if (fileUnread_) return;
+  // Told once, as it was read. A profile taken up from a payment owed to the file goes on in the payment's record.
+  if (fileUnread_ && !paymentOwed_) return;
   const std::string bytes = Serialize(MakeShared<EncryptedData>(data));
   // While a payment is being kept, the file must never hold it before the preferences hold its record.
   const bool paying = Preferences::HasKey(kPaidProfileKey);
@@ -95,6 +125,7 @@ void NotCloudSaveEncryptedDataHandler::WriteData(const EncryptedData& data) {
     Preferences::SetString(kPaidProfileKey, ToHex(bytes));
     if (!Preferences::Save()) throw FileError("The profile was not written, as the record of its payment was not.");
   }
+  if (fileUnread_) return;
   Files::Write(kProfileFileName, bytes);
   if (paying) {
     Preferences::DeleteKey(kPaidProfileKey);

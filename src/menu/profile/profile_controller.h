@@ -2,6 +2,7 @@
 
 #include "core/api/service_container.h"
 #include "menu/api/profile.h"
+#include "platform/storage/files.h"
 
 namespace Kolvane {
 
@@ -9,6 +10,9 @@ inline constexpr const char* kProfileFileName = "encr.fry";
 inline constexpr const char* kCloudSaveName = "cloud_save_01";
 
 // The profile controller.
+// Says, once, which of the profile's and the achievements' files are there but could not be read at launch.
+void TellUnreadProfileFiles();
+
 class NotCloudSaveEncryptedDataHandler final : public IHandleEncryptedData {
  public:
   void InitializeService() override;
@@ -29,6 +33,10 @@ class NotCloudSaveEncryptedDataHandler final : public IHandleEncryptedData {
   bool TakeUpPaidProfile();
   // Leaves a file that is there but cannot be read as it is; throws for one that is damaged.
   void ReadProfile();
+  // Whether the error is of a file that is there but cannot be read, which is then kept as it is.
+  bool KeepUnread(const FileError& error);
+  bool FileOutOfReach();
+  void NoteUnreadFiles() const;
   void OpenCloudOnceSignedIn();
   bool CloudIsOpen() const;
   void OnCloudOpened(Shared<SavedGame> game, const std::string& error);
@@ -39,6 +47,9 @@ class NotCloudSaveEncryptedDataHandler final : public IHandleEncryptedData {
   Shared<EncryptedData> profile_;
   // Its file is there but could not be read: the player's profile may be in it, so nothing is saved over it.
   bool fileUnread_ = false;
+  // The profile was taken up from a payment that its unread file may lack: it is kept in the payment's record until the
+  // file can be read.
+  bool paymentOwed_ = false;
   Shared<SavedGame> localCloudGame_;
   Signal<> refresh_;
   Signal<const std::string&> failure_;

@@ -120,6 +120,10 @@ void Initialize() {
 
 bool initialized() { return state.initialized; }
 
+std::optional<std::string> unreadFile() {
+  return state.fileUnread ? std::optional<std::string>(kFileName) : std::nullopt;
+}
+
 Signal<>& userLoginSucceeded() {
   static Signal<> signal;
   return signal;

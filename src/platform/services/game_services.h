@@ -43,6 +43,8 @@ namespace GameServices {
 // Does nothing the second time.
 void Initialize();
 bool initialized();
+// The file that keeps the results, when it is there but could not be read: nothing is written over it.
+std::optional<std::string> unreadFile();
 Signal<>& userLoginSucceeded();
 // These services have no accounts, so nobody is ever signed in by name.
 std::optional<std::string> signedInUserName();

@@ -66,7 +66,10 @@ const Register<Step> kFocusLost({"focus-lost", "", [](Driver& game, Rest) { game
 const Register<Step> kFocusGained({"focus-gained", "", [](Driver& game, Rest) { game.GainFocus(); }});
 const Register<Step> kQuit({"quit", "", [](Driver& game, Rest) { game.Quit(); }});
 // As a phone's system ends a game in the background: at once, and without a save.
-const Register<Step> kKill({"kill", "", [](Driver&, Rest) { std::raise(SIGKILL); }});
+const Register<Step> kKill({"kill", "", [](Driver&, Rest) {
+                              std::fprintf(stderr, "%s\n", kKilledByTheScript.data());
+                              std::raise(SIGKILL);
+                            }});
 
 }  // namespace
 }  // namespace Kolvane
