@@ -77,9 +77,9 @@ Painter::Painter(SDL_Renderer* renderer)
   OpenFonts();
 }
 
-void Painter::Paint(const DrawList& list) {
-  const Rect viewport = Screen::viewport();
-  const float scale = Screen::pixelsPerUnit();
+void Painter::Paint(const DrawList& list) { Paint(list, Screen::viewport(), Screen::pixelsPerUnit()); }
+
+void Painter::Paint(const DrawList& list, const Rect& viewport, float scale) {
   const Affine toWindow = Scaling({scale, scale}, {viewport.x, viewport.y});
   opacity_ = 1;
   SDL_RenderSetClipRect(renderer_, nullptr);
