@@ -13,6 +13,7 @@
 #include "platform/storage/folder_lock.h"
 #include "platform/storage/log_file.h"
 #include "platform/storage/preferences.h"
+#include "theme/palette.h"
 
 namespace Kolvane {
 namespace {
@@ -27,6 +28,9 @@ Usage: kolvane [OPTION...]
   --help          print this text
 
 The mouse is your finger, the wheel zooms, and Escape goes back.)";
+
+// As the game's panels look: paper under a russet banner.
+constexpr MessageLook kMessageLook{.paper = Palette::kPaper, .ink = Palette::kInk, .banner = Palette::kRusset};
 
 void CheckAssets() {
   for (const char* part : {"art", "audio", "data"}) {
@@ -79,7 +83,9 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     std::fprintf(stderr, "kolvane: %s\n", error.what());
     // A second copy is most often started from the desktop, where nobody reads the terminal.
-    if (dynamic_cast<const Kolvane::Files::FolderInUse*>(&error)) Kolvane::ShowMessageWindow("Kolvane", error.what());
+    if (dynamic_cast<const Kolvane::Files::FolderInUse*>(&error)) {
+      Kolvane::ShowMessageWindow("Kolvane", error.what(), Kolvane::kMessageLook);
+    }
     return 1;
   }
 }

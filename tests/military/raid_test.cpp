@@ -7,6 +7,8 @@
 #include "military/raids/seize_handler.h"
 #include "military/war_test.h"
 #include "platform/base/random.h"
+#include "platform/base/strings.h"
+#include "platform/ui/inspection.h"
 #include "platform/ui/text.h"
 
 namespace Kolvane {
@@ -144,6 +146,47 @@ TEST_F(RaidTest, TheFirstTapOnTwoRaidsOpensTheOneThatEndsFirst) {
     game.Tap("Defend!");
     FightOut(CapitalProvince());
     Tick<RaidManager>(1);
+  }
+}
+
+// What labels on the map hide of the texts there.
+std::vector<std::string> HiddenTexts() {
+  std::vector<std::string> faults = Ui::MapLabelFaults();
+  std::erase_if(faults, [](const std::string& fault) { return !fault.starts_with("The text "); });
+  return faults;
+}
+
+// Two raids on each of the capital's neighbours in turn, among ripe farms: a bubble that stands aside for the harvest
+// or the battle on its province goes towards the provinces next door, whose harvests are drawn over it too. The
+// battle's board stays readable over its own farm's harvest.
+TEST_F(RaidTest, RaidsAndTheirDefenceStayReadableAmongTheHarvestsAroundThem) {
+  const std::vector<Ref<Hex_Info>> around = Extension_Methods::FindSurroundingLand(CapitalProvince());
+  for (int neighbour = 0; neighbour < static_cast<int>(around.size()); ++neighbour) {
+    Hex_Info& farm = EnemyNextDoor(Factions::Russet, {}, neighbour);
+    farm.SetBiome(Biomes::Grasslands);
+    GiveBuilding(farm, BuildingType(BuildingFamily::Farm, 1));
+  }
+  PassSeconds(1);
+  Hex_Info& raiders = NearestLand("enemy");
+  raiders.ChangeArmy(TroopCounts{20, 0, 0}, false);
+  for (const Ref<Hex_Info>& victim : around) {
+    SCOPED_TRACE(victim->provinceName());
+    for (const Ref<Hex_Info>& province : around) {
+      province->TryGetBuilding().As<ResourceCollectionBuilding>()->resourceData->SetTotalSeconds(1);
+    }
+    RaidFrom(raiders, *victim);
+    RaidFrom(raiders, *victim);
+    Military().baseBattleRate = 1.5f;
+    PassSeconds(3);
+    EXPECT_EQ(HiddenTexts(), std::vector<std::string>{});
+    TapCell(game, *victim);
+    game.Tap("Defend!");
+    game.Wait(1);
+    EXPECT_EQ(HiddenTexts(), std::vector<std::string>{});
+    game.WaitUntil(
+        "the battle's end", [&] { return !Battles().ReturnBattle(*victim); }, 60);
+    Raids().GetActiveRaid(*victim)->Abort();
+    PassSeconds(1);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/serialization/serializer.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/image.h"
 #include "support/kill_sweep.h"
 
 namespace Kolvane {
@@ -141,6 +142,30 @@ TEST_F(Tournament, ARunIsPlayedAndSubmittedWithAValidSignature) {
   EXPECT_EQ(server.RequestCount("tournamentHandler.php"), 1);
   game.RunFrames(2);
   EXPECT_EQ(Profile().prestige, prestige);
+}
+
+using RunSummary = GameTest;
+
+// On a tall screen the card is as high as the screen allows, and its trophy grows to the card's width rather than
+// leaving bands of paper above and below it.
+TEST_F(RunSummary, ItsTrophyTakesTheRoomOfATallCard) {
+  Preferences::SetInt("GameMode", ToInt(GameModes::Tournament));
+  game.Launch(kGameScene);
+  OpenTournamentRunSummary();
+  game.Expect("Run Finished");
+  Ref<Image> trophy;
+  for (const GameObject* root : Scenes::Roots()) {
+    for (const Ref<Image>& image : root->GetComponentsInChildren<Image>()) {
+      if (image->object().activeInHierarchy() && image->picture() == "icons/trophy") trophy = image;
+    }
+  }
+  ASSERT_TRUE(trophy);
+  const auto shownHeight = [&] { return std::min(trophy->rect().width, trophy->rect().height); };  // it is square
+  game.Resize({1080, 1920});
+  const float usual = shownHeight();
+  game.Resize({1080, 2520});
+  EXPECT_GE(usual, 240);
+  EXPECT_GE(shownHeight(), 900);
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
-#include <chrono>
+#include <SDL_image.h>
 
+#include <chrono>
+#include <memory>
+#include <random>
+
+#include "platform/host/host.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/pictures.h"
@@ -118,6 +123,41 @@ TEST_F(RenderTest, ParticlesComeAtTheirRateStandUnderAPauseAndDieOut) {
   emitter.Stop();
   game.Wait(2.1);
   EXPECT_EQ(emitter.particleCount(), 0);
+}
+
+// As the tutorial's shade is four boxes around its light, whose edges meet along the light's: where two rounded a
+// pixel apart, a light line ran from the light to the window's side. Columns of boxes of odd heights, each begun
+// where the one above it ends, are painted in software as a screenshot is, at sizes whose scale is no round fraction
+// and at the usual ones. Every pixel must be shaded once.
+TEST_F(RenderTest, BoxesThatMeetNeitherPartNorOverlap) {
+  using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+  const Color shade{0, 0, 0, 0.5f};
+  for (const WindowSize window : {WindowSize{611, 1037}, WindowSize{409, 766}, WindowSize{540, 960}}) {
+    game.Resize(window);
+    const Vec2 canvas = Screen::size();
+    DrawList list;
+    list.Reset(canvas, {1, 1, 1, 1});
+    std::minstd_rand heights(7);
+    constexpr float kWidth = 2.7f;
+    for (float x = 0; x < canvas.x; x += kWidth) {
+      for (float y = 0; y < canvas.y;) {
+        const Rect box{x, y, kWidth, std::min(3 + static_cast<float>(heights() % 1000) / 97, canvas.y - y)};
+        list.AddBox(box, {shade});
+        y = box.yMax();
+      }
+    }
+    const std::string path = Files::PathOf("boxes.png");
+    SaveScreenshot(list, window, path);
+    const Surface loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
+    ASSERT_TRUE(loaded);
+    const Surface shot(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB24, 0), SDL_FreeSurface);
+    const auto* pixels = static_cast<const Uint8*>(shot->pixels);
+    int unlike = 0;
+    for (int y = 0; y < shot->h; ++y) {
+      for (int x = 0; x < shot->w; ++x) unlike += pixels[y * shot->pitch + 3 * x] != pixels[0];
+    }
+    EXPECT_EQ(unlike, 0) << "pixels shaded twice or not at all at " << window.width << "x" << window.height;
+  }
 }
 
 TEST_F(RenderTest, TextIsMeasuredByCharacterNotByByte) {

@@ -1,12 +1,15 @@
 // Two copies of the game on one data folder, the real window and playtest, started in either order: the second says
-// why it cannot start and leaves without writing anything there. However the first ends, the folder is free again.
+// why it cannot start and leaves by itself, without writing anything there. However the first ends, the folder is free
+// again.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
+#include <map>
 #include <thread>
 
+#include "platform/base/numbers.h"
 #include "platform/base/strings.h"
 #include "platform/storage/files.h"
 #include "playtest/temporary_folder.h"
@@ -27,13 +30,21 @@ std::vector<std::string> Windows() {
   return windows;
 }
 
-// As the player closes the window in which the second copy says why it leaves.
-void CloseMessageWindow() {
+// The window in which the second copy says why it leaves, once it shows: all of it on the display, however long the
+// folder's path.
+void ExpectMessageWindowOnScreen() {
   for (int tries = 0; tries < 200 && Windows().empty(); ++tries) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   ASSERT_EQ(Windows().size(), 1u);
-  Output("xdotool key --window " + Windows().front() + " Return");
+  std::map<std::string, int> geometry;
+  for (const std::string& line : Split(Output("xdotool getwindowgeometry --shell " + Windows().front()), '\n')) {
+    if (const std::vector<std::string> pair = Split(line, '='); pair.size() == 2) geometry[pair[0]] = ParseInt(pair[1]);
+  }
+  EXPECT_GE(geometry["X"], 0);
+  EXPECT_GE(geometry["Y"], 0);
+  EXPECT_LE(geometry["X"] + geometry["WIDTH"], VirtualDisplay::kWidth);
+  EXPECT_LE(geometry["Y"] + geometry["HEIGHT"], VirtualDisplay::kHeight);
 }
 
 // Ended after a while should it not leave by itself, as a copy that went on to play would not.
@@ -47,7 +58,8 @@ TEST(SecondCopyTest, SaysWhyAndLeavesTheFolderOfTheFirstAlone) {
     SCOPED_TRACE(windowFirst ? "the window first" : "playtest first");
     const VirtualDisplay display;
     const TemporaryFolder work;
-    const std::string folder = work.path() + "/data", trace = work.path() + "/trace", script = work.path() + "/play";
+    const std::string folder = work.path() + "/a-data-folder-named-at-greater-length-than-the-screen-is-wide",
+                      trace = work.path() + "/trace", script = work.path() + "/play";
     Files::WritePath(script, "look\nawait-online the second copy to leave\n");
     const std::vector<std::string> window{BuiltProgram("kolvane"), "--data-dir", folder, "--size", "270x480"};
     const std::vector<std::string> playtest{BuiltProgram("playtest"), "script", script, "--data-dir", folder};
@@ -55,11 +67,15 @@ TEST(SecondCopyTest, SaysWhyAndLeavesTheFolderOfTheFirstAlone) {
     // Each holds the folder once it has a window, or has looked at its screen.
     ChildProcess first(windowFirst ? window : playtest);
     windowFirst ? Output("timeout 60 xdotool search --sync --name Kolvane") : first.ReadLine();
+    const auto started = std::chrono::steady_clock::now();
     ChildProcess second(Bounded(windowFirst ? playtest : window), TracingWrites(folder, trace));
-    if (!windowFirst) CloseMessageWindow();
+    if (!windowFirst) ExpectMessageWindowOnScreen();
     const std::string program = windowFirst ? "playtest" : "kolvane";
     EXPECT_EQ(second.ReadAll(), program + ": Kolvane is already running with this data folder: " + folder + "\n");
     EXPECT_EQ(second.ExitCode(), 1);
+    // It leaves in two seconds by itself; the bound leaves room for a loaded machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5))
+        << "without anyone pressing anything";
     EXPECT_EQ(Files::ReadPath(trace), "") << "written by the second copy";
 
     first.Send(SIGKILL);

@@ -11,6 +11,9 @@ namespace Kolvane {
 // their coordinates.
 class VirtualDisplay {
  public:
+  static constexpr int kWidth = 270;
+  static constexpr int kHeight = 480;
+
   VirtualDisplay() {
     std::string number;
     do number = server_.ReadLine();
@@ -26,7 +29,8 @@ class VirtualDisplay {
   }
 
  private:
-  ChildProcess server_{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "270x480x24"}};
+  ChildProcess server_{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0",
+                        std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24"}};
 };
 
 }  // namespace Kolvane

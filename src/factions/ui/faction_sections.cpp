@@ -92,7 +92,7 @@ Node Menu_FactionModifier::Describe() {
   return Scroll(Caption("The factions have not taken sides yet.").Into(noEffectText),
                 AttitudeRow("Empathy", attackAlignmentEffect, empathyEffect),
                 AttitudeRow("Hate", attackRivalryEffect, hateEffect),
-                ListNote("Events and quarrels bring a faction more of these as the campaign goes on.").Into(listNote))
+                ListNote("The modifiers that events and quarrels give a faction are listed here.").Into(listNote))
       .Name("Modifiers")
       .Gap(12)
       .Into(effectListTransform);

@@ -19,7 +19,10 @@ namespace {
 // Who waits on the other side.
 Node OpponentCard(const DataValue& row) {
   Node opponent = Figure(400, 2.5f).Height(Layout::kAuto).Fill().Set<FigureView>([row](FigureView& view) {
-    view.unitsWide = 2.2f;  // a tall card shows the opponent whole, sword and all
+    // A tall card shows the opponent bigger, his weapon within the card. Weapons are held out to the right, so he
+    // stands left of its middle.
+    view.unitsWide = 2.4f;
+    view.origin.x = 0.42f;
     const PotatoFigure figure = AddPotato(view.stage(), row["opponent"].Text());
     figure.animator.unscaledTime = true;
     figure.rig.SetMood(row["mood"].Enum<PotatoMood>());

@@ -28,7 +28,8 @@ Node HealthBarFace(HealthBar_Component& bar, bool ours) {
           .Border(Palette::kInk, 4)
           .Padding(10, 4, 10, 10)
           .Gap(0);
-  return Column(die, plate).Gap(2).Justify(Alignment::End).Size(190, 150).InWorld();
+  // Over the pin of a harvest ripe on the province, which is drawn over timers, for the few seconds of the fight.
+  return Column(die, plate).Gap(2).Justify(Alignment::End).Size(190, 150).InWorld(2);
 }
 
 }  // namespace

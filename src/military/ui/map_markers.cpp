@@ -89,14 +89,13 @@ void AddAlarmRing(GameObject& marker, float y) {
 }
 
 // A raid's bubble stands aside for the board of a siege on its province or next door, which is larger and would hide
-// it, and for the pins and timers on its own province, which are drawn over it. It goes whichever way is shortest but
-// down, where its raider stands.
+// it, and for the pins and timers on its province and next door, which are drawn over it. It goes whichever way is
+// shortest but down, where its raider stands.
 class RaidBubble final : public Component {
  public:
   Ref<GameObject> bubble;
   Vec3 home;
-  Ref<Hex_Info> province;
-  std::vector<Ref<Hex_Info>> nearby;
+  std::vector<Ref<Hex_Info>> nearby;  // its own province too
 
  private:
   // It is moved only when it must be, so that a still map stays still. A place aside that is still clear is kept,
@@ -110,13 +109,21 @@ class RaidBubble final : public Component {
     if (place != here) bubble->SetLocalPosition(place);
   }
 
+  // Standing aside for one thing can bring it onto another, as a later raid's bubble that rises above the earlier one
+  // onto the pin next door, so it looks again a few times.
   Vec3 PlaceFrom(Widget& mine, Vec3 place) const {
-    for (const Ref<Hex_Info>& province : nearby) {
-      const Ref<Siege_Script> siege = province ? GetSystem<ISiegeHandler>().GetActiveSiege(*province) : nullptr;
-      const Ref<Widget> board = siege && siege->siegeCanvas ? siege->siegeCanvas->GetComponent<Widget>() : nullptr;
-      if (board) place = StandAside(mine, place, board->screenRect());
+    constexpr int kLooks = 4;
+    for (int look = 0; look < kLooks; ++look) {
+      const Vec3 before = place;
+      for (const Ref<Hex_Info>& province : nearby) {
+        const Ref<Siege_Script> siege = province ? GetSystem<ISiegeHandler>().GetActiveSiege(*province) : nullptr;
+        const Ref<Widget> board = siege && siege->siegeCanvas ? siege->siegeCanvas->GetComponent<Widget>() : nullptr;
+        if (board) place = StandAside(mine, place, board->screenRect());
+      }
+      place = AboveEarlierRaids(mine, ClearOfPins(mine, place));
+      if (place == before) break;
     }
-    return InsideTheWindow(*bubble, AboveEarlierRaids(mine, ClearOfPins(mine, place)));
+    return InsideTheWindow(*bubble, place);
   }
 
   // Two raids can fall on one province, as when two rebellions march on the capital at once. Each later bubble stands
@@ -134,13 +141,15 @@ class RaidBubble final : public Component {
   // A harvest's pin, a building's timer or a reward to tap, each shown on a canvas of its own. Other raids' bubbles
   // are left to `AboveEarlierRaids`.
   Vec3 ClearOfPins(Widget& mine, Vec3 place) const {
-    if (!province) return place;
-    for (const Ref<WorldCanvas>& canvas : province->object().GetComponentsInChildren<WorldCanvas>()) {
-      if (!canvas->enabled() || !canvas->object().activeInHierarchy()) continue;
-      const GameObject& marker = canvas->object().parent() ? *canvas->object().parent() : canvas->object();
-      if (marker.GetComponent<RaidBubble>()) continue;
-      const Ref<Widget> pin = canvas->object().GetComponent<Widget>();
-      if (pin && pin->visible()) place = StandAside(mine, place, pin->screenRect());
+    for (const Ref<Hex_Info>& province : nearby) {
+      if (!province) continue;
+      for (const Ref<WorldCanvas>& canvas : province->object().GetComponentsInChildren<WorldCanvas>()) {
+        if (!canvas->enabled() || !canvas->object().activeInHierarchy()) continue;
+        const GameObject& marker = canvas->object().parent() ? *canvas->object().parent() : canvas->object();
+        if (marker.GetComponent<RaidBubble>()) continue;
+        const Ref<Widget> pin = canvas->object().GetComponent<Widget>();
+        if (pin && pin->visible()) place = StandAside(mine, place, pin->screenRect());
+      }
     }
     return place;
   }
@@ -202,7 +211,6 @@ RaidContainer& PlaceRaidMarker(Hex_Info& province) {
                         .Build(object);
     bubble.home = {0, 0.35f};
     bubble.bubble->SetLocalPosition(bubble.home);
-    bubble.province = &province;
     bubble.nearby = Extension_Methods::FindSurroundingLand(province);
     bubble.nearby.emplace_back(&province);
     AddAlarmRing(object, -lift);

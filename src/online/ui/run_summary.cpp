@@ -63,7 +63,8 @@ Shared<ITournamentFinishedMenuManager> TournamentRunFinishedMenu::CreateManager(
 
 void InstallTournamentRunSummary(GameObject& scene) {
   auto& menu = AddObjectWith<TournamentRunFinishedMenu>(scene);
-  TallPanel("Run Finished", GrowingPicture("icons/trophy", 240, 640),
+  // On a tall screen the trophy grows up to the width of the card, rather than leave paper above and below it.
+  TallPanel("Run Finished", GrowingPicture("icons/trophy", 240, 920),
             Inset(StatRow("icons/victory_points", "This run").Into(menu.victoryPoints),
                   StatRow("icons/medal", "Best this week").Into(menu.highestVictoryPoints),
                   StatRow("icons/prestige", "Earned").Into(menu.prestigeText)),

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/audio/audio_device.h"
+#include "platform/base/color.h"
 #include "platform/base/geometry.h"
 #include "platform/input/input.h"
 
@@ -65,9 +66,17 @@ class Host {
 // an Error, with a message for the player, when that is not possible.
 std::unique_ptr<Host> OpenWindow(WindowSize size);
 
-// Tells the player something in a small window of its own, before or without the game's, and waits until it is
-// closed. Where there is no display it shows nothing.
-void ShowMessageWindow(const std::string& title, const std::string& text);
+// The theme's colours for a message window, which the host does not know.
+struct MessageLook {
+  Color paper;
+  Color ink;
+  Color banner;
+};
+
+// Tells the player something in a small window of its own, before or without the game's: the title on a banner and the
+// text wrapped under it. The window goes by itself after a second and a half, and sooner when the player clicks,
+// presses a key or closes it. Where there is no display it shows nothing.
+void ShowMessageWindow(const std::string& title, const std::string& text, const MessageLook& look);
 
 // Draws the list into a PNG file as a window of this size would show it. Needs no display.
 void SaveScreenshot(const DrawList& list, WindowSize size, const std::string& path);

@@ -22,7 +22,7 @@ class RefusedRequest final : public WebRequest {
 }  // namespace
 
 std::unique_ptr<Host> OpenWindow(WindowSize) { Refuse("open a window"); }
-void ShowMessageWindow(const std::string&, const std::string&) {}
+void ShowMessageWindow(const std::string&, const std::string&, const MessageLook&) {}
 void SaveScreenshot(const DrawList&, WindowSize, const std::string&) { Refuse("draw"); }
 void DrawOffscreen(const DrawList&, WindowSize) { Refuse("draw"); }
 std::string Md5Hex(std::string_view) { Refuse("sign a score"); }

@@ -29,6 +29,17 @@ bool IsUpright(const Affine& transform) {
          std::abs(transform.yAxis.x) <= std::abs(transform.yAxis.y) * 1e-4f;
 }
 
+// The pixels of an upright rectangle. Each edge is carried to the window by itself: by way of the middle and the
+// size, an edge that two neighbours share could round to two rows, and leave a line between them.
+SDL_Rect SnappedBounds(const Affine& toPixels, const Rect& rect) {
+  if (!IsUpright(toPixels)) return Snapped(BoundsOf(toPixels, rect));
+  const Vec2 corner = toPixels.Apply({rect.x, rect.y});
+  const Vec2 opposite = toPixels.Apply({rect.xMax(), rect.yMax()});
+  const int left = Whole(std::min(corner.x, opposite.x));
+  const int top = Whole(std::min(corner.y, opposite.y));
+  return {left, top, Whole(std::max(corner.x, opposite.x)) - left, Whole(std::max(corner.y, opposite.y)) - top};
+}
+
 PictureOrder OrderFor(const PictureShape& shape, float pixelsPerPictureUnit) {
   return OrderFor(*shape.picture, pixelsPerPictureUnit, shape.style.grey);
 }
@@ -66,9 +77,9 @@ Painter::Painter(SDL_Renderer* renderer)
   OpenFonts();
 }
 
-void Painter::Paint(const DrawList& list) {
-  const Rect viewport = Screen::viewport();
-  const float scale = Screen::pixelsPerUnit();
+void Painter::Paint(const DrawList& list) { Paint(list, Screen::viewport(), Screen::pixelsPerUnit()); }
+
+void Painter::Paint(const DrawList& list, const Rect& viewport, float scale) {
   const Affine toWindow = Scaling({scale, scale}, {viewport.x, viewport.y});
   opacity_ = 1;
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -80,7 +91,7 @@ void Painter::Paint(const DrawList& list) {
   }
   Fill(canvas, list.background());
   for (const DrawCommand& command : list.commands()) {
-    const SDL_Rect clip = Snapped(BoundsOf(toWindow, command.clip));
+    const SDL_Rect clip = SnappedBounds(toWindow, command.clip);
     if (SDL_RectEmpty(&clip)) continue;
     SDL_RenderSetClipRect(renderer_, &clip);
     opacity_ = command.opacity;
@@ -160,7 +171,7 @@ void Painter::PaintBand(const BoxShape& shape, const Affine& toPixels, float fro
   const float radius = std::min({shape.style.radius, rect.width / 2, rect.height / 2});
   MaskOrder band{0, 0, InQuarters(radius * scale), InQuarters(from * scale),
                  to == kSolid ? kSolid : InQuarters(to * scale)};
-  if (IsUpright(toPixels)) return PaintUprightBand(Snapped(BoundsOf(toPixels, rect)), band, color);
+  if (IsUpright(toPixels)) return PaintUprightBand(SnappedBounds(toPixels, rect), band, color);
 
   // Slices would show seams when turned. A clear pixel all round lets the edge be smoothed.
   band = {Whole(std::min(rect.width * stretch.x, kLargestTexture - 2)) + 2,
@@ -266,7 +277,7 @@ void Painter::Copy(const Texture& texture, const SDL_Rect* source, const Rect& r
     if (!wholePixelsOnly_) {
       SDL_RenderCopyExF(renderer_, texture.handle.get(), source, &exact, 0, nullptr, flip);
     } else {
-      CopyToWholePixels(texture, source, Snapped(area), flip, Faded(tint));
+      CopyToWholePixels(texture, source, SnappedBounds(toPixels, rect), flip, Faded(tint));
     }
     return;
   }

@@ -11,6 +11,8 @@ class Painter {
   explicit Painter(SDL_Renderer* renderer);
 
   void Paint(const DrawList& list);
+  // With the canvas at `viewport` in the window, `pixelsPerUnit` to a unit, instead of where Screen puts it.
+  void Paint(const DrawList& list, const Rect& viewport, float pixelsPerUnit);
 
  private:
   // The `toPixels` of these maps the shape's coordinates to the window.

@@ -20,6 +20,7 @@ using SdlHandle = std::unique_ptr<T, SdlDeleter<Free>>;
 using SdlSurface = SdlHandle<SDL_Surface, SDL_FreeSurface>;
 using SdlTexture = SdlHandle<SDL_Texture, SDL_DestroyTexture>;
 using SdlRenderer = SdlHandle<SDL_Renderer, SDL_DestroyRenderer>;
+using SdlWindow = SdlHandle<SDL_Window, SDL_DestroyWindow>;
 
 [[noreturn]] inline void ThrowSdlError(const std::string& what) { throw Error(what + ": " + SDL_GetError()); }
 

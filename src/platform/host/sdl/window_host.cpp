@@ -12,6 +12,7 @@
 #include "platform/host/sdl/mixer.h"
 #include "platform/host/sdl/painter.h"
 #include "platform/host/sdl/sdl_events.h"
+#include "platform/host/sdl/video.h"
 #include "platform/host/sdl/window_renderer.h"
 #include "platform/render/screen.h"
 
@@ -19,27 +20,11 @@ namespace Kolvane {
 namespace {
 
 using Clock = FramePace::Clock;
-using SdlWindow = SdlHandle<SDL_Window, SDL_DestroyWindow>;
 
 // After a stall the game goes on from where it was instead of leaping ahead.
 constexpr float kLongestFrameSeconds = 1.0f / 3;
 static_assert(FramePace::kRestingFrame < std::chrono::duration<float>(kLongestFrameSeconds),
               "a resting window would slow the game down");
-
-class Video {
- public:
-  Video() {
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // Naming the drivers keeps SDL from falling back to one that shows nothing.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) ThrowSdlError("There is no display to open a window on");
-  }
-  ~Video() { SDL_Quit(); }
-  Video(const Video&) = delete;
-  Video& operator=(const Video&) = delete;
-};
 
 WindowSize SizeForDisplay() {
   SDL_Rect usable{0, 0, 1920, 1080};
@@ -170,9 +155,5 @@ class WindowHost final : public Host {
 }  // namespace
 
 std::unique_ptr<Host> OpenWindow(WindowSize size) { return std::make_unique<WindowHost>(size); }
-
-void ShowMessageWindow(const std::string& title, const std::string& text) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
-}
 
 }  // namespace Kolvane
