@@ -7,6 +7,8 @@
 #include <csignal>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/base/numbers.h"
@@ -24,15 +26,24 @@ constexpr int kPlayedSeconds = 3 * 60;
 
 bool Succeeds(const std::string& command) { return ChildProcess(Split(command, ' ')).ExitCode() == 0; }
 
-// Taps Continue in the main menu, where it is at this size, until the campaign has begun; the opening takes the first
-// taps.
+std::string LogIn(const std::string& folder) { return Files::ReadPath(folder + "/log.txt"); }
+
+// Taps Continue in the main menu, where it is at this size, until the game goes over to the campaign; the opening takes
+// the first taps.
 bool ContinueInWindow(const std::string& folder) {
   for (int tries = 0; tries < 60; ++tries) {
     if (!Succeeds("xdotool mousemove 71 409 click 1 sleep 0.5")) return false;
-    const std::string log = Files::ReadPath(folder + "/log.txt");
-    if (ContainsText(log, "The game state has changed from MainMenu to Gameplay")) return true;
+    if (ContainsText(LogIn(folder), "The game state has changed from MainMenu to Gameplay")) return true;
   }
   return false;
+}
+
+// Whether the game's log comes to hold the text within a minute, however slowly a loaded machine runs the game.
+bool ComesToLog(const std::string& folder, std::string_view text) {
+  for (int tries = 0; tries < 600 && !ContainsText(LogIn(folder), text); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return ContainsText(LogIn(folder), text);
 }
 
 // The second of the campaign that Continue in the main menu goes on from.
@@ -63,10 +74,14 @@ TEST(LeavingTest, AHangupOrTheLossOfTheDisplaySavesTheCampaign) {
     ChildProcess game({BuiltProgram("kolvane"), "--data-dir", data.path(), "--size", "270x480", "--debug"});
     ASSERT_TRUE(Succeeds("timeout 60 xdotool search --sync --name Kolvane"));
     ASSERT_TRUE(ContinueInWindow(data.path()));
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    // The campaign is saved on leaving once its save has been read, which a loaded machine may take seconds to do. How
+    // far the campaign's clock has moved by the leave varies as much, so the log says whether the leave saved it.
+    ASSERT_TRUE(ComesToLog(data.path(), "Info: Data has been loaded."));
     leave(game, display);
     EXPECT_EQ(game.ExitCode(), exitCode);
-    EXPECT_GT(ContinuedSecond(data.path()).value_or(0), kPlayedSeconds);
+    const std::string log = LogIn(data.path());
+    EXPECT_NE(log.find("Info: Data has been saved.", log.find("Saving on the quit notification.")), std::string::npos);
+    EXPECT_GE(ContinuedSecond(data.path()).value_or(0), kPlayedSeconds);
   }
 }
 
