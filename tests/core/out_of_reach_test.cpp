@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -110,6 +111,24 @@ TEST(FilesOutOfReach, AProfileOutOfReachWaitsForThePaymentOwedToIt) {
   EXPECT_EQ(PlayWithFileOutOfReach(folder, "none", "quit\n").exitCode, 0);
   EXPECT_EQ(Deserialize<EncryptedData>(Files::ReadPath(path))->prestige, 77);
   EXPECT_EQ(Files::ReadPath(folder + "/preferences.txt").find(kPaidProfileKey), std::string::npos);
+}
+
+// A game run with sudo under root's narrow umask holds the folder as any other: the player's copy, which may not write
+// the lock file, may still take its lock, and so is refused rather than playing beside it.
+TEST(FilesOutOfReach, AGameRunByRootStillHoldsTheFolderAgainstThePlayer) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root can leave a file that the player may not read.";
+  const TemporaryFolder work;
+  const std::string folder = work.path() + "/data", script = work.path() + "/hold.play";
+  Files::WritePath(script, "look\nawait-online the player's copy to be refused\n");
+  const mode_t umaskBefore = umask(077);
+  ChildProcess byRoot({BuiltProgram("playtest"), "script", script, "--data-dir", folder});
+  umask(umaskBefore);
+  byRoot.ReadLine();
+  const PlaytestRun player = PlayWithFileOutOfReach(folder, "kolvane.lock", "quit\n");
+  EXPECT_EQ(player.exitCode, 1);
+  EXPECT_TRUE(ContainsText(player.output, "Kolvane is already running with this data folder")) << player.output;
+  byRoot.Send(SIGKILL);
+  byRoot.ExitCode();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,11 +26,15 @@ void LetGo() {
 
 // Read-only, and without waiting, so that a pipe in its place cannot stop the game. It is made only when it is missing,
 // so that a copy that finds the folder in use has written nothing there, and readable by all, so that one made by
-// another user (a run with sudo) still locks.
+// another user (a run with sudo) still locks. The mode is set again once it is made, since the umask narrows the one
+// asked for: root's 077 would leave the file to root, and every later run as the player would go without the lock.
 int OpenLockFile(const std::string& path) {
   constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
   const int descriptor = open(path.c_str(), kFlags);
-  return descriptor >= 0 || errno != ENOENT ? descriptor : open(path.c_str(), kFlags | O_CREAT, 0644);
+  if (descriptor >= 0 || errno != ENOENT) return descriptor;
+  const int made = open(path.c_str(), kFlags | O_CREAT, 0644);
+  if (made >= 0) fchmod(made, 0644);
+  return made;
 }
 
 bool MayNotWrite(int error) { return error == EACCES || error == EPERM || error == EROFS; }
