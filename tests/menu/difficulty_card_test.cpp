@@ -1,19 +1,13 @@
-#include <SDL_image.h>
-#include <unistd.h>
-
 #include <cmath>
-#include <filesystem>
-#include <memory>
 
 #include "main_menu_test.h"
 #include "menu/road/difficulty_picker.h"
 #include "platform/render/screen.h"
 #include "platform/ui/figure_view.h"
+#include "support/screenshot.h"
 
 namespace Kolvane {
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 class DifficultyCard : public MainMenuTest, public testing::WithParamInterface<WindowSize> {
  protected:
@@ -34,26 +28,14 @@ class DifficultyCard : public MainMenuTest, public testing::WithParamInterface<W
 
   // Of the few columns of paper on either side of the card, along its height.
   int InkBeside(const Rect& card) {
-    const std::string name = "difficulty-" + std::to_string(getpid()) + ".png";
-    const std::string path = (std::filesystem::path(testing::TempDir()) / name).string();
-    game.Shot(path);
-    const Surface loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
-    std::filesystem::remove(path);
-    if (!loaded) {
-      ADD_FAILURE() << "Could not read " << path;
-      return -1;
-    }
-    const Surface shot(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB24, 0), SDL_FreeSurface);
-    const int paper[] = {0xf8, 0xed, 0xd3};
+    const Screenshot shot(game);
+    if (!shot) return -1;
+    const Screenshot::Color paper = {0xf8, 0xed, 0xd3};
     const int left = static_cast<int>(card.x), right = static_cast<int>(card.xMax());
     int count = 0;
     for (int y = static_cast<int>(card.y) + 40; y < static_cast<int>(card.yMax()) - 40; ++y) {
-      const auto* row = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch;
       for (const int x : {left - 6, left - 5, left - 4, right + 3, right + 4, right + 5}) {
-        const Uint8* pixel = row + 3 * x;
-        bool plain = true;
-        for (int channel = 0; channel < 3; ++channel) plain &= std::abs(pixel[channel] - paper[channel]) < 24;
-        count += !plain;
+        count += !shot.IsNear(x, y, paper, 24);
       }
     }
     return count;

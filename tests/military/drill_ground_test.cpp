@@ -1,23 +1,16 @@
-#include <SDL_image.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <memory>
-
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/widget.h"
 #include "playtest/campaign.h"
 #include "support/game_test.h"
+#include "support/screenshot.h"
 
 namespace Kolvane {
 namespace {
 
 // The steel of the infantry's blade.
-constexpr int kSteel[] = {0xc9, 0xd2, 0xda};
+constexpr Screenshot::Color kSteel = {0xc9, 0xd2, 0xda};
 constexpr int kShadesOfIt = 12;
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 class DrillGround : public GameTest, public testing::WithParamInterface<WindowSize> {
  protected:
@@ -38,26 +31,12 @@ class DrillGround : public GameTest, public testing::WithParamInterface<WindowSi
 
   // Of the rows beside the ground.
   int SteelOutside(const Rect& ground) {
-    // Tests run side by side, each in a process of its own.
-    const std::string name = "drill-" + std::to_string(getpid()) + ".png";
-    const std::string path = (std::filesystem::path(testing::TempDir()) / name).string();
-    game.Shot(path);
-    const Surface loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
-    std::filesystem::remove(path);
-    if (!loaded) {
-      ADD_FAILURE() << "Could not read " << path;
-      return -1;
-    }
-    const Surface shot(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB24, 0), SDL_FreeSurface);
+    const Screenshot shot(game);
+    if (!shot) return -1;
     int count = 0;
     for (int y = static_cast<int>(ground.y); y < static_cast<int>(ground.yMax()); ++y) {
-      const auto* row = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch;
-      for (int x = 0; x < shot->w; ++x) {
-        if (x >= ground.x && x < ground.xMax()) continue;
-        const Uint8* pixel = row + 3 * x;
-        bool steel = true;
-        for (int channel = 0; channel < 3; ++channel) steel &= std::abs(pixel[channel] - kSteel[channel]) < kShadesOfIt;
-        count += steel;
+      for (int x = 0; x < shot.width(); ++x) {
+        if (x < ground.x || x >= ground.xMax()) count += shot.IsNear(x, y, kSteel, kShadesOfIt);
       }
     }
     return count;
