@@ -31,11 +31,14 @@ void StartFirstCampaign() {
   GetController<IGameStateController>().SetCurrentGameState(GameStates::Gameplay);
 }
 
-// Lost or damaged preferences say "first launch" too. But a folder that holds a campaign or a profile has been played
-// in, and the tutorial's new campaign would be saved over the campaign.
+// Lost, damaged or unreadable preferences say "first launch" too. But a folder that holds a campaign, a profile or
+// preferences has been played in, and the tutorial's new campaign would be saved over the campaign.
 bool IsFirstLaunch() {
   if (Preferences::GetInt("firstTime", 1) != 1) return false;
-  for (const char* file : {SAVE_FILE_NAME, kManualBackupFileName, AUTO_SAVE_BACKUP_FILE_NAME, kProfileFileName}) {
+  std::vector<std::string> played = {SAVE_FILE_NAME, kManualBackupFileName, AUTO_SAVE_BACKUP_FILE_NAME,
+                                     kProfileFileName};
+  if (const std::optional<std::string> preferences = Preferences::unreadFile()) played.push_back(*preferences);
+  for (const std::string& file : played) {
     if (!Files::Exists(file)) continue;
     Log::Warning("The preferences were lost, but {0} is there, so this is not the first launch.", file);
     Preferences::SetInt("firstTime", 0);

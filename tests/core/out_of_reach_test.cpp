@@ -10,6 +10,7 @@
 #include "platform/base/strings.h"
 #include "platform/serialization/serializer.h"
 #include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
 #include "playtest/temporary_folder.h"
 #include "support/child_process.h"
 #include "support/kill_sweep.h"
@@ -59,6 +60,10 @@ TEST(FilesOutOfReach, AreKeptAsTheyAreAndNeverSavedOver) {
       {"encr.fry",
        "expect-error cannot be read\n"
        "expect encr.fry cannot be read. The game goes on without it, and does not save over it.\nquit\n"},
+      {"preferences.txt",
+       "expect-error cannot be read\n"
+       "expect preferences.txt cannot be read. The game goes on without it, and does not save over it.\n"
+       "tap Continue\ndays 1\nquit\n"},
       {"game_services.dat",
        "expect-error cannot be read\n"
        "expect game_services.dat cannot be read. The game goes on without it, and does not save over it.\nquit\n"},
@@ -111,6 +116,28 @@ TEST(FilesOutOfReach, AProfileOutOfReachWaitsForThePaymentOwedToIt) {
   EXPECT_EQ(PlayWithFileOutOfReach(folder, "none", "quit\n").exitCode, 0);
   EXPECT_EQ(Deserialize<EncryptedData>(Files::ReadPath(path))->prestige, 77);
   EXPECT_EQ(Files::ReadPath(folder + "/preferences.txt").find(kPaidProfileKey), std::string::npos);
+}
+
+// Unread preferences cannot keep the record of a payment, and are never written: what is bought is kept with its price
+// in the profile's file alone.
+TEST(FilesOutOfReach, WithThePreferencesOutOfReachWhatIsBoughtIsStillKept) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root can leave a file that the player may not read.";
+  const TemporaryFolder work;
+  const std::string folder = work.path() + "/data", path = folder + "/preferences.txt";
+  ASSERT_EQ(RunPlaytest(folder, "quit\n", {}).exitCode, 0);
+  auto profile = MakeShared<EncryptedData>();
+  profile->prestige = 610;
+  Files::WritePath(folder + "/" + kProfileFileName, Serialize(profile));
+  const std::string bytes = Files::ReadPath(path);
+  const PlaytestRun run =
+      PlayWithFileOutOfReach(folder, "preferences.txt",
+                             "expect-error cannot be read\nwait 3\ntap Deity\ntap Next\nwait 0.6\ntap Next\nwait 0.6\n"
+                             "tap Buy Heideniere\nquit\n");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  const Shared<EncryptedData> kept = Deserialize<EncryptedData>(Files::ReadPath(folder + "/" + kProfileFileName));
+  EXPECT_TRUE(kept->heideniere);
+  EXPECT_EQ(kept->prestige, 10);
+  EXPECT_EQ(Files::ReadPath(path), bytes);
 }
 
 // A game run with sudo under root's narrow umask holds the folder as any other: the player's copy, which may not write

@@ -38,6 +38,8 @@ void NotCloudSaveEncryptedDataHandler::InitializeService() {
 }
 
 void NotCloudSaveEncryptedDataHandler::NoteUnreadFiles() const {
+  if (const std::optional<std::string> preferences = Preferences::unreadFile())
+    untoldUnreadFiles.push_back(*preferences);
   if (fileUnread_) untoldUnreadFiles.push_back(kProfileFileName);
   if (const std::optional<std::string> results = GameServices::unreadFile()) untoldUnreadFiles.push_back(*results);
 }
@@ -116,6 +118,9 @@ void NotCloudSaveEncryptedDataHandler::OpenCloudOnceSignedIn() {
 }
 
 void NotCloudSaveEncryptedDataHandler::WriteData(const EncryptedData& data) {
+  // Preferences that could not be read are never written, so they hold no record of a payment that a kill could have
+  // paid again: the file alone keeps it.
+  if (Preferences::unreadFile()) Preferences::DeleteKey(kPaidProfileKey);
   // Told once, as it was read. A profile taken up from a payment owed to the file goes on in the payment's record.
   if (fileUnread_ && !paymentOwed_) return;
   const std::string bytes = Serialize(MakeShared<EncryptedData>(data));
