@@ -432,6 +432,18 @@ bool ShowsNoneOfItsFigure(FigureView& view) {
   });
 }
 
+// A picture that keeps its proportions and grows into the room left over, in a list that has to scroll: the screen
+// was laid out to fit, and the picture was squeezed to its least before the list gave way.
+void FindSqueezedPictures(Widget& widget, ScrollView* list, std::vector<std::string>& faults) {
+  const Layout& layout = widget.layout();
+  if (list != nullptr && layout.aspect > 0 && layout.growY > 0 && list->maxScroll().y > kTolerance) {
+    faults.push_back(Format("The picture \"{0}\" is squeezed while \"{1}\" scrolls.", widget.object().name(),
+                            list->object().name()));
+  }
+  if (auto* view = dynamic_cast<ScrollView*>(&widget)) list = view;
+  for (Widget* child : LayoutPass::Children(widget)) FindSqueezedPictures(*child, list, faults);
+}
+
 }  // namespace
 
 std::vector<std::string> VisibleTexts() {
@@ -555,6 +567,7 @@ std::vector<std::string> LayoutFaults() {
     if (ShowsNoneOfItsFigure(*view))
       faults.push_back(Format("The figure in \"{0}\" is out of sight.", FigureViewName(*view)));
   }
+  for (Widget* root : WidgetTree::Roots()) FindSqueezedPictures(*root, nullptr, faults);
   return faults;
 }
 
