@@ -130,8 +130,9 @@ class Survey {
     const bool keepMasked = subject_ == kLayout && sighting.text != nullptr;
     if (widget.enabled() && (readable || operable) && Locate(sighting, keepMasked)) sightings_.push_back(sighting);
     if (subject_ == kLayout) AddCoats(widget, root, opacity, window);
-    if (auto* view = dynamic_cast<FigureView*>(&widget);
-        view != nullptr && subject_ == kLayout && opacity > 0.05f && widget.enabled() && !window.IsEmpty())
+    // A view that the edge of a list or of a swiping row cuts is on its way into sight or out of it.
+    if (auto* view = dynamic_cast<FigureView*>(&widget); view != nullptr && subject_ == kLayout && opacity > 0.05f &&
+                                                         widget.enabled() && !SticksOut(view->screenRect(), window))
       figureViews_.push_back(view);
     if (widget.clips) window = window.Intersection(widget.screenRect());
     for (Widget* child : LayoutPass::Children(widget)) Visit(*child, root, opacity, window);
