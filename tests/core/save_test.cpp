@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "construction/api/construction.h"
 #include "core/api/all_save_classes.h"
@@ -381,6 +382,26 @@ TEST_F(SaveTest, ACampaignWithoutANameContinuesAndIsNamedAtItsNextSave) {
   SaveMarked(2);
   EXPECT_FALSE(campaignIn(kMain).empty());
   EXPECT_EQ(campaignIn(kBackup), "");
+}
+
+// However far a damaged or hostile file says that its campaign has gone, its clock does not wrap round to put it
+// behind, or before, another save of the campaign.
+TEST_F(SaveTest, NoDayInAFileWrapsItsClockRound) {
+  SaveMarked(1);
+  SaveMarked(2, true);
+  const auto withDay = [](const char* file, int day) {
+    const Shared<AllSaveClasses> records = Deserialize<AllSaveClasses>(Files::Read(file));
+    records->World_Data->day = day;
+    Files::Write(file, Serialize(records));
+  };
+  const struct {
+    int mainDay, autoDay;
+  } cases[] = {{35'791'395, 12}, {12, -35'791'395}, {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}};
+  for (const auto& [mainDay, autoDay] : cases) {
+    withDay(kMain, mainDay);
+    withDay(kAuto, autoDay);
+    EXPECT_EQ(SavesInOrderToTry({kMain, kAuto, kBackup}).names.front(), kMain) << mainDay << " " << autoDay;
+  }
 }
 
 }  // namespace
