@@ -167,14 +167,17 @@ void GameSaverSystemContainer::OnCreate() {
 }
 
 // Once the campaign has started, so that a new one is named after its own map. A campaign continued from a file written
-// before campaigns had names is named now. The name is worked out from the records, so that it draws no chance that the
-// campaign would have drawn, and a campaign plays and saves alike on every machine.
+// before campaigns had names is named now, and saved at once: its main file, which names no campaign, would otherwise
+// go before the automatic backup that names it, however much further that one had gone. The name is worked out from the
+// records, so that it draws no chance that the campaign would have drawn, and a campaign plays and saves alike on every
+// machine.
 void SaveSystemFunctionality::NameCampaign() {
   WorldData* world = savedClasses_->World_Data.Get();
   if (!world || !world->campaignId.empty()) return;
   char digits[16];
   const auto end = std::to_chars(digits, std::end(digits), Fnv1a(Serialize(savedClasses_)), 16).ptr;
   world->campaignId.assign(digits, end);
+  if (IsContinuedCampaign() && Files::CanWrite()) SaveUnasked(*this, false);
 }
 
 void SaveSystemFunctionality::Save(bool autoSave) {
