@@ -186,6 +186,11 @@ bool CanWrite() { return access(folder().c_str(), W_OK) == 0; }
 
 bool Exists(std::string_view name) { return access(PathOf(name).c_str(), F_OK) == 0; }
 
+bool IsFolder(std::string_view name) {
+  struct stat status;
+  return lstat(PathOf(name).c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 std::optional<std::filesystem::file_time_type> LastWritten(std::string_view name) {
   std::error_code error;
   const auto time = std::filesystem::last_write_time(PathOf(name), error);
