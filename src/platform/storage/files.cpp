@@ -206,8 +206,10 @@ void Append(std::string_view name, std::string_view bytes, std::size_t maxBytes)
 }
 
 void AppendStartingAnew(std::string_view name, std::string_view earlier, std::string_view bytes, std::size_t maxBytes) {
+  const std::string path = PathOf(name);
+  CheckMayWrite(path);
   {
-    OpenFile file(PathOf(name), O_WRONLY | O_CREAT | O_APPEND, maxBytes);
+    OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND, maxBytes);
     // What no file could hold is refused here, before the full file is moved for nothing.
     if (file.Holds(bytes.size(), maxBytes) || bytes.size() > maxBytes) {
       file.Add(bytes, maxBytes);
