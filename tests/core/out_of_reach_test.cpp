@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "menu/profile/profile_controller.h"
 #include "platform/base/strings.h"
@@ -23,13 +24,25 @@ namespace fs = std::filesystem;
 // Not root, who may read any file: no account needs to exist for it.
 constexpr const char* kPlayer = "65534";
 
-// Plays the steps with playtest as the player, on a folder beside which the player may read the steps.
-PlaytestRun PlayAsThePlayer(const std::string& folder, const std::string& steps) {
+// Plays the steps with playtest as the player, on a folder beside which the player may read the steps. The options and
+// the environment go to playtest.
+PlaytestRun PlayAsThePlayer(const std::string& folder, const std::string& steps,
+                            const std::vector<std::string>& options = {},
+                            const std::vector<std::string>& environment = {}) {
   const std::string script = fs::path(folder).parent_path() / "steps.play";
   Files::WritePath(script, steps);
   chmod(script.c_str(), 0644);
-  ChildProcess playtest({"setpriv", std::string("--reuid=") + kPlayer, std::string("--regid=") + kPlayer,
-                         "--clear-groups", BuiltProgram("playtest"), "script", script, "--data-dir", folder});
+  std::vector<std::string> words = {"setpriv",
+                                    std::string("--reuid=") + kPlayer,
+                                    std::string("--regid=") + kPlayer,
+                                    "--clear-groups",
+                                    BuiltProgram("playtest"),
+                                    "script",
+                                    script,
+                                    "--data-dir",
+                                    folder};
+  words.insert(words.end(), options.begin(), options.end());
+  ChildProcess playtest(words, environment);
   PlaytestRun run{.output = playtest.ReadAll()};
   run.exitCode = playtest.ExitCode();
   return run;
@@ -37,13 +50,15 @@ PlaytestRun PlayAsThePlayer(const std::string& folder, const std::string& steps)
 
 // Plays the steps as the player on a folder of the player's, in which only root may read `file`, as one game run with
 // sudo leaves it.
-PlaytestRun PlayWithFileOutOfReach(const std::string& folder, const std::string& file, const std::string& steps) {
+PlaytestRun PlayWithFileOutOfReach(const std::string& folder, const std::string& file, const std::string& steps,
+                                   const std::vector<std::string>& options = {},
+                                   const std::vector<std::string>& environment = {}) {
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fs::path(folder).parent_path())) {
     chown(entry.path().c_str(), 65534, 65534);
   }
   chown(fs::path(folder).parent_path().c_str(), 65534, 65534);
   chown((folder + "/" + file).c_str(), 0, 0);
-  return PlayAsThePlayer(folder, steps);
+  return PlayAsThePlayer(folder, steps, options, environment);
 }
 
 // The second of the campaign that the last "clock" of the run printed.
@@ -253,6 +268,24 @@ TEST(FilesOutOfReach, WithThePreferencesOutOfReachWhatIsBoughtIsStillKept) {
   const Shared<EncryptedData> kept = Deserialize<EncryptedData>(Files::ReadPath(folder + "/" + kProfileFileName));
   EXPECT_TRUE(kept->heideniere);
   EXPECT_EQ(kept->prestige, 10);
+  EXPECT_EQ(Files::ReadPath(path), bytes);
+}
+
+// The preferences that cannot be read hold the player's answer on analytics, which may be no: where a player who was
+// never asked is taken to agree, one whose answer is out of reach is not, and no event is kept.
+TEST(FilesOutOfReach, WithThePreferencesOutOfReachNoConsentIsTakenForGranted) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root can leave a file that the player may not read.";
+  const TemporaryFolder work;
+  const std::string folder = work.path() + "/data", path = folder + "/preferences.txt";
+  ASSERT_EQ(RunPlaytest(folder, "quit\n", {}).exitCode, 0);
+  ASSERT_TRUE(ContainsText(Files::ReadPath(path), "Global_DataPrivacyConsent\tRevoked"));
+  const std::string bytes = Files::ReadPath(path);
+  const PlaytestRun run = PlayWithFileOutOfReach(
+      folder, "preferences.txt", "expect-error cannot be read\ntap New Campaign\ntap Begin\ndays 1\nquit\n",
+      {"--first-launch"}, {"KOLVANE_REGION=outside"});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(fs::exists(folder + "/po.tato"));
+  EXPECT_FALSE(fs::exists(folder + "/analytics.jsonl")) << Files::ReadPath(folder + "/analytics.jsonl");
   EXPECT_EQ(Files::ReadPath(path), bytes);
 }
 
