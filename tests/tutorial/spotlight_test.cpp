@@ -33,9 +33,10 @@ class TheLightAndTheHand : public GameTest, public testing::WithParamInterface<W
  protected:
   TheLightAndTheHand() : GameTest({.size = GetParam()}) {}
 
-  // What the stage lights, once the light has settled on it, and where the card stands.
+  // What the stage lights, once the light has settled on it, and where the card and the hand stand.
   void Check(const Spotlight& light) {
     EXPECT_EQ(TutorialCardFaults(), std::vector<std::string>{});
+    EXPECT_EQ(TutorialHandFaults(), std::vector<std::string>{});
     const Rect window{0, 0, Screen::size().x, Screen::size().y};
     const std::optional<Rect> rim = light.rim();
     if (!rim) return;

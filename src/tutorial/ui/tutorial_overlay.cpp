@@ -134,7 +134,9 @@ std::span<const KeepClear> TutorialOverlay::InSight() {
   inSight_ = ThingsInSight();
   inSight_.push_back({card_->screenRect(), false});
   lines_.clear();
-  for (const Ui::SeenLine& line : Ui::LinesBelow(static_cast<int>(UiLayer::Tutorial))) lines_.push_back(line.area);
+  for (const Ui::SeenText& text : Ui::TextsBelow(static_cast<int>(UiLayer::Tutorial))) {
+    for (const Rect& line : text.lines) lines_.push_back(line);
+  }
   return inSight_;
 }
 
@@ -146,8 +148,9 @@ void TutorialOverlay::PlaceCard(float top, const Rect& lit) {
   const Rect card = card_->screenRect();
   const auto fits = [&](float y) {
     const Rect at{card.x, y, card.width, height};
-    return !at.Overlaps(lit) &&
-           std::ranges::none_of(lines_, [&](const Rect& line) { return Ui::CutsThrough(at, line); });
+    return !at.Overlaps(lit) && std::ranges::none_of(lines_, [&](const Rect& line) {
+      return Ui::HidesPartOf(at, {{line}, ""});
+    });
   };
   float best = within(top);
   if (!fits(best)) {
