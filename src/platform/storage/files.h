@@ -17,7 +17,8 @@ class FileError : public Error {
  public:
   // Why, so far as it changes what the game does or tells the player. A refused file is not one that the game could
   // have written (a pipe, a device, one too large); any other file that could not be read may still hold good data.
-  enum class Cause { Other, DiskFull, NotAllowed, Refused };
+  // The folder is replaced when another one stands at the path of the one that the game holds (Files::CheckFolderHeld).
+  enum class Cause { Other, DiskFull, NotAllowed, Refused, FolderReplaced };
 
   explicit FileError(const std::string& message, Cause cause = Cause::Other) : Error(message), cause_(cause) {}
   Cause cause() const { return cause_; }
@@ -56,6 +57,10 @@ std::optional<std::filesystem::file_time_type> LastWritten(std::string_view name
 // Replaces the file in one step, so a crash leaves either the old content or the new.
 void Write(std::string_view name, std::string_view bytes);
 void Append(std::string_view name, std::string_view bytes, std::size_t maxBytes = kMaxSmallFileBytes);
+// The same, but a file that the bytes would take past its limit becomes `earlier`, over any file of that name, and a
+// new one is begun with them. A file that is already past the limit, or not regular, is refused as by `Append`.
+void AppendStartingAnew(std::string_view name, std::string_view earlier, std::string_view bytes,
+                        std::size_t maxBytes = kMaxSmallFileBytes);
 // Replaces `to` if it exists.
 void Move(std::string_view from, std::string_view to);
 // Replaces `to` in one step with a copy of `from`, which keeps the time `from` was last written.
