@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <set>
 
-#include "core/api/tutorial_helper.h"
+#include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folder_lock.h"
 #include "platform/ui/inspection.h"
@@ -14,6 +14,7 @@
 #include "playtest/name_filter.h"
 #include "playtest/temporary_folder.h"
 #include "playtest/tutorial_driving.h"
+#include "tutorial/ui/spotlight.h"
 
 namespace Kolvane {
 namespace {
@@ -38,7 +39,7 @@ void CheckLayout(Driver& game, const std::string& name, std::set<std::string>& s
 // should read or might tap instead.
 void CheckTutorialCard(Driver& game, const std::string& name, std::set<std::string>& seen) {
   // The light, the card and the hand glide to their places in a window of a new size.
-  if (TutorialOn()) game.Wait(1);
+  if (const Ref<Spotlight> light = Scenes::FindComponent<Spotlight>(); light && light->IsRunning()) game.Wait(1);
   const WindowSize size = game.host().windowSize();
   std::vector<std::string> faults = TutorialCardFaults();
   std::ranges::move(TutorialHandFaults(), std::back_inserter(faults));
