@@ -17,7 +17,8 @@ class FileError : public Error {
  public:
   // Why, so far as it changes what the game does or tells the player. A refused file is not one that the game could
   // have written (a pipe, a device, one too large); any other file that could not be read may still hold good data.
-  enum class Cause { Other, DiskFull, NotAllowed, Refused };
+  // The folder is replaced when another one stands at the path of the one that the game holds (Files::CheckFolderHeld).
+  enum class Cause { Other, DiskFull, NotAllowed, Refused, FolderReplaced };
 
   explicit FileError(const std::string& message, Cause cause = Cause::Other) : Error(message), cause_(cause) {}
   Cause cause() const { return cause_; }
@@ -50,6 +51,8 @@ void SetWaitsForDisk(bool waits);
 bool CanWrite();
 
 bool Exists(std::string_view name);
+// A folder itself, not a link to one, which no file can be moved over.
+bool IsFolder(std::string_view name);
 std::string Read(std::string_view name, std::size_t maxBytes = kMaxBytes);
 // When the file was last written; nothing for one that does not exist.
 std::optional<std::filesystem::file_time_type> LastWritten(std::string_view name);
