@@ -7,6 +7,7 @@
 #include "platform/host/application.h"
 #include "platform/host/command_line.h"
 #include "platform/host/frame_loop.h"
+#include "platform/host/standard_streams.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/files.h"
@@ -77,6 +78,7 @@ void Run(CommandLine line) {
 }  // namespace Kolvane
 
 int main(int argc, char** argv) {
+  Kolvane::SecureStandardStreams();
   try {
     Kolvane::Run({argc, argv});
     return 0;

@@ -63,7 +63,7 @@ ChildProcess::ChildProcess(std::vector<std::string> words, const std::vector<std
 ChildProcess::~ChildProcess() {
   Terminate();
   Wait();
-  close(output_);
+  if (output_ != -1) close(output_);
 }
 
 std::string ChildProcess::ReadLine() {
@@ -80,6 +80,8 @@ std::string ChildProcess::ReadAll() {
   }
   return output;
 }
+
+void ChildProcess::CloseOutput() { close(std::exchange(output_, -1)); }
 
 void ChildProcess::Terminate() { Send(SIGTERM); }
 

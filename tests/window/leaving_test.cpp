@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "platform/base/numbers.h"
 #include "platform/base/strings.h"
@@ -56,14 +57,29 @@ std::optional<int> ContinuedSecond(const std::string& folder) {
   return std::nullopt;
 }
 
+// Who reads what the game writes on its standard output and error: the test; nobody any more, as when the launcher
+// that started the game has closed; or nobody at all, since the game was started with those descriptors closed.
+enum class Output { Read, Unread, Closed };
+
+std::vector<std::string> Launched(std::vector<std::string> words, Output output) {
+  if (output != Output::Closed) return words;
+  words.insert(words.begin(), {"sh", "-c", "exec \"$0\" \"$@\" <&- >&- 2>&-"});
+  return words;
+}
+
 TEST(LeavingTest, AHangupOrTheLossOfTheDisplaySavesTheCampaign) {
+  const auto hangUp = [](ChildProcess& game, VirtualDisplay&) { game.Send(SIGHUP); };
+  const auto loseDisplay = [](ChildProcess&, VirtualDisplay& display) { display.End(); };
   const struct {
     const char* way;
     std::function<void(ChildProcess& game, VirtualDisplay& display)> leave;
+    Output output;
     int exitCode;
-  } ways[] = {{"a hangup", [](ChildProcess& game, VirtualDisplay&) { game.Send(SIGHUP); }, 0},
-              {"the display lost", [](ChildProcess&, VirtualDisplay& display) { display.End(); }, 1}};
-  for (const auto& [way, leave, exitCode] : ways) {
+  } ways[] = {{"a hangup", hangUp, Output::Read, 0},
+              {"the display lost", loseDisplay, Output::Read, 1},
+              {"the display lost, the output unread", loseDisplay, Output::Unread, 1},
+              {"the display lost, the output closed at launch", loseDisplay, Output::Closed, 1}};
+  for (const auto& [way, leave, output, exitCode] : ways) {
     SCOPED_TRACE(way);
     VirtualDisplay display;
     const TemporaryFolder data;
@@ -71,7 +87,9 @@ TEST(LeavingTest, AHangupOrTheLossOfTheDisplaySavesTheCampaign) {
         {BuiltProgram("playtest"), "campaign", "--player", "steady", "--days", "3", "--data-dir", data.path()});
     campaign.ReadAll();
     ASSERT_EQ(campaign.ExitCode(), 0);
-    ChildProcess game({BuiltProgram("kolvane"), "--data-dir", data.path(), "--size", "270x480", "--debug"});
+    ChildProcess game(
+        Launched({BuiltProgram("kolvane"), "--data-dir", data.path(), "--size", "270x480", "--debug"}, output));
+    if (output == Output::Unread) game.CloseOutput();
     ASSERT_TRUE(Succeeds("timeout 60 xdotool search --sync --name Kolvane"));
     ASSERT_TRUE(ContinueInWindow(data.path()));
     // The campaign is saved on leaving once its save has been read, which a loaded machine may take seconds to do. How
