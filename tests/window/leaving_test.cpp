@@ -1,5 +1,6 @@
 // The ways of leaving that the window library does not report as a quit save the campaign as leaving does: a hangup,
-// as when the terminal that runs the game is closed, and the loss of the display, as when the player logs out.
+// as when the terminal that runs the game is closed, and the loss of the display, as when the player logs out, whatever
+// reads the game's output.
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,19 @@ TEST(LeavingTest, AHangupOrTheLossOfTheDisplaySavesTheCampaign) {
     EXPECT_NE(log.find("Info: Data has been saved.", log.find("Saving on the quit notification.")), std::string::npos);
     EXPECT_GE(ContinuedSecond(data.path()).value_or(0), kPlayedSeconds);
   }
+}
+
+// A failure that ends the game once its display is gone is said all the same, though the window then ends the program
+// at once as it closes.
+TEST(LeavingTest, AFailureAfterTheLossOfTheDisplayIsSaid) {
+  VirtualDisplay display;
+  const TemporaryFolder data;
+  ChildProcess game({BuiltProgram("kolvane"), "--data-dir", data.path(), "--size", "270x480"},
+                    Preloading("fail_on_lost_display.so"));
+  ASSERT_TRUE(Succeeds("timeout 60 xdotool search --sync --name Kolvane"));
+  display.End();
+  EXPECT_TRUE(ContainsText(game.ReadAll(), "kolvane: The game failed after its display was lost.\n"));
+  EXPECT_EQ(game.ExitCode(), 1);
 }
 
 }  // namespace
