@@ -43,7 +43,7 @@ void CheckAssets() {
 // too, since the game is most often started from the desktop, where nobody reads the terminal.
 int SayWhy(const std::exception& error) {
   std::fprintf(stderr, "kolvane: %s\n", error.what());
-  if (dynamic_cast<const Files::FolderInUse*>(&error)) {
+  if (dynamic_cast<const Files::FolderInUse*>(&error) || dynamic_cast<const NoHomeFolder*>(&error)) {
     ShowMessageWindow("Kolvane", error.what(), kMessageLook);
   }
   return 1;
