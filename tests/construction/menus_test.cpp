@@ -64,6 +64,33 @@ TEST_F(ConstructionTest, TheBuildMenuShowsWhatIsLacking) {
   EXPECT_FALSE(game.CanTap("Confirm"));
 }
 
+// Two builders at work when a slot is lost and then given back: the lost one is still owed, so neither menu starts a
+// third job, and no figure counts fewer than none.
+TEST_F(ConstructionTest, ASlotLostAndGivenBackWhileAllBuildFreesNobody) {
+  Build(Plot(2), Farm, 1);
+  Order(Plot(0), Farm, 1);
+  Order(Plot(1), Farm, 1);
+  const std::pair<void (BuildingData::*)(), int> changes[] = {{&BuildingData::RemoveBuilderSlot, 1},
+                                                              {&BuildingData::AddExtraBuilder, 2}};
+  for (const auto& [change, slots] : changes) {
+    SCOPED_TRACE(slots);
+    (Data().*change)();
+    Reload();
+    game.Expect(Format("0/{0}", slots));  // the top bar
+    EXPECT_FALSE(game.Shows("-1/"));
+    OpenMenuOn(Plot(3));
+    Play(Format("tap Farm\nexpect 0 / {0} Available", slots));
+    EXPECT_FALSE(game.CanTap("Confirm"));
+    game.Back();
+    OpenMenuOn(Plot(2));
+    game.Expect(Format("0/{0} Available", slots));
+    EXPECT_FALSE(game.CanTap("Confirm"));
+    game.Back();
+  }
+  Finish(Plot(0));
+  game.Expect("1/2");
+}
+
 TEST_F(ConstructionTest, NoSecondAgencyIsOfferedWhileTheFirstIsBuilt) {
   Data().ciaAllowed = true;
   Order(Plot(1), CIA, 1);

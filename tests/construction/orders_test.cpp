@@ -34,14 +34,31 @@ TEST_F(ConstructionTest, AnOrderIsChargedOnceAndSurvivesAReload) {
   EXPECT_EQ(Data().builders, 2);
 }
 
-// As when an event takes a slot: the free builders never go below 0, and one builder at work does not come back.
-TEST_F(ConstructionTest, ASlotLostWhileEveryoneBuildsTakesABuilderAtWork) {
+// As when an event takes a slot: with everyone at work the lost builder is owed, and the first to come back pays.
+TEST_F(ConstructionTest, ASlotLostWhileEveryoneBuildsIsOwedUntilAJobEnds) {
   Order(Plot(0), Farm, 1);
   Order(Plot(1), Farm, 1);
   Data().RemoveBuilderSlot();
+  EXPECT_EQ(Data().builders, -1);
+  Reload();
+  EXPECT_EQ(Data().builders, -1);
+  Finish(Plot(0));
   EXPECT_EQ(Data().builders, 0);
+  Finish(Plot(1));
+  EXPECT_EQ(Data().builders, 1);
+  EXPECT_EQ(Data().buildersTotal, 1);
+}
+
+// A campaign saved while a lost slot was paid by a builder at work, who was marked never to come back.
+TEST_F(ConstructionTest, AJobSavedAsKeepingItsBuilderStillKeepsHim) {
+  Order(Plot(0), Farm, 1);
+  Order(Plot(1), Farm, 1);
+  Data().buildersTotal = 1;
+  Data().builders = 0;
+  Plot(0).TryGetBuilding()->TimeLeft()->NoReturnBuilder = true;
   Reload();
   Finish(Plot(0));
+  EXPECT_EQ(Data().builders, 0);
   Finish(Plot(1));
   EXPECT_EQ(Data().builders, 1);
   EXPECT_EQ(Data().buildersTotal, 1);

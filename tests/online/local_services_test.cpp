@@ -8,6 +8,7 @@
 #include "online/privacy/privacy.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/analytics.h"
+#include "platform/services/consent.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "playtest/campaign.h"
@@ -115,6 +116,20 @@ TEST_F(LocalServices, AnalyticsAreKeptOnlyOnceTheDialogIsConfirmed) {
   GetSystem<IDataConsentHandler>().PreviewDefaultConsentDialog(false);
   Play("back\nback\nexpect Your Consent\ntap Confirm\nback");
   EXPECT_FALSE(game.Shows("Consent"));
+}
+
+// However long the player plays with consent, the events of a new campaign are kept, and the full file before them.
+TEST_F(LocalServices, AFullFileOfAnalyticsIsKeptAndANewOneBegun) {
+  Consent::Global().SetGranted(true);
+  const std::string line = "{\"event\":\"loaded_game\"}\n";
+  std::string full;
+  while (full.size() + line.size() <= Files::kMaxSmallFileBytes) full += line;
+  Files::Write(Analytics::kFileName, full);
+  StartCampaign(game, GameModes::Standard, Difficulty::Normal);
+  EXPECT_EQ(Files::Read(Analytics::kEarlierFileName), full);
+  const std::string events = Files::Read(Analytics::kFileName);
+  EXPECT_NE(events.find("created_game"), std::string::npos) << events;
+  EXPECT_LT(events.size(), 4096u);
 }
 
 }  // namespace

@@ -47,6 +47,23 @@ TEST_F(StorageTest, OnlyARegularFileWithinTheLimitIsReadOrAddedTo) {
   EXPECT_THROW(Files::Append("device", "line"), FileError);
 }
 
+TEST_F(StorageTest, AFullFileIsKeptAsTheEarlierOneAndBegunAnew) {
+  const auto add = [](std::string_view bytes) { Files::AppendStartingAnew("events", "events.old", bytes, 8); };
+  Files::Write("events", "1234567");
+  add("8");
+  add("9");
+  EXPECT_EQ(Files::Read("events.old"), "12345678");
+  add("abcdefgh");
+  EXPECT_EQ(Files::Read("events.old"), "9");
+  EXPECT_EQ(Files::Read("events"), "abcdefgh");
+  // Neither what no file could hold, nor a file larger than any of ours, moves anything.
+  EXPECT_THROW(add("123456789"), FileError);
+  Files::Write("events", "123456789");
+  EXPECT_THROW(add("x"), FileError);
+  EXPECT_EQ(Files::Read("events"), "123456789");
+  EXPECT_EQ(Files::Read("events.old"), "9");
+}
+
 // Opening a pipe waits for its other end, which never comes, unless it is opened without waiting.
 TEST_F(StorageTest, APipeInPlaceOfAFileIsRefusedAtOnce) {
   ASSERT_EQ(mkfifo(Files::PathOf("pipe").c_str(), 0600), 0);

@@ -81,7 +81,7 @@ std::string UpdateCountText::WriteToText() {
 }
 
 UpdateCountText::Reading UpdateBuilderText::Read() const {
-  return {GetData<BuildingData>().builders, GetData<BuildingData>().buildersTotal};
+  return {GetData<BuildingData>().ShownBuilders(), GetData<BuildingData>().buildersTotal};
 }
 
 bool UpdateDevelopmentText::PreviousValueIsEqual() const {

@@ -4,10 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "construction/api/building.h"
 #include "construction/api/job_records.h"
-#include "map/api/hex_info.h"
-#include "map/api/map_list.h"
 #include "platform/base/containers.h"
 #include "platform/base/format.h"
 #include "platform/base/numbers.h"
@@ -30,15 +27,6 @@ constexpr std::array<float, kBuildingTypes + 1> kDefaultDevelopment = {0,       
                                                                        1, 2, 3,  4,   // hospital
                                                                        2, 3, 5,  6};  // compost center
 
-// A construction of the player's whose builder is to come back when it ends.
-Ref<Building> BuilderAtWork() {
-  for (const Ref<Hex_Info>& province : LandOf(Factions::Russet)) {
-    const Ref<Building> building = province->TryGetBuilding();
-    if (building && building->IsBeingBuilt() && !building->TimeLeft()->NoReturnBuilder) return building;
-  }
-  return {};
-}
-
 }  // namespace
 
 KOLVANE_FIELDS(BuildingData, "BuildingData", InProgressConstruction, InProgressColonization, InProgressChopping,
@@ -55,15 +43,14 @@ void BuildingData::AddExtraBuilder() {
   SetBuilders(builders + 1);
 }
 
-// With nobody free, a builder at work is the one who goes: his construction goes on, and he does not come back.
+// With nobody free the count goes below 0, and the first builders to come back from their work pay off the lost slot.
+// Every job goes on as it was ordered; one that a campaign saved as keeping its builder still keeps him.
 void BuildingData::RemoveBuilderSlot() {
   --buildersTotal;
-  if (builders > 0) {
-    --builders;
-  } else if (const Ref<Building> site = BuilderAtWork()) {
-    site->TimeLeft()->NoReturnBuilder = true;
-  }
+  --builders;
 }
+
+int BuildingData::ShownBuilders() const { return std::max(builders, 0); }
 
 int BuildingData::FreeDevelopment() const { return ToInt(devCap - development); }
 

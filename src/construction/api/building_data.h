@@ -52,8 +52,10 @@ struct BuildingData : IDataReturnable {
   // Never more than there are slots.
   void SetBuilders(int value);
   void AddExtraBuilder();
-  // Takes a free builder with the slot, or else one who is building; the free ones never go below 0.
+  // Takes a free builder with the slot; with none free the count goes below 0, and recovers as jobs end.
   void RemoveBuilderSlot();
+  // The free builders as every text gives them: those still owed to a lost slot are not counted below none.
+  int ShownBuilders() const;
 
   int FreeDevelopment() const;
   float FreeDevelopmentLeft() const { return devCap - development; }

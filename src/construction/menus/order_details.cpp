@@ -127,7 +127,7 @@ bool OrderDetails::ShowCost(float cost) const {
 
 bool OrderDetails::ShowBuilders(std::string_view pattern) const {
   const auto& data = GetData<BuildingData>();
-  builderAmountText->SetText(Format(pattern, data.builders, data.buildersTotal));
+  builderAmountText->SetText(Format(pattern, data.ShownBuilders(), data.buildersTotal));
   return ColourByNeed(*builderAmountText, data.builders > 0);
 }
 

@@ -14,7 +14,7 @@ void Send(std::string_view event, std::initializer_list<Parameter> parameters) {
                                             {"time", ToText(DateTime::UtcNow(), "yyyy-MM-ddTHH:mm:ssZ")}};
   for (const Parameter& parameter : parameters) line[parameter.key] = parameter.value;
   try {
-    Files::Append(kFileName, JsonObjectOf(line) + "\n");
+    Files::AppendStartingAnew(kFileName, kEarlierFileName, JsonObjectOf(line) + "\n");
   } catch (const FileError& error) {
     Log::Warning("The analytics event {0} was not kept: {1}", event, error);
   }

@@ -10,6 +10,8 @@
 namespace Kolvane::Analytics {
 
 inline constexpr std::string_view kFileName = "analytics.jsonl";
+// A full file is moved here, over the one before it, and the events go on in a new one.
+inline constexpr std::string_view kEarlierFileName = "analytics.old.jsonl";
 
 struct Parameter {
   template <class T>

@@ -94,9 +94,11 @@ class OpenFile {
   // The size when it was opened.
   std::size_t size() const { return size_; }
 
+  bool Holds(std::size_t more, std::size_t maxBytes) const { return more <= maxBytes && size_ <= maxBytes - more; }
+
   // Also refuses what would take the file past its limit.
   void Add(std::string_view bytes, std::size_t maxBytes) {
-    if (bytes.size() > maxBytes || size_ > maxBytes - bytes.size()) Refuse("it is larger than any file of the game's");
+    if (!Holds(bytes.size(), maxBytes)) Refuse("it is larger than any file of the game's");
     WriteAll(bytes);
     size_ += bytes.size();
   }
@@ -192,6 +194,20 @@ void Append(std::string_view name, std::string_view bytes, std::size_t maxBytes)
   OpenFile file(PathOf(name), O_WRONLY | O_CREAT | O_APPEND, maxBytes);
   file.Add(bytes, maxBytes);
   file.Sync();
+}
+
+void AppendStartingAnew(std::string_view name, std::string_view earlier, std::string_view bytes, std::size_t maxBytes) {
+  {
+    OpenFile file(PathOf(name), O_WRONLY | O_CREAT | O_APPEND, maxBytes);
+    // What no file could hold is refused here, before the full file is moved for nothing.
+    if (file.Holds(bytes.size(), maxBytes) || bytes.size() > maxBytes) {
+      file.Add(bytes, maxBytes);
+      file.Sync();
+      return;
+    }
+  }
+  Move(name, earlier);
+  Append(name, bytes, maxBytes);
 }
 
 void Move(std::string_view from, std::string_view to) {

@@ -62,6 +62,10 @@ std::optional<std::filesystem::file_time_type> LastWritten(std::string_view name
 // Replaces the file in one step, so a crash leaves either the old content or the new.
 void Write(std::string_view name, std::string_view bytes);
 void Append(std::string_view name, std::string_view bytes, std::size_t maxBytes = kMaxSmallFileBytes);
+// The same, but a file that the bytes would take past its limit becomes `earlier`, over any file of that name, and a
+// new one is begun with them. A file that is already past the limit, or not regular, is refused as by `Append`.
+void AppendStartingAnew(std::string_view name, std::string_view earlier, std::string_view bytes,
+                        std::size_t maxBytes = kMaxSmallFileBytes);
 // Replaces `to` if it exists.
 void Move(std::string_view from, std::string_view to);
 // Replaces `to` in one step with a copy of `from`, which keeps the time `from` was last written.
