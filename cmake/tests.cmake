@@ -74,7 +74,7 @@ set_tests_properties(Fuzz.compiles PROPERTIES LABELS fuzz)
 
 add_dependencies(test_window kolvane playtest kill_at_step)
 # Some read back the pictures that the game draws. Only the headers: the flags would not suit the precompiled ones.
-foreach(folder IN ITEMS military menu platform)
+foreach(folder IN ITEMS factions military menu platform)
   target_include_directories(test_${folder} SYSTEM PRIVATE ${HOST_INCLUDE_DIRS})
 endforeach()
 add_dependencies(test_notifications playtest)

@@ -21,10 +21,11 @@
 namespace Kolvane {
 namespace {
 
-// The processors and controllers. They start with whichever scene is loaded first, and so does the word that nothing
-// will be saved.
+// The processors and controllers. They start with whichever scene is loaded first, and so do the words that nothing
+// will be saved, or that the folder is not guarded.
 void InstallApplicationServices(GameObject& scene) {
   TellIfNothingWillKeep(scene);
+  TellIfFolderUnguarded(scene);
   ServiceHandler& app = InstallServiceFrame(scene);
   InstallCoreServices(app);
   InstallFactionServices(app);

@@ -12,7 +12,9 @@
 namespace Kolvane {
 namespace {
 
-constexpr float kButtonHeight = 0.7f;  // clear of the middle of the tile, which opens its ring
+// Clear of the middle of the tile, which opens its ring, and, bobbing, still below the province above, where a
+// building's timer stands at the foot of the tile.
+constexpr float kButtonHeight = 0.55f;
 constexpr const char* kReadyFlag = "dingler";
 
 void AddAnimation(CollectionPopUp& popUp) {
@@ -34,7 +36,7 @@ CollectionPopUp& MakePopUp(GameObject& object, std::string buttonName) {
   object.SetName("Collection Pop-up");
   auto& popUp = object.AddComponent<CollectionPopUp>();
   popUp.timer = Instantiate(SmallTimerTemplate, object).GetComponent<SmallTimeDingler>();
-  Stack(Picture("effects/popup").Size(126, 153), Icon("", 76).At(Place::Center, 0, -15).Into(popUp.clickerIcon))
+  Stack(Picture("effects/popup").Size(91, 110), Icon("", 55).At(Place::Center, 0, -11).Into(popUp.clickerIcon))
       .Name(std::move(buttonName))
       .OnTap([] {})
       .Silent()

@@ -3,10 +3,12 @@
 #include "core/api/audio_helper.h"
 #include "core/api/game_saver.h"
 #include "core/api/game_state.h"
+#include "core/api/hud.h"
 #include "menu/api/data_transfer.h"
 #include "menu/api/profile.h"
 #include "menu/profile/profile_controller.h"
 #include "online/api/achievements.h"
+#include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/rating.h"
@@ -31,11 +33,14 @@ void StartFirstCampaign() {
   GetController<IGameStateController>().SetCurrentGameState(GameStates::Gameplay);
 }
 
-// Lost or damaged preferences say "first launch" too. But a folder that holds a campaign or a profile has been played
-// in, and the tutorial's new campaign would be saved over the campaign.
+// Lost, damaged or unreadable preferences say "first launch" too. But a folder that holds a campaign, a profile or
+// preferences has been played in, and the tutorial's new campaign would be saved over the campaign.
 bool IsFirstLaunch() {
   if (Preferences::GetInt("firstTime", 1) != 1) return false;
-  for (const char* file : {SAVE_FILE_NAME, kManualBackupFileName, AUTO_SAVE_BACKUP_FILE_NAME, kProfileFileName}) {
+  std::vector<std::string> played = {SAVE_FILE_NAME, kManualBackupFileName, AUTO_SAVE_BACKUP_FILE_NAME,
+                                     kProfileFileName};
+  if (const std::optional<std::string> preferences = Preferences::unreadFile()) played.push_back(*preferences);
+  for (const std::string& file : played) {
     if (!Files::Exists(file)) continue;
     Log::Warning("The preferences were lost, but {0} is there, so this is not the first launch.", file);
     Preferences::SetInt("firstTime", 0);
@@ -63,16 +68,37 @@ void DeleteEndedCampaign() {
   DeleteOrWarn(kManualBackupFileName);
 }
 
+// While the profile in play stands in for its unread file, the prestige waits for the file in the preferences.
+void OwePrestige(int gain) {
+  Preferences::SetInt(kOwedPrestigeKey, Preferences::GetInt(kOwedPrestigeKey) + gain);
+  Preferences::Save();
+  Log::Warning("The profile cannot be read, so {0} prestige is owed to it until it can be.", gain);
+  ShowToast(Format("{0} cannot be read, so this campaign's {1} prestige is kept for it until it can be.",
+                   kProfileFileName, gain));
+}
+
+// With neither the profile nor the preferences to keep the prestige, the campaign and its outcome stay as they are.
+void AwardNowhere() {
+  Log::Warning("Neither the profile nor the preferences can be read, so the ended campaign is not paid for yet.");
+  ShowToast(
+      Format("{0} and {1} cannot be read, so this campaign's prestige cannot be kept yet. Its saves are left as "
+             "they are.",
+             kProfileFileName, *Preferences::unreadFile()));
+}
+
 void AwardEndedCampaign() {
   const int gain = Preferences::GetInt("prestige_gain");
   Log::Info("prestige_gain: {0}", gain);
-  Profile().prestige += gain;
+  const bool owed = GetController<IHandleEncryptedData>().StandsIn();
+  if (owed && Preferences::unreadFile()) return AwardNowhere();
+  if (!owed) Profile().prestige += gain;
   DeleteEndedCampaign();
   if (gain >= kPrestigiousGain) UnlockAchievement("Prestigious");
   // The saves are gone before the outcome is cleared, so that nothing is left to end, and be paid for, again.
   Preferences::SetInt("campaign_outcome", kNoOutcome);
   Preferences::SetInt("prestige_gain", 0);
   Preferences::SetInt("times_played", Preferences::GetInt("times_played") + 1);
+  if (owed) return OwePrestige(gain);
   KeepPayment();
 }
 

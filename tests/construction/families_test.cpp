@@ -5,6 +5,7 @@
 #include "menu/api/profile.h"
 #include "military/api/military_data.h"
 #include "platform/base/random.h"
+#include "platform/ui/inspection.h"
 #include "research/api/research.h"
 
 namespace Kolvane {
@@ -38,6 +39,30 @@ TEST_F(ConstructionTest, AHarvestWaitsThroughAReloadAndIsTakenOnce) {
   Collector(Plot(0)).CollectResource();
   EXPECT_EQ(Potatoes() - before, 40);
   EXPECT_EQ(Collector(Plot(0)).resourceData->TotalSeconds(), 60);
+}
+
+// A ripe harvest's pin bobs over its farm, but never onto the timer of the tower in the province above.
+TEST_F(ConstructionTest, ARipeHarvestsPinLeavesTheTimerAboveInSight) {
+  Build(Plot(0), MilitaryResearchTower, 1);
+  const ProvinceList around = Extension_Methods::FindSurroundingLand(Plot(0));
+  const auto beneath = std::ranges::find_if(around, [](const Ref<Hex_Info>& land) {
+    const Vec3 way = land->object().position() - Plot(0).object().position();
+    return way.y < 0 && std::abs(way.x) < 0.5f;
+  });
+  ASSERT_NE(beneath, around.end());
+  Hex_Info& farm = **beneath;
+  farm.FactionChange(Factions::Russet);
+  farm.SetKnownOnMap(true);
+  farm.SetBiome(Biomes::Grasslands);
+  Build(farm, Farm, 1);
+  Collector(farm).resourceData->SetTotalSeconds(1);
+  PassSeconds(3);
+  ASSERT_TRUE(game.CanTap("Farm Collection Button"));
+  for (int moment = 0; moment < 6; ++moment) {
+    for (const std::string& fault : Ui::MapLabelFaults())
+      EXPECT_EQ(fault.find("Collection Button"), std::string::npos) << fault;
+    game.Wait(0.15);
+  }
 }
 
 TEST_F(ConstructionTest, ACountdownRunsOnceAfterACaptureDuringAnUpgrade) {

@@ -10,6 +10,7 @@
 #include "platform/base/strings.h"
 #include "platform/serialization/serializer.h"
 #include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
 #include "playtest/temporary_folder.h"
 #include "support/child_process.h"
 #include "support/kill_sweep.h"
@@ -58,7 +59,14 @@ TEST(FilesOutOfReach, AreKeptAsTheyAreAndNeverSavedOver) {
   } cases[] = {
       {"encr.fry",
        "expect-error cannot be read\n"
-       "expect encr.fry cannot be read. The game goes on without it, and does not save over it.\nquit\n"},
+       "expect encr.fry cannot be read. The game goes on without it, and does not save over it.\n"
+       "tap Daily\ntap Claim\nexpect encr.fry cannot be read, so nothing can be bought or claimed until it can.\n"
+       "quit\n"},
+      {"preferences.txt",
+       "expect-error cannot be read\n"
+       "expect preferences.txt cannot be read. The game goes on without it, and does not save over it.\n"
+       "tap Daily\ntap Claim\nexpect preferences.txt cannot be read, so no reward can be claimed until it can.\n"
+       "tap Close\ntap Continue\ndays 1\nquit\n"},
       {"game_services.dat",
        "expect-error cannot be read\n"
        "expect game_services.dat cannot be read. The game goes on without it, and does not save over it.\nquit\n"},
@@ -111,6 +119,66 @@ TEST(FilesOutOfReach, AProfileOutOfReachWaitsForThePaymentOwedToIt) {
   EXPECT_EQ(PlayWithFileOutOfReach(folder, "none", "quit\n").exitCode, 0);
   EXPECT_EQ(Deserialize<EncryptedData>(Files::ReadPath(path))->prestige, 77);
   EXPECT_EQ(Files::ReadPath(folder + "/preferences.txt").find(kPaidProfileKey), std::string::npos);
+}
+
+// A campaign that ends while the profile cannot be read pays into no profile: its prestige is owed to the file, its
+// saves go, and the first launch that reads the file pays it, once.
+TEST(FilesOutOfReach, PrestigeEarnedWhileTheProfileIsOutOfReachIsPaidOnceItCanBeRead) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root can leave a file that the player may not read.";
+  const TemporaryFolder work;
+  const std::string folder = work.path() + "/data", path = folder + "/" + kProfileFileName;
+  ASSERT_EQ(RunPlaytest(folder, "quit\n", {}).exitCode, 0);
+  auto profile = MakeShared<EncryptedData>();
+  profile->prestige = 5;
+  Files::WritePath(path, Serialize(profile));
+  const std::string bytes = Files::ReadPath(path);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+  const PlaytestRun ended = PlayWithFileOutOfReach(
+      folder, kProfileFileName,
+      "expect-error cannot be read\nexpect encr.fry cannot be read\ntap New Campaign\ntap Begin\ndays 1\n"
+      "assassin 50\nwait 6\nassassin 50\nwait 6\nassassin 50\nwait 8\ntap Main Menu\n"
+      "expect prestige is kept for it until it can be.\nwait 3\n"
+      "tap Deity\ntap Next\nwait 0.6\ntap Next\nwait 0.6\ntap Buy Heideniere\n"
+      "expect encr.fry cannot be read, so nothing can be bought or claimed until it can.\nquit\n");
+  ASSERT_EQ(ended.exitCode, 0) << ended.output;
+  EXPECT_EQ(Files::ReadPath(path), bytes);
+  for (const char* save : {"po.tato", "po_backup.tato", "autobackup.tato"}) {
+    EXPECT_FALSE(fs::exists(folder + "/" + save)) << save;
+  }
+  Files::SetFolder(folder);
+  Preferences::Load();
+  const int owed = Preferences::GetInt(kOwedPrestigeKey);
+  EXPECT_GT(owed, 0);
+
+  chown(path.c_str(), 65534, 65534);
+  for (int launch = 0; launch < 2; ++launch) {
+    const PlaytestRun readable = PlayWithFileOutOfReach(folder, "none", "quit\n");
+    EXPECT_EQ(readable.exitCode, 0) << readable.output;
+    EXPECT_EQ(Deserialize<EncryptedData>(Files::ReadPath(path))->prestige, 5 + owed) << "launch " << launch;
+  }
+  EXPECT_EQ(Files::ReadPath(folder + "/preferences.txt").find(kOwedPrestigeKey), std::string::npos);
+}
+
+// Unread preferences cannot keep the record of a payment, and are never written: what is bought is kept with its price
+// in the profile's file alone.
+TEST(FilesOutOfReach, WithThePreferencesOutOfReachWhatIsBoughtIsStillKept) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root can leave a file that the player may not read.";
+  const TemporaryFolder work;
+  const std::string folder = work.path() + "/data", path = folder + "/preferences.txt";
+  ASSERT_EQ(RunPlaytest(folder, "quit\n", {}).exitCode, 0);
+  auto profile = MakeShared<EncryptedData>();
+  profile->prestige = 610;
+  Files::WritePath(folder + "/" + kProfileFileName, Serialize(profile));
+  const std::string bytes = Files::ReadPath(path);
+  const PlaytestRun run =
+      PlayWithFileOutOfReach(folder, "preferences.txt",
+                             "expect-error cannot be read\nwait 3\ntap Deity\ntap Next\nwait 0.6\ntap Next\nwait 0.6\n"
+                             "tap Buy Heideniere\nquit\n");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  const Shared<EncryptedData> kept = Deserialize<EncryptedData>(Files::ReadPath(folder + "/" + kProfileFileName));
+  EXPECT_TRUE(kept->heideniere);
+  EXPECT_EQ(kept->prestige, 10);
+  EXPECT_EQ(Files::ReadPath(path), bytes);
 }
 
 // A game run with sudo under root's narrow umask holds the folder as any other: the player's copy, which may not write

@@ -7,6 +7,7 @@
 #include "construction/api/building.h"
 #include "construction/api/building_data.h"
 #include "construction/api/construction.h"
+#include "core/api/extension_methods.h"
 #include "core/api/happiness_data.h"
 #include "core/api/hud.h"
 #include "core/api/menu_manager.h"
@@ -24,12 +25,15 @@
 #include "military/api/missiles.h"
 #include "military/api/raids.h"
 #include "military/api/sieges.h"
+#include "platform/render/affine.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/text.h"
+#include "platform/ui/world_canvas.h"
 #include "playtest/popups.h"
 #include "playtest/war_driving.h"
 #include "theme/theme.h"
@@ -285,21 +289,66 @@ TEST_F(TappingTest, ARingAtTheRightEdgeKeepsItsButtonsClearOfTheAlerts) {
   }
 }
 
-TEST_F(TappingTest, TheRingsNameTagRisesAboveTheCapitalsSiege) {
-  Hex_Info& below = *Extension_Methods::FindSurroundingLand(CapitalProvince()).at(0);
-  ASSERT_LT(below.object().position().y, CapitalProvince().object().position().y);
+// The province straight under this one.
+Hex_Info& Beneath(const Hex_Info& province) {
+  const Vec3 here = province.object().position();
+  for (const Ref<Hex_Info>& land : Extension_Methods::FindSurroundingLand(province)) {
+    const Vec3 way = land->object().position() - here;
+    if (way.y < 0 && std::abs(way.x) < 0.5f) return *land;
+  }
+  throw std::logic_error("No land beneath " + province.provinceName());
+}
+
+// Rising above the timer would bring the tag onto the capital above, so it goes below the ring instead.
+TEST_F(TappingTest, TheRingsNameTagStandsClearOfATimerOnTheProvinceAbove) {
+  Hex_Info& above = EnemyNextDoor(Factions::Russet, {}, 0);
+  above.FactionChange(Factions::NoFaction);
+  Hex_Info& below = Beneath(above);
+  ASSERT_FALSE(below.city() || below.capital());
   Widget& tag = *Scenes::FindComponent<RadialInfoComponent>()->nameTag;
   TapCell(game, below);
   game.Wait(0.5);
   const Rect home = tag.screenRect();
-  RaidFrom(EnemyNextDoor(Factions::Green, {20, 0, 0}, 1), CapitalProvince());
+  GetSystem<IManageColonization>().StartColonization(above, Factions::Russet);
   game.Wait(0.5);
-  const Rect siege = GetSystem<IRaidHandler>().GetActiveRaid(CapitalProvince())->RaidText->screenRect();
-  ASSERT_TRUE(home.Overlaps(siege));
-  EXPECT_FALSE(tag.screenRect().Overlaps(siege));
-  GetSystem<IRaidHandler>().GetActiveRaid(CapitalProvince())->Abort();
+  const Ref<WorldCanvas> canvas = above.object().GetComponentInChildren<WorldCanvas>();
+  ASSERT_TRUE(canvas);
+  const Ref<Widget> timer = canvas->object().GetComponent<Widget>();
+  ASSERT_TRUE(home.Overlaps(timer->screenRect()));
+  EXPECT_FALSE(tag.screenRect().Overlaps(timer->screenRect()));
+  const SpriteRenderer& capital = *CapitalProvince().topRenderer;
+  EXPECT_FALSE(tag.screenRect().Overlaps(BoundsOf(capital.LocalToCanvas(), capital.LocalBounds())));
+  Destroy(timer->object());
   game.Wait(0.5);
   EXPECT_EQ(tag.screenRect().y, home.y);
+}
+
+// Above the ring, the tag would stand on the capital or a city there and read as its name. It goes below instead, and
+// below the time of a raid there.
+TEST_F(TappingTest, TheRingsNameTagKeepsOffTheCapitalAndTheCities) {
+  const RadialInfoComponent& ring = *Scenes::FindComponent<RadialInfoComponent>();
+  const auto picture = [](Hex_Info& province) {
+    const SpriteRenderer& top = *province.topRenderer;
+    return BoundsOf(top.LocalToCanvas(), top.LocalBounds());
+  };
+  Hex_Info& belowTheCapital = Beneath(CapitalProvince());
+  Hex_Info& city = EnemyCityNextDoor(Factions::Red, {20, 0, 0}, 0);
+  ASSERT_EQ(&city, &belowTheCapital);
+  for (Hex_Info* under : {&Beneath(belowTheCapital), &belowTheCapital}) {
+    TapCell(game, *under);
+    game.Wait(0.5);
+    ASSERT_TRUE(ring.IsOpenOn(*under));
+    Hex_Info& above = under == &belowTheCapital ? CapitalProvince() : city;
+    EXPECT_FALSE(ring.nameTag->screenRect().Overlaps(picture(above))) << above.provinceName();
+    EXPECT_GT(ring.nameTag->screenRect().y, ring.infoButton->screenRect().y) << above.provinceName();
+  }
+  Hex_Info& raided = Beneath(belowTheCapital);
+  raided.FactionChange(Factions::Russet);
+  RaidFrom(EnemyNextDoor(Factions::Green, {20, 0, 0}, 1), raided);
+  game.Wait(0.5);
+  const Rect raid = GetSystem<IRaidHandler>().GetActiveRaid(raided)->RaidText->screenRect();
+  EXPECT_FALSE(ring.nameTag->screenRect().Overlaps(raid));
+  EXPECT_FALSE(ring.nameTag->screenRect().Overlaps(picture(CapitalProvince())));
 }
 
 // The board of a siege stands over the province above its city, or below the city when the capital is above, where the

@@ -88,6 +88,15 @@ TEST_F(ProfileStorage, ADamagedRecordOfAPaymentLeavesTheFilesProfile) {
   EXPECT_FALSE(Preferences::HasKey(kPaidProfileKey));
 }
 
+// Left by a payment into a profile that stood in for its unread file, which kept nothing.
+TEST_F(ProfileStorage, AnEmptyRecordOfAPaymentIsDroppedWithoutAnError) {
+  Files::Write(kProfileFileName, Serialize(ProfileWith(5, "halo")));
+  Preferences::SetString(kPaidProfileKey, "");
+  game.Launch();
+  EXPECT_EQ(Profile().prestige, 5);
+  EXPECT_FALSE(Preferences::HasKey(kPaidProfileKey));
+}
+
 TEST_F(ProfileStorage, ACloudLoadKeepsOnlyTheLocalCosmetics) {
   Files::Write(kProfileFileName, Serialize(ProfileWith(900, "halo")));
   game.Launch();

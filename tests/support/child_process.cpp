@@ -36,6 +36,19 @@ std::vector<std::string> WithOwnEnvironment(std::vector<std::string> environment
 
 }  // namespace
 
+std::vector<std::string> AsPlayer(std::vector<std::string> words) {
+  const std::string id = std::to_string(kPlayerId);
+  words.insert(words.begin(), {"setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups"});
+  return words;
+}
+
+void GiveToPlayer(const std::string& folder) {
+  chown(folder.c_str(), kPlayerId, kPlayerId);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    lchown(entry.path().c_str(), kPlayerId, kPlayerId);
+  }
+}
+
 std::string BuiltProgram(const std::string& name) {
   return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
 }

@@ -10,6 +10,13 @@ namespace Kolvane {
 // The path of a program built beside this test's own, such as "playtest".
 std::string BuiltProgram(const std::string& name);
 
+// A player who is not root, whom modes do not bind; no account needs to exist for the id.
+inline constexpr int kPlayerId = 65534;
+// The words, to run as that player. Only root may start them so.
+std::vector<std::string> AsPlayer(std::vector<std::string> words);
+// Gives the folder, and all in it, to that player.
+void GiveToPlayer(const std::string& folder);
+
 // Another program, with its output and errors in one pipe. Found on the PATH unless its name is a path. It is ended
 // with SIGTERM, and waited for, when this is destroyed.
 class ChildProcess {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -35,14 +36,21 @@ class Screenshot {
 
   // Whether each channel of the pixel is within `shades` of the colour's.
   bool IsNear(int x, int y, const Color& color, int shades) const {
-    const Uint8* pixel = static_cast<const Uint8*>(shot_->pixels) + y * shot_->pitch + 3 * x;
+    const Uint8* pixel = Pixel(x, y);
     for (int channel = 0; channel < 3; ++channel) {
       if (std::abs(pixel[channel] - color[channel]) >= shades) return false;
     }
     return true;
   }
 
+  // Whether the two pictures, of one size, agree at this pixel.
+  bool SameAt(const Screenshot& other, int x, int y) const {
+    return std::equal(Pixel(x, y), Pixel(x, y) + 3, other.Pixel(x, y));
+  }
+
  private:
+  const Uint8* Pixel(int x, int y) const { return static_cast<const Uint8*>(shot_->pixels) + y * shot_->pitch + 3 * x; }
+
   using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
   Surface shot_{nullptr, SDL_FreeSurface};
 };

@@ -3,9 +3,13 @@
 // again. The game refuses to start without a home folder to keep its data in in the same way.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -81,6 +85,61 @@ TEST(SecondCopyTest, SaysWhyAndLeavesTheFolderOfTheFirstAlone) {
     first.Send(SIGKILL);
     first.ExitCode();
     EXPECT_EQ(RunPlaytest(folder, "quit\n", {}).exitCode, 0) << "after a kill";
+  }
+}
+
+// What a player, a sync tool or an earlier build may leave or do to a file in the folder, before the first copy starts
+// or while it plays: none of it lets a second copy in, and nothing is made outside the folder. As the player, whom the
+// mode of a file binds, not as root.
+TEST(SecondCopyTest, IsRefusedHoweverTheFilesInTheFolderAreTreated) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root can play as another user, whom the modes of files bind.";
+  namespace fs = std::filesystem;
+  const VirtualDisplay display;
+  const struct {
+    const char* name;
+    bool whileTheFirstPlays;
+    std::function<void(const std::string& lock, const std::string& work)> treat;
+  } cases[] = {
+      {"deleted", true, [](const std::string& lock, const std::string&) { fs::remove(lock); }},
+      {"another file moved onto it", true,
+       [](const std::string& lock, const std::string& work) {
+         Files::WritePath(work + "/other", "");
+         fs::rename(work + "/other", lock);
+       }},
+      {"one that the player may not open", false,
+       [](const std::string& lock, const std::string&) {
+         Files::WritePath(lock, "");
+         chown(lock.c_str(), 0, 0);
+         fs::permissions(lock, fs::perms::none);
+       }},
+      {"a link to nothing, outside the folder", false,
+       [](const std::string& lock, const std::string& work) { fs::create_symlink(work + "/outside", lock); }},
+  };
+  for (const auto& [name, whileTheFirstPlays, treat] : cases) {
+    SCOPED_TRACE(name);
+    const TemporaryFolder work;
+    const std::string folder = work.path() + "/data", lock = folder + "/kolvane.lock", hold = work.path() + "/hold",
+                      quit = work.path() + "/quit";
+    Files::WritePath(hold, "look\nawait-online the second copies to leave\n");
+    Files::WritePath(quit, "quit\n");
+    fs::create_directory(folder);
+    GiveToPlayer(work.path());
+    if (!whileTheFirstPlays) treat(lock, work.path());
+    ChildProcess first(AsPlayer({BuiltProgram("playtest"), "script", hold, "--data-dir", folder}));
+    ASSERT_NE(first.ReadLine(), "");
+    if (whileTheFirstPlays) treat(lock, work.path());
+    for (const std::string program : {"playtest", "kolvane"}) {
+      const std::string trace = work.path() + "/" + program + ".trace";
+      std::vector<std::string> second{BuiltProgram(program), "--data-dir", folder};
+      if (program == "playtest") second.insert(second.begin() + 1, {"script", quit});
+      ChildProcess refused(Bounded(AsPlayer(second)), TracingWrites(folder, trace));
+      EXPECT_EQ(refused.ReadAll(), program + ": Kolvane is already running with this data folder: " + folder + "\n");
+      EXPECT_EQ(refused.ExitCode(), 1);
+      EXPECT_EQ(Files::ReadPath(trace), "") << "written by the second " << program;
+    }
+    EXPECT_FALSE(fs::exists(work.path() + "/outside"));
+    first.Send(SIGKILL);
+    first.ExitCode();
   }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/base/log.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
+#include "platform/storage/folder_lock.h"
 #include "theme/theme.h"
 
 namespace Kolvane {
@@ -17,6 +18,8 @@ enum class Failure { None, Untold, Told };
 // Whether the player has put away the word that nothing will keep. Until then each new scene says it again, since the
 // first may go at once, as the main menu does on the very first launch.
 bool nothingWillKeepTold = false;
+// Likewise for the word that the folder cannot be held against a second copy.
+bool unguardedTold = false;
 
 // Of the last save: a failure is told once, and again only after a save has gone well.
 Failure lastFailure = Failure::None;
@@ -30,6 +33,10 @@ void TellFailure() {
       return ShowToast("The game could not be saved. Is the disk full?");
     case FileError::Cause::NotAllowed:
       return ShowToast("The game could not be saved. It is not allowed to write there.");
+    case FileError::Cause::FolderReplaced:
+      return ShowToast(
+          "The game could not be saved. Its folder was moved or replaced while it played, so it leaves what is there "
+          "now alone.");
     default:
       return ShowToast("The game could not be saved.");
   }
@@ -53,6 +60,19 @@ void SaveAndReport(GameSaverSystemContainer& saver) {
   if (!TrySave([&] { saver.Save(); })) return TellFailure();
   lastFailure = Failure::None;
   ShowToast(CampaignMode() == GameModes::Tournament ? "A tournament cannot be saved." : "Game saved.");
+}
+
+// A word about the data folder, which stays until the player puts it away.
+void ShowFolderNotice(GameObject& scene, const std::string& title, const std::string& text, bool& told) {
+  auto notice = MakeShared<Ref<GameObject>>();
+  Panel(title, Icon("icons/warning", 160).AlignSelf(Alignment::Center), Label(text), Caption(Files::folder()),
+        PrimaryButton("Play On").OnTap([notice, &told] {
+          told = true;
+          Destroy(*notice);
+        }))
+      .Layer(UiLayer::Guide)
+      .Into(*notice)
+      .Build(scene);
 }
 
 void ReturnToMainMenu() {
@@ -96,17 +116,29 @@ void TellIfNothingWillKeep(GameObject& scene) {
 }
 
 void ShowNothingWillKeepNotice(GameObject& scene) {
-  auto notice = MakeShared<Ref<GameObject>>();
-  Panel("A Locked Cellar", Icon("icons/warning", 160).AlignSelf(Alignment::Center),
-        Label("The game may look into its folder but not put anything in it, so nothing of this visit will keep: not "
-              "the campaign, the profile or the settings."),
-        Caption(Files::folder()), PrimaryButton("Play On").OnTap([notice] {
-          nothingWillKeepTold = true;
-          Destroy(*notice);
-        }))
-      .Layer(UiLayer::Guide)
-      .Into(*notice)
-      .Build(scene);
+  ShowFolderNotice(scene, "A Locked Cellar",
+                   "The game may look into its folder but not put anything in it, so nothing of this visit will keep: "
+                   "not the campaign, the profile or the settings.",
+                   nothingWillKeepTold);
+}
+
+// In a folder that may only be read no copy can save over another, and the player has been told that nothing keeps.
+void TellIfFolderUnguarded(GameObject& scene) {
+  static bool logged = false;
+  const std::optional<std::string> why = Files::UnguardedBecause();
+  if (!why) return;
+  if (!std::exchange(logged, true)) {
+    Log::Warning("The data folder {0} is not guarded against a second copy of the game, since {1}", Files::folder(),
+                 *why);
+  }
+  if (!unguardedTold && Files::CanWrite()) ShowUnguardedNotice(scene);
+}
+
+void ShowUnguardedNotice(GameObject& scene) {
+  ShowFolderNotice(scene, "An Unbarred Cellar",
+                   "The game cannot bar its folder against a second copy of itself here. Play in one window at a "
+                   "time: two would save over each other's campaign and profile.",
+                   unguardedTold);
 }
 
 }  // namespace Kolvane

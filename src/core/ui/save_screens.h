@@ -16,4 +16,9 @@ void ShowUnreadableSaveNotice();
 void TellIfNothingWillKeep(GameObject& scene);
 void ShowNothingWillKeepNotice(GameObject& scene);
 
+// Where the data folder could not be locked against a second copy, says so once in the log, and to the player in each
+// new scene until the player has put it away.
+void TellIfFolderUnguarded(GameObject& scene);
+void ShowUnguardedNotice(GameObject& scene);
+
 }  // namespace Kolvane

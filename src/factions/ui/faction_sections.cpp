@@ -5,6 +5,7 @@
 #include "factions/rebel_manager.h"
 #include "factions/ui/faction_widgets.h"
 #include "platform/base/format.h"
+#include "platform/ui/scroll_view.h"
 #include "theme/modifier_row.h"
 #include "theme/theme.h"
 
@@ -95,6 +96,7 @@ Node Menu_FactionModifier::Describe() {
                 ListNote("The modifiers that events and quarrels give a faction are listed here.").Into(listNote))
       .Name("Modifiers")
       .Gap(12)
+      .Set<ScrollView>([](ScrollView& list) { list.wholeRows = true; })
       .Into(effectListTransform);
 }
 

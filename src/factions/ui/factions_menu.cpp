@@ -18,12 +18,14 @@
 #include "platform/base/log.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/figure_view.h"
 #include "theme/theme.h"
 
 namespace Kolvane {
 namespace {
 
 constexpr float kTallestLeader = 640;
+constexpr float kLeaderReach = 2.7f;  // world units across, from the end of an arm to the tip of a flag
 
 class MenuManager_Factions final : public IMenuManageFactions {
  public:
@@ -110,10 +112,15 @@ Node RelationBanner(std::string caption, Ref<Image>& banner) {
       .Width(220);
 }
 
-// The leader stands taller on a tall screen, sharing its room with the list of attitudes, but only so tall that a
-// leader's weapon stays clear of the banners and their captions.
+// The leader stands taller on a tall screen, sharing its room with the list of attitudes, but only so big that a
+// leader's weapon or flag stays clear of the banners and their captions. Weapons are held out to the right, so the
+// leader stands left of the middle.
 Node LeaderCard(Factions_Menu& menu) {
   const Node leader = LeaderFigures(menu.factionLeaderObjects, 320)
+                          .Set<FigureView>([](FigureView& view) {
+                            view.unitsWide = kLeaderReach;
+                            view.origin.x = 0.42f;
+                          })
                           .Height(Layout::kAuto)
                           .MinHeight(320)
                           .MaxHeight(kTallestLeader)

@@ -12,6 +12,7 @@
 #include "factions/api/faction_data.h"
 #include "factions/api/happiness.h"
 #include "map/api/hex_info.h"
+#include "map/api/map_list.h"
 #include "map/api/province_info.h"
 #include "map/api/ring_menus.h"
 #include "map/api/scene_components.h"
@@ -147,6 +148,8 @@ void RadialInfoComponent::OnEnable() {
   spyButton->SetVisible(spyable);
   interactButton->SetVisible(interactable);
   nameTextObject->SetText(HexObject->provinceName());
+  cities_ = CitiesAndCapital();
+  RemoveFirst(cities_, HexObject);
   ShowWarnings();
   ShowModifierIcons();
   screenSize_ = Screen::size();
@@ -154,33 +157,70 @@ void RadialInfoComponent::OnEnable() {
 }
 
 void RadialInfoComponent::OnLateFrame() {
-  KeepTagOffTimers();
+  PlaceTag();
   if (Screen::size() == screenSize_) return;
   screenSize_ = Screen::size();
   TouchCamera::Main().BringIntoView(object().position().xy(), RoomForRing(), false);
 }
 
-// The tag only names the province, and a raid's or a siege's time under it matters more: it rises above them. It is
-// moved only when it must be, so that a still map stays still.
-void RadialInfoComponent::KeepTagOffTimers() {
-  constexpr float kGap = 12;
+// The tag only names the province, and must not read as the name of a city or the capital beside it: it stands above
+// the ring, or below it when the province above holds one, whichever hides less of them. A raid's or a siege's time
+// matters more than the tag, so it stands further out than those. It is moved only when it must be, so that a still
+// map stays still.
+void RadialInfoComponent::PlaceTag() {
   const Ref<WorldCanvas> canvas = object().GetComponentInChildren<WorldCanvas>();
   const float perUnit = canvas ? Length(canvas->ToScreen().yAxis) : 0;
   if (perUnit <= 0) return;
-  Rect tag = nameTag->screenRect().Moved({0, (tagHeight_ - nameTag->offset.y) * perUnit});
-  float rise = 0;
+  const Rect shown = nameTag->screenRect();
+  const auto at = [&](float offset) { return shown.Moved({0, (offset - nameTag->offset.y) * perUnit}); };
+  float best = tagHeight_, leastHidden = 0;
+  for (const float home : {tagHeight_, TagHeightBelow(perUnit)}) {
+    const float way = home < 0 ? -1 : 1;
+    const float offset = home + way * ClearOfTimers(at(home), way) / perUnit;
+    const float hidden = CitiesUnder(at(offset));
+    if (home == tagHeight_ || hidden < leastHidden) best = offset, leastHidden = hidden;
+    if (hidden == 0) break;
+  }
+  if (best != nameTag->offset.y) nameTag->offset.y = best;
+}
+
+// Below the ring's buttons, and below the modifiers' icons when they show.
+float RadialInfoComponent::TagHeightBelow(float perUnit) {
+  constexpr float kGap = 12;
+  const Ref<Widget> icons = miniModsObject->activeSelf() ? miniModsObject->GetComponent<Widget>() : nullptr;
+  if (!icons) return -tagHeight_;
+  const float half = (icons->screenRect().height / 2 + kGap + nameTag->screenRect().height / 2) / perUnit;
+  return std::max(-tagHeight_, icons->offset.y + half);
+}
+
+// How far on the screen the tag must go up (`way` -1) or down (1) to stand clear of the timers on the map.
+float RadialInfoComponent::ClearOfTimers(Rect tag, float way) const {
+  constexpr float kGap = 12;
+  const WorldCanvas* own = object().GetComponentInChildren<WorldCanvas>().Get();
+  float moved = 0;
   for (const WorldCanvas* timer : WorldCanvas::Shown()) {
-    if (timer == canvas.Get() || timer->sortingOrder >= PopupOrder::kReward) continue;
+    if (timer == own || timer->sortingOrder >= PopupOrder::kReward) continue;
     const Ref<Widget> label = timer->object().GetComponent<Widget>();
     if (!label || !label->visible()) continue;
     const Rect other = label->screenRect();
     if (!tag.Inset(-kGap).Overlaps(other)) continue;
-    const float up = tag.yMax() - other.y + kGap;
-    rise += up;
-    tag = tag.Moved({0, -up});
+    const float step = way < 0 ? tag.yMax() - other.y + kGap : other.yMax() - tag.y + kGap;
+    moved += step;
+    tag = tag.Moved({0, way * step});
   }
-  const float offset = tagHeight_ - rise / perUnit;
-  if (offset != nameTag->offset.y) nameTag->offset.y = offset;
+  return moved;
+}
+
+// How much of the pictures of the cities and the capital the tag would cover there.
+float RadialInfoComponent::CitiesUnder(const Rect& tag) const {
+  float hidden = 0;
+  for (const Ref<Hex_Info>& city : cities_) {
+    const Ref<SpriteRenderer> picture = city ? city->topRenderer : nullptr;
+    if (!picture || !picture->enabled() || !picture->object().activeInHierarchy()) continue;
+    const Rect shared = tag.Intersection(BoundsOf(picture->LocalToCanvas(), picture->LocalBounds()));
+    if (!shared.IsEmpty()) hidden += shared.width * shared.height;
+  }
+  return hidden;
 }
 
 void RadialInfoComponent::ShowWarnings() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "map/api/dingler.h"
 #include "platform/base/geometry.h"
 
@@ -52,14 +54,19 @@ class RadialInfoComponent : public Component, public IDinglerInitializable<Radia
   void OnEnable() override;
 
  private:
-  // A window that changes its size under the ring brings it into view again, and the name tag keeps off the timers.
+  // A window that changes its size under the ring brings it into view again, and the name tag keeps off the timers
+  // and the cities.
   void OnLateFrame() override;
-  void KeepTagOffTimers();
+  void PlaceTag();
+  float TagHeightBelow(float perUnit);
+  float ClearOfTimers(Rect tag, float way) const;
+  float CitiesUnder(const Rect& tag) const;
   void ShowWarnings();
   void ShowModifierIcons();
 
   Vec2 screenSize_;
-  float tagHeight_ = 0;  // where the name tag stands when nothing is under it
+  float tagHeight_ = 0;                // where the name tag stands when nothing is under it
+  std::vector<Ref<Hex_Info>> cities_;  // and the capital, but not the province under the ring
 };
 
 }  // namespace Kolvane

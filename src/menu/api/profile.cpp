@@ -1,6 +1,8 @@
 #include "menu/api/profile.h"
 
+#include "menu/profile/profile_controller.h"
 #include "platform/base/containers.h"
+#include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "platform/serialization/field_list.h"
 #include "platform/storage/preferences.h"
@@ -125,9 +127,23 @@ void EncryptedData::SetGreatestVictoryPoint(Difficulty difficulty, GameModes gam
 }
 
 // The profile's writer fills in the preference, and writes the preferences before the profile's file.
-void KeepPayment() {
+void KeepPayment() { KeepPayment(GetController<IHandleEncryptedData>()); }
+
+void KeepPayment(IHandleEncryptedData& controller) {
   Preferences::SetString(kPaidProfileKey, "");
-  Guard("Keeping a payment", [] { GetController<IHandleEncryptedData>().WriteData(); });
+  Guard("Keeping a payment", [&controller] { controller.WriteData(); });
+}
+
+std::optional<std::string> WhyPurchasesWait() {
+  if (!GetController<IHandleEncryptedData>().StandsIn()) return std::nullopt;
+  return Format("{0} cannot be read, so nothing can be bought or claimed until it can.", kProfileFileName);
+}
+
+std::optional<std::string> WhyClaimsWait() {
+  if (const std::optional<std::string> unread = Preferences::unreadFile()) {
+    return Format("{0} cannot be read, so no reward can be claimed until it can.", *unread);
+  }
+  return WhyPurchasesWait();
 }
 
 }  // namespace Kolvane

@@ -117,6 +117,10 @@ class IHandleEncryptedData : public IControllerService {
   // Absent until the cloud saved game has been opened.
   virtual Shared<SavedGame> localCloudGame() const = 0;
 
+  // The profile in play is a new one, standing in for the player's own, whose file is there but could not be read:
+  // whatever is paid into it would be lost with it.
+  virtual bool StandsIn() const = 0;
+
   // These throw a `FileError`, and then leave the old file as it was.
   virtual void WriteData(const EncryptedData& data) = 0;
   virtual void WriteData() = 0;
@@ -136,6 +140,9 @@ inline EncryptedData& Profile() { return GetController<IHandleEncryptedData>().G
 
 // The preference that carries the profile of a payment until the profile's own file has it.
 inline constexpr const char* kPaidProfileKey = "paid_profile";
+// The preference that holds the prestige of campaigns ended while the profile stood in for its unread file, until the
+// first launch that reads the file pays it.
+inline constexpr const char* kOwedPrestigeKey = "prestige_owed";
 
 // Keeps a payment made to the profile together with the preferences that record it (a reward claimed, an outcome
 // cleared), and a purchase's price together with what it bought: all reach the disk in one write of the preferences,
@@ -143,5 +150,12 @@ inline constexpr const char* kPaidProfileKey = "paid_profile";
 // not yet and still owed. Call it once the payment and its record are both in memory. A failure is only logged: the
 // payment stays in memory, and must not be made a second time.
 void KeepPayment();
+// The same, for the controller while it starts, before it can be found.
+void KeepPayment(IHandleEncryptedData& controller);
+// Why a payment cannot be taken now, in words for the player, or nothing when it can. Nothing can be bought while the
+// profile stands in for its unread file; a reward claimed has its claim kept in the preferences too, so it waits for
+// both files. Refuse before anything is taken.
+std::optional<std::string> WhyPurchasesWait();
+std::optional<std::string> WhyClaimsWait();
 
 }  // namespace Kolvane

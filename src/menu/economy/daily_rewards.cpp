@@ -1,5 +1,7 @@
 #include "menu/economy/daily_rewards.h"
 
+#include "core/api/audio_helper.h"
+#include "core/api/hud.h"
 #include "core/api/popup.h"
 #include "menu/api/profile.h"
 #include "menu/economy/purchase.h"
@@ -83,6 +85,14 @@ class RewardWaitingBadge final : public Component {
   Ref<DailyRewards> rewards_;
 };
 
+// Refused before the claim is recorded, so that the reward is still there to claim once it can be kept.
+void ClaimUnlessItWaits(DailyRewards& rewards) {
+  const std::optional<std::string> why = WhyClaimsWait();
+  if (!why) return rewards.Claim();
+  ShowToast(*why);
+  Sounds().PlayDenySound();
+}
+
 Node RewardCard(DailyRewardsPanel& view, int day) {
   const DailyRewards::Reward& reward = view.rewards->GetReward(day);
   const std::optional<Currency> currency = CurrencyNamedBy(reward.unit);
@@ -99,7 +109,9 @@ void BuildClaimPanel(DailyRewardsPanel& view) {
   const Node lastCard = cards.at(cards.size() - 1);
   cards.pop_back();
   Popup(Panel("Daily Reward", Label("The peasants leave something at the gate each day."), Grid(3, cards), lastCard,
-              PrimaryButton("Claim").Into(view.claimButton).OnTap(view.rewards, &DailyRewards::Claim)))
+              PrimaryButton("Claim").Into(view.claimButton).OnTap([rewards = view.rewards] {
+                ClaimUnlessItWaits(*rewards);
+              })))
       .Into(view.panel)
       .Build(view);
 }

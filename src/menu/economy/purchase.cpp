@@ -1,5 +1,7 @@
 #include "menu/economy/purchase.h"
 
+#include "core/api/audio_helper.h"
+#include "core/api/hud.h"
 #include "core/api/popup.h"
 #include "menu/api/profile.h"
 #include "platform/base/format.h"
@@ -29,7 +31,7 @@ class CurrencyPurchaseSystem final : public ICurrencyPurchaseSystem {
 
   void AttemptPurchaseObject(PurchaseObject& purchase) override {
     int* balance = BalanceIn(purchase.PurchaseCurrency());
-    if (!balance) return;
+    if (!balance || Refused()) return;
     if (*balance < purchase.PurchasePrice()) {
       notEnoughGoldPanel_->SetActive(true);
       purchase.PurchaseDenied();
@@ -42,6 +44,15 @@ class CurrencyPurchaseSystem final : public ICurrencyPurchaseSystem {
   }
 
  private:
+  // Before the price is taken, and without the not-enough panel, since the purse may be full.
+  static bool Refused() {
+    const std::optional<std::string> why = WhyPurchasesWait();
+    if (!why) return false;
+    ShowToast(*why);
+    Sounds().PlayDenySound();
+    return true;
+  }
+
   Ref<GameObject> notEnoughGoldPanel_;
 };
 

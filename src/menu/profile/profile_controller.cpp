@@ -26,6 +26,7 @@ void NoteCloudSaveTime() { Preferences::SetString(kLastCloudSaveKey, ToText(Date
 void NotCloudSaveEncryptedDataHandler::InitializeService() {
   Log::Info("Encrypted Data being is being loaded.");
   LoadProfile();
+  PayOwedPrestige();
   Log::Info("Encrypted Data has been loaded.");
 
   Log::Info("Attempting to add user login callback to cloud open data.");
@@ -38,6 +39,8 @@ void NotCloudSaveEncryptedDataHandler::InitializeService() {
 }
 
 void NotCloudSaveEncryptedDataHandler::NoteUnreadFiles() const {
+  if (const std::optional<std::string> preferences = Preferences::unreadFile())
+    untoldUnreadFiles.push_back(*preferences);
   if (fileUnread_) untoldUnreadFiles.push_back(kProfileFileName);
   if (const std::optional<std::string> results = GameServices::unreadFile()) untoldUnreadFiles.push_back(*results);
 }
@@ -77,6 +80,12 @@ bool NotCloudSaveEncryptedDataHandler::KeepUnread(const FileError& error) {
 // The game was ended between keeping a payment and writing the profile's file, which may lack the payment.
 bool NotCloudSaveEncryptedDataHandler::TakeUpPaidProfile() {
   if (!Preferences::HasKey(kPaidProfileKey)) return false;
+  // Left by a payment into a profile that stood in for its unread file: nothing was kept, and nothing is owed.
+  if (Preferences::GetString(kPaidProfileKey).empty()) {
+    Log::Info("The record of a payment that was never kept is dropped.");
+    Preferences::DeleteKey(kPaidProfileKey);
+    return false;
+  }
   const std::optional<std::string> bytes = FromHex(Preferences::GetString(kPaidProfileKey));
   const bool read = Guard("Reading the profile of the last payment", [&] {
     if (!bytes) throw SerializationError("It is not written in hexadecimal digits.");
@@ -104,6 +113,16 @@ bool NotCloudSaveEncryptedDataHandler::FileOutOfReach() {
   return false;
 }
 
+// Once the profile in play is the player's own, or the payment's that is owed to it.
+void NotCloudSaveEncryptedDataHandler::PayOwedPrestige() {
+  if (StandsIn() || !Preferences::HasKey(kOwedPrestigeKey)) return;
+  const int owed = Preferences::GetInt(kOwedPrestigeKey);
+  profile_->prestige += owed;
+  Preferences::DeleteKey(kOwedPrestigeKey);
+  Log::Info("The profile is paid the {0} prestige earned while it could not be read.", owed);
+  KeepPayment(*this);
+}
+
 void NotCloudSaveEncryptedDataHandler::OpenCloudOnceSignedIn() {
   GameServices::Initialize();
   if (GameServices::initialized()) {
@@ -116,8 +135,11 @@ void NotCloudSaveEncryptedDataHandler::OpenCloudOnceSignedIn() {
 }
 
 void NotCloudSaveEncryptedDataHandler::WriteData(const EncryptedData& data) {
+  // Preferences that could not be read are never written, so they hold no record of a payment that a kill could have
+  // paid again: the file alone keeps it. A profile that stands in keeps nothing, so no record of a payment is left.
+  if (Preferences::unreadFile() || StandsIn()) Preferences::DeleteKey(kPaidProfileKey);
   // Told once, as it was read. A profile taken up from a payment owed to the file goes on in the payment's record.
-  if (fileUnread_ && !paymentOwed_) return;
+  if (StandsIn()) return;
   const std::string bytes = Serialize(MakeShared<EncryptedData>(data));
   // While a payment is being kept, the file must never hold it before the preferences hold its record.
   const bool paying = Preferences::HasKey(kPaidProfileKey);

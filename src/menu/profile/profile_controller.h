@@ -10,7 +10,8 @@ inline constexpr const char* kProfileFileName = "encr.fry";
 inline constexpr const char* kCloudSaveName = "cloud_save_01";
 
 // The profile controller.
-// Says, once, which of the profile's and the achievements' files are there but could not be read at launch.
+// Says, once, which of the profile's, the achievements' and the preferences' files are there but could not be read at
+// launch.
 void TellUnreadProfileFiles();
 
 class NotCloudSaveEncryptedDataHandler final : public IHandleEncryptedData {
@@ -18,6 +19,7 @@ class NotCloudSaveEncryptedDataHandler final : public IHandleEncryptedData {
   void InitializeService() override;
 
   EncryptedData& GetData() override { return *profile_; }
+  bool StandsIn() const override { return fileUnread_ && !paymentOwed_; }
   Shared<SavedGame> localCloudGame() const override { return localCloudGame_; }
   void WriteData(const EncryptedData& data) override;
   void WriteData() override { WriteData(*profile_); }
@@ -36,6 +38,7 @@ class NotCloudSaveEncryptedDataHandler final : public IHandleEncryptedData {
   // Whether the error is of a file that is there but cannot be read, which is then kept as it is.
   bool KeepUnread(const FileError& error);
   bool FileOutOfReach();
+  void PayOwedPrestige();
   void NoteUnreadFiles() const;
   void OpenCloudOnceSignedIn();
   bool CloudIsOpen() const;

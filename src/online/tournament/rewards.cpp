@@ -49,8 +49,17 @@ class TournamentRewardsHandler final : public ITournamentRewardsSystem {
       // Nothing is owed for a tournament that ended before the first check.
       Preferences::SetString(kSeenTournamentKey, *standing->last_tournament);
     } else if (seen != *standing->last_tournament) {
-      CloseTheWeek(*standing);
+      CloseTheWeekOnceItCanBeKept(*standing);
     }
+  }
+
+  // The week stays open, and its reward owed, until the profile and the preferences can keep it: a later launch pays
+  // it.
+  void CloseTheWeekOnceItCanBeKept(const TournamentDownloadedData& standing) {
+    if (const std::optional<std::string> why = WhyClaimsWait()) {
+      return Log::Warning("The last tournament's reward waits: {0}", *why);
+    }
+    CloseTheWeek(standing);
   }
 
   void CloseTheWeek(const TournamentDownloadedData& standing) {

@@ -13,6 +13,8 @@
 #include <limits>
 #include <new>
 
+#include "platform/storage/folder_lock.h"
+
 namespace Kolvane::Files {
 namespace {
 
@@ -53,6 +55,11 @@ struct Descriptor {
 
   int number;
 };
+
+// Nothing is written in a folder that the game no longer holds, since another game may be playing in it.
+void CheckMayWrite(const std::string& path) {
+  if (!dataFolder.empty() && path.starts_with(dataFolder + "/")) CheckFolderHeld();
+}
 
 }  // namespace
 
@@ -191,7 +198,9 @@ std::string Read(std::string_view name, std::size_t maxBytes) { return ReadPath(
 void Write(std::string_view name, std::string_view bytes) { WritePath(PathOf(name), bytes); }
 
 void Append(std::string_view name, std::string_view bytes, std::size_t maxBytes) {
-  OpenFile file(PathOf(name), O_WRONLY | O_CREAT | O_APPEND, maxBytes);
+  const std::string path = PathOf(name);
+  CheckMayWrite(path);
+  OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND, maxBytes);
   file.Add(bytes, maxBytes);
   file.Sync();
 }
@@ -212,6 +221,7 @@ void AppendStartingAnew(std::string_view name, std::string_view earlier, std::st
 
 void Move(std::string_view from, std::string_view to) {
   const std::string target = PathOf(to);
+  CheckMayWrite(target);
   if (std::rename(PathOf(from).c_str(), target.c_str()) != 0) Fail("move a file to", target);
 }
 
@@ -222,8 +232,11 @@ std::string SetAside(std::string_view name) {
   return aside;
 }
 
-NewFile::NewFile(std::string_view name)
-    : file_(std::make_unique<OpenFile>(PathOf(name), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, kMaxBytes)) {}
+NewFile::NewFile(std::string_view name) {
+  const std::string path = PathOf(name);
+  CheckMayWrite(path);
+  file_ = std::make_unique<OpenFile>(path, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, kMaxBytes);
+}
 NewFile::~NewFile() = default;
 
 void NewFile::Add(std::string_view bytes) { file_->Add(bytes, std::numeric_limits<std::size_t>::max()); }
@@ -231,6 +244,7 @@ std::size_t NewFile::size() const { return file_->size(); }
 
 void Delete(std::string_view name) {
   const std::string path = PathOf(name);
+  CheckMayWrite(path);
   if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path);
 }
 
@@ -244,6 +258,7 @@ namespace {
 // or the new under `path`.
 void WriteAndReplace(const std::string& path, std::string_view bytes,
                      std::optional<std::filesystem::file_time_type> written) {
+  CheckMayWrite(path);
   const std::string draft = path + ".tmp";
   try {
     OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC, std::nullopt).WriteAndSync(bytes);

@@ -14,49 +14,59 @@
 namespace Kolvane::Files {
 namespace {
 
-constexpr const char* kLockFileName = "kolvane.lock";
-
+// The folder held, by a descriptor of its own, and the path by which it was found.
 int held = -1;
+std::string heldPath;
+std::optional<std::string> unguardedBecause;
 
 // Also run in a forked copy of the process, which shares the lock with it and would keep the folder after the original
 // ended. Closing the copy's descriptor leaves the original's lock as it is.
 void LetGo() {
   if (held >= 0) close(std::exchange(held, -1));
+  heldPath.clear();
+  unguardedBecause.reset();
 }
 
-// Read-only, and without waiting, so that a pipe in its place cannot stop the game. It is made only when it is missing,
-// so that a copy that finds the folder in use has written nothing there, and readable by all, so that one made by
-// another user (a run with sudo) still locks. The mode is set again once it is made, since the umask narrows the one
-// asked for: root's 077 would leave the file to root, and every later run as the player would go without the lock.
-int OpenLockFile(const std::string& path) {
-  constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
-  const int descriptor = open(path.c_str(), kFlags);
-  if (descriptor >= 0 || errno != ENOENT) return descriptor;
-  const int made = open(path.c_str(), kFlags | O_CREAT, 0644);
-  if (made >= 0) fchmod(made, 0644);
-  return made;
+bool SameFolder(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
-
-bool MayNotWrite(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
 }  // namespace
 
+// Opening a folder to read it needs no right to write in it, so a folder that may only be read, or that a run as root
+// made, is held all the same.
 void LockFolder() {
   static std::once_flag watchingForks;
   std::call_once(watchingForks, [] { pthread_atfork(nullptr, nullptr, LetGo); });
   LetGo();
-  const std::string path = PathOf(kLockFileName);
-  const int descriptor = OpenLockFile(path);
-  if (descriptor < 0 && MayNotWrite(errno)) return;
-  if (descriptor < 0) throw FileError("Could not open " + path + ": " + std::strerror(errno));
+  const std::string path = folder();
+  const int descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) {
+    unguardedBecause = std::string("it cannot be opened: ") + std::strerror(errno);
+    return;
+  }
   if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     close(descriptor);
-    if (error == EWOULDBLOCK) throw FolderInUse("Kolvane is already running with this data folder: " + folder());
-    // A file system without locks: the game goes on as it did before there were any.
+    if (error == EWOULDBLOCK) throw FolderInUse("Kolvane is already running with this data folder: " + path);
+    unguardedBecause = std::string("it cannot be locked: ") + std::strerror(error);
     return;
   }
   held = descriptor;
+  heldPath = path;
+}
+
+std::optional<std::string> UnguardedBecause() { return unguardedBecause; }
+
+// Where no folder stands at the path any more (a disk that was lost), the write fails by itself, and says why.
+void CheckFolderHeld() {
+  if (held < 0 || folder() != heldPath) return;
+  struct stat locked, now;
+  if (stat(heldPath.c_str(), &now) != 0 || !S_ISDIR(now.st_mode)) return;
+  if (fstat(held, &locked) == 0 && SameFolder(locked, now)) return;
+  throw FileError(
+      "Could not write in " + heldPath + ": another folder has taken the place of the one that this game holds.",
+      FileError::Cause::FolderReplaced);
 }
 
 }  // namespace Kolvane::Files

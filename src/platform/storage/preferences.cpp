@@ -23,6 +23,8 @@ bool loaded = false;
 bool changed = false;
 // A save is tried again every few seconds while it fails, as in a folder that may only be read: it is told once.
 bool failing = false;
+// The file is there but could not be read: it may hold every value the player has, so nothing is written over it.
+bool unread = false;
 
 template <class T>
 T Get(std::string_view key, T fallback) {
@@ -86,6 +88,11 @@ bool ReadLine(std::string_view line) {
   return value.has_value();
 }
 
+void KeepUnread(const std::exception& error) {
+  Log::Error("{0} cannot be read, and is kept as it is. The game goes on without it, and does not save over it: {1}",
+             kFileName, error.what());
+}
+
 }  // namespace
 
 int GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
@@ -108,6 +115,7 @@ void DeleteAll() {
 }
 
 bool Save() {
+  if (unread) return false;
   if (!loaded || !changed) return loaded;
   std::string text;
   for (const auto& [key, value] : values) text += LineOf(key, value) + "\n";
@@ -124,7 +132,7 @@ bool Save() {
 void Load() {
   values.clear();
   loaded = true;
-  changed = false;
+  changed = unread = false;
   if (!Files::Exists(kFileName)) return;
   bool whole = true;
   try {
@@ -134,6 +142,8 @@ void Load() {
       whole = false;
     }
   } catch (const std::exception& error) {
+    const auto* fileError = dynamic_cast<const FileError*>(&error);
+    if ((unread = fileError && fileError->unreadable())) return KeepUnread(error);
     Log::Warning("The preferences could not be read: {0}", error.what());
     whole = false;
   }
@@ -143,5 +153,7 @@ void Load() {
           [] { Log::Error("The preferences were damaged, and were set aside as {0}.", Files::SetAside(kFileName)); });
   }
 }
+
+std::optional<std::string> unreadFile() { return unread ? std::optional<std::string>(kFileName) : std::nullopt; }
 
 }  // namespace Kolvane::Preferences

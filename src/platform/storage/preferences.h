@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,10 @@ void DeleteAll();
 // Writes the file now, if anything changed, and tells whether the file holds every value. A failure is logged.
 bool Save();
 // Replaces all values with the data folder's. Until this is called they live only in memory. A file that cannot be
-// read in full is set aside, and its readable values are kept.
+// read in full is set aside, and its readable values are kept. One that is there but may not be read is no damage:
+// it is kept as it is and never saved over, and the values start from their defaults.
 void Load();
+// The file, when it is there but could not be read.
+std::optional<std::string> unreadFile();
 
 }  // namespace Kolvane::Preferences

@@ -403,6 +403,30 @@ bool LabelsOverlap(const Sighting& a, const Sighting& b) {
   return shared.width > kTolerance && shared.height > kTolerance;
 }
 
+// A control on the map without words, such as a harvest's pin or a reward to tap.
+bool IsPin(const Sighting& sighting) {
+  return sighting.control != nullptr && IsInWorld(sighting) && !IsPassing(*sighting.root) &&
+         TextsOf(*sighting.control).empty();
+}
+
+// Each pin that lies on a timer or a name of another province, whichever is painted over the other: a pin stands up
+// into the province above, and either hides a part of what the player reads there.
+std::vector<std::string> PinFaults(const Survey& survey, const std::vector<Sighting>& onMap) {
+  std::vector<std::string> faults;
+  for (const Sighting& pin : survey.sightings()) {
+    if (!IsPin(pin) || IsUnderAScreen(pin, survey.coats())) continue;
+    const Rect area = pin.inView.Intersection(ScreenRect());
+    for (const Sighting& label : onMap) {
+      if (label.root == pin.root) continue;
+      const Rect shared = area.Intersection(label.bounds.Intersection(label.inView));
+      if (shared.width > kTolerance && shared.height > kTolerance)
+        faults.push_back(Format("The pin \"{0}\" on the map lies on {1}.", pin.widget->object().name(),
+                                Describe(label).replace(0, 3, "the")));
+    }
+  }
+  return faults;
+}
+
 }  // namespace
 
 std::vector<std::string> VisibleTexts() {
@@ -546,6 +570,7 @@ std::vector<std::string> MapLabelFaults() {
         faults.push_back(Format("{0} on the map overlaps \"{1}\".", Describe(*it), OneLine(*other->text)));
     }
   }
+  std::ranges::move(PinFaults(survey, onMap), std::back_inserter(faults));
   for (const Renderer* renderer : Renderer::All()) {
     if (renderer->keptInSight && IsHiddenUnderLabels(*renderer, survey.coats()))
       faults.push_back(Format("The picture \"{0}\" on the map is hidden under its labels.", PictureName(*renderer)));

@@ -68,7 +68,8 @@ std::vector<std::string> LayoutFaults();
 
 // One sentence for each text on the map, other than a control's, that a label of another province, timer or board
 // covers, wholly or in part, or whose outline crosses it, as a ring's circle does; that overlaps another's; or that the
-// window's side cuts; and for each picture kept in sight that labels hide. A covered text on the map is no fault of the
+// window's side cuts; for each pin, a control on the map without words, that lies on such a text; and for each
+// picture kept in sight that labels hide. A covered text on the map is no fault of the
 // screen's own layout, which `LayoutFaults` leaves out, but it hides a timer or a name that the player needs.
 std::vector<std::string> MapLabelFaults();
 

@@ -351,6 +351,7 @@ void LayoutPass::ArrangeColumn(const Layout& column, const Widgets& children, co
     for (size_t i = 0; i < slots.size(); ++i)
       slots[i] += (spare < 0 ? std::max(spare, -total) : spare) * weights[i] / total;
   }
+  if (spare < 0) EndOnWholeRows(children, inner.width, slots);
 
   auto [y, gap] = Justified(column, children.size(), room - Sum(slots));
   if (column.justify == Alignment::Center) y = (room - Sum(slots)) / 2;
@@ -359,6 +360,39 @@ void LayoutPass::ArrangeColumn(const Layout& column, const Widgets& children, co
                   Alignment::Stretch);
     y += slots[i] + gap;
   }
+}
+
+// A scroll view that gives way and asks for whole rows ends at the gap after the last row that it shows whole. What it
+// leaves goes to the children that grow, or stays as space.
+void LayoutPass::EndOnWholeRows(const Widgets& children, float width, std::vector<float>& slots) {
+  float left = 0;
+  std::vector<float> shares;
+  for (size_t i = 0; i < children.size(); ++i) {
+    const auto* scroll = dynamic_cast<ScrollView*>(children[i]);
+    const bool snaps = scroll != nullptr && scroll->wholeRows && scroll->vertical;
+    shares.push_back(snaps ? 0 : children[i]->layout_.growY);
+    if (!snaps) continue;
+    const float whole = WholeRowsIn(*children[i], WidthIn(*children[i], width, Alignment::Stretch), slots[i]);
+    left += slots[i] - whole;
+    slots[i] = whole;
+  }
+  if (const float total = Sum(shares); total > 0 && left > 0) {
+    for (size_t i = 0; i < slots.size(); ++i) slots[i] += left * shares[i] / total;
+  }
+}
+
+float LayoutPass::WholeRowsIn(Widget& scroll, float width, float slot) {
+  const Layout& layout = scroll.layout_;
+  const float innerWidth = std::max(0.0f, width - layout.padding.horizontal());
+  const float room = slot - layout.margin.vertical() - layout.padding.bottom;
+  float end = layout.padding.top, whole = 0;
+  for (Widget* row : FlowChildren(scroll)) {
+    end += OuterHeights(*row, innerWidth, AcrossOf(layout, *row)).preferred;
+    if (end > room + 0.5f) break;
+    whole = end;
+    end += layout.gap;
+  }
+  return whole > 0 ? whole + layout.padding.bottom + layout.margin.vertical() : slot;
 }
 
 void LayoutPass::ArrangeGrid(const Layout& grid, const Widgets& cells, const Rect& inner) {

@@ -46,6 +46,8 @@ class LayoutPass {
   static void ArrangeAnchored(Widget& widget, Vec2 parentSize);
   static void ArrangeRow(const Layout& row, const Widgets& children, const Rect& inner);
   static void ArrangeColumn(const Layout& column, const Widgets& children, const Rect& inner);
+  static void EndOnWholeRows(const Widgets& children, float width, std::vector<float>& slots);
+  static float WholeRowsIn(Widget& scroll, float width, float slot);
   static void ArrangeGrid(const Layout& grid, const Widgets& cells, const Rect& inner);
   // The size over which its children are spread: its own, or more when it scrolls.
   static Vec2 ContentSize(Widget& widget, Vec2 size);

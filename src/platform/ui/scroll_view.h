@@ -32,6 +32,7 @@ class ScrollView : public Widget {
   bool horizontal = false;
   bool vertical = true;
   float leastHeight = 260;  // it gives way to its neighbours down to this
+  bool wholeRows = false;   // when it gives way, it ends where a row ends, not through one
 
  protected:
   Vec2 childOffset() const override;

@@ -1,4 +1,8 @@
 #include "construction/api/construction.h"
+
+#include <cmath>
+
+#include "construction/api/building.h"
 #include "construction/api/building_data.h"
 #include "core/api/data_handler.h"
 #include "core/api/extension_methods.h"
@@ -48,7 +52,31 @@ void ShowJobs(Driver& game) {
   game.Wait(3);
 }
 
+// The province straight under this one.
+Hex_Info& Beneath(const Hex_Info& province) {
+  const Vec3 here = province.object().position();
+  for (const Ref<Hex_Info>& land : Extension_Methods::FindSurroundingLand(province)) {
+    const Vec3 way = land->object().position() - here;
+    if (way.y < 0 && std::abs(way.x) < 0.5f) return *land;
+  }
+  throw ArgumentError("No land beneath " + province.provinceName());
+}
+
+// A harvest ready on a farm, whose pin stands up into the province above, where a research tower counts down.
+void RipeUnderATower(Driver& game) {
+  Hex_Info& tower = Plot(0);
+  GiveBuilding(tower, BuildingType(BuildingFamily::MilitaryResearchTower, 1));
+  Hex_Info& farm = Beneath(tower);
+  farm.FactionChange(Factions::Russet);
+  farm.SetBiome(Biomes::Grasslands);
+  GiveBuilding(farm, BuildingType(BuildingFamily::Farm, 1));
+  game.Wait(1);
+  farm.TryGetBuilding().As<ResourceCollectionBuilding>()->resourceData->SetTotalSeconds(1);
+  game.Wait(3);
+}
+
 const Register<GalleryEntry> kJobs({"construction-jobs", Settled, ShowJobs});
+const Register<GalleryEntry> kRipe({"construction-harvest-under-tower", Settled, RipeUnderATower});
 const Register<GalleryEntry> kIdle({"construction-build-idle", InCampaign, [](Driver& game) {
                                       TapCell(game, NearestLand("own"));
                                       game.Tap("Build");

@@ -29,6 +29,8 @@ const Register<GalleryEntry> kSpoiled({"core-unreadable-save", EmptyStage,
                                        [](Driver&) { ShowUnreadableSaveNotice(); }});
 const Register<GalleryEntry> kReadOnly({"core-read-only-folder", InMainMenu,
                                         [](Driver&) { ShowNothingWillKeepNotice(Scenes::ActiveRoot()); }});
+const Register<GalleryEntry> kUnguarded({"core-unguarded-folder", InMainMenu,
+                                         [](Driver&) { ShowUnguardedNotice(Scenes::ActiveRoot()); }});
 
 }  // namespace
 }  // namespace Kolvane
