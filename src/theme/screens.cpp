@@ -1,4 +1,7 @@
 // The frames of whole screens: overlay, panel, page, sheet and the confirming pop-up.
+#include <algorithm>
+
+#include "platform/ui/canvas.h"
 #include "platform/ui/widget_tree.h"
 #include "platform/ui/widgets.h"
 #include "theme/containers.h"
@@ -19,10 +22,8 @@ constexpr float kTallPanelMost = 2200;  // on the tallest screen it still looks 
 
 // Darkens what lies under a panel. Of several panels only the topmost does, or a pile of them would black the game out.
 class Shade final : public Component {
-  void OnEnable() override { ++shown_; }
-  void OnDisable() override { --shown_; }
-  void OnLateFrame() override { object().GetComponent<Widget>()->opacity = shown_ == 1 || Topmost() == this ? 1 : 0; }
-
+ public:
+  // Of the panels shown, the one on top.
   static const Shade* Topmost() {
     const std::vector<Widget*> roots = WidgetTree::Roots();
     for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
@@ -33,7 +34,29 @@ class Shade final : public Component {
     return nullptr;
   }
 
+ private:
+  void OnEnable() override { ++shown_; }
+  void OnDisable() override { --shown_; }
+  void OnLateFrame() override { object().GetComponent<Widget>()->opacity = shown_ == 1 || Topmost() == this ? 1 : 0; }
+
   static inline int shown_ = 0;
+};
+
+// Where the screen that holds it lies among those shown, bottom first.
+std::ptrdiff_t ScreenIndexOf(const Component& part) {
+  const Ref<Canvas> canvas = part.object().GetComponentInParent<Canvas>();
+  const std::vector<Canvas*> shown = Canvas::Shown();
+  return std::ranges::find(shown, canvas.Get()) - shown.begin();
+}
+
+// A panel or sheet steps out of sight while a panel shown after it is open, and comes back when that one closes: its
+// title and close button would otherwise stand around the later card as if they were that card's own.
+class GivesWayToLaterPanels final : public Component {
+  void OnLateFrame() override {
+    const Shade* top = Shade::Topmost();
+    const bool covered = top != nullptr && ScreenIndexOf(*top) > ScreenIndexOf(*this);
+    object().GetComponent<Widget>()->opacity = covered ? 0 : 1;
+  }
 };
 
 // Node::OnClose shows it.
@@ -50,6 +73,7 @@ Node PaperUnderRibbon(std::string title, const Node& body, float closeInset, Vec
                 DormantCloseButton().At(Place::TopRight, -closeInset, 14))
       .Name("Frame")
       .Then([](Widget& frame) { frame.ink = kInk; })
+      .With<GivesWayToLaterPanels>()
       .Gap(6)
       .BlocksTaps()
       .PopIn();

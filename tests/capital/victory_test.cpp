@@ -17,6 +17,8 @@
 #include "platform/render/pictures.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
+#include "platform/ui/inspection.h"
+#include "platform/ui/scroll_view.h"
 #include "special_events/api/special_event_data.h"
 
 namespace Kolvane {
@@ -178,6 +180,25 @@ TEST_F(VictoryTest, AnEndingsPictureGrowsIntoATallScreen) {
       heights.push_back(rect.height);
     }
     EXPECT_GT(heights[1], heights[0] + 500) << win;  // the tall screen against the usual one
+  }
+}
+
+// However its story runs, each ending's page holds its picture, story and figures without scrolling on every screen
+// from the tallest to the widest, on which the picture would otherwise grow wide and crowd the rest out.
+TEST_F(VictoryTest, EveryEndingFitsItsPageOnEveryScreen) {
+  std::vector<std::function<void()>> endings;
+  for (const WinTypes type : EnumValues<WinTypes>())
+    endings.push_back([type] { Victory().WinGame(Factions::Russet, type); });
+  for (const DefeatTypes type : EnumValues<DefeatTypes>()) endings.push_back([type] { Victory().PlayerLose(type); });
+  for (const auto& end : endings) {
+    Restart();
+    end();
+    for (const WindowSize size : {WindowSize{1080, 2520}, {1080, 1920}, {1260, 1920}, {1440, 1920}}) {
+      game.Resize(size);
+      const std::string where = Format("{0} at {1}x{2}", EndingPicture().picture(), size.width, size.height);
+      EXPECT_EQ(EndingPicture().object().GetComponentInParent<ScrollView>()->maxScroll().y, 0) << where;
+      EXPECT_EQ(Ui::LayoutFaults(), std::vector<std::string>{}) << where;
+    }
   }
 }
 

@@ -6,8 +6,10 @@
 #include "construction/api/building_data.h"
 #include "core/api/modifier_descriptions.h"
 #include "factions/api/faction_data.h"
+#include "notifications/api/notify.h"
 #include "platform/data/data_value.h"
 #include "platform/scene/time.h"
+#include "platform/ui/inspection.h"
 #include "research/api/research.h"
 
 namespace Kolvane {
@@ -127,6 +129,15 @@ TEST_F(VisitorTest, AVisitorWaitsOutAMenuAndTradesOnlyOnceAndOnlyOnAcceptance) {
   EXPECT_EQ(GetData<BuildingData>().devCap, cap + 2);
   EXPECT_EQ(DataReference::Happiness(), happiness - 12);
   EXPECT_FALSE(VisitorIsThere() || game.Shows("Weekend Shifts"));
+}
+
+// A pop-up that opens as a visitor comes stops the clock, but not the walk into the box.
+TEST_F(VisitorTest, AVisitorWhoComesUnderAPopUpStandsInTheBox) {
+  StartTree("Doomsday");
+  ASSERT_TRUE(Time::IsPaused());
+  Visitors().SpawnResearchVisitor();
+  game.Wait(2);
+  EXPECT_EQ(Ui::LayoutFaults(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/base/strings.h"
+#include "platform/services/consent.h"
 #include "platform/storage/files.h"
 #include "playtest/temporary_folder.h"
 #include "support/campaign_test.h"
@@ -46,6 +47,24 @@ TEST_F(FolderMovedTest, NothingIsWrittenInTheCopyAndThePlayerIsTold) {
   PassDays(5);
   game.LoseFocus();
   game.GainFocus();
+  EXPECT_EQ(Contents(folder), copied);
+  fs::remove_all(aside);
+}
+
+// Left on the menu while its folder is moved aside and copied back, the game continues the campaign that it finds in
+// the copy, and adds nothing there, its record of the campaign continued included.
+TEST_F(FolderMovedTest, ACampaignContinuedInTheCopyAddsNothingToIt) {
+  ExpectError("another folder has taken the place of the one that this game holds");
+  Consent::Global().SetGranted(true);
+  PassDays(1);
+  Play("tap Settings\ntap Main Menu\nexpect World Select");
+  const std::string folder = Files::folder(), aside = folder + ".aside";
+  fs::rename(folder, aside);
+  fs::copy(aside, folder, fs::copy_options::recursive);
+  const std::map<std::string, std::string> copied = Contents(folder);
+
+  Play("tap Continue\nexpect Day");
+  PassDays(1);
   EXPECT_EQ(Contents(folder), copied);
   fs::remove_all(aside);
 }

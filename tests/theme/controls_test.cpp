@@ -1,9 +1,12 @@
 #include "platform/base/format.h"
 #include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/tree_view.h"
 #include "platform/ui/ui_system.h"
+#include "platform/ui/widget_tree.h"
 #include "support/game_test.h"
 #include "theme/theme.h"
 
@@ -58,6 +61,33 @@ TEST_F(ControlsTest, ScreensStackByLayerAndThenByWhenTheyWereShown) {
   notice->Destroy();
   EXPECT_EQ(Ui::VisibleTexts(), std::vector<std::string>{"First"});
   EXPECT_EQ(taps, "Yes;");
+}
+
+// What the screens paint, as the player sees it.
+std::vector<std::string> DrawnTexts() {
+  std::vector<std::string> texts;
+  for (Widget* root : WidgetTree::Roots()) {
+    DrawList list;
+    list.Reset(Screen::size());
+    WidgetTree::DrawRoot(*root, list);
+    for (const DrawCommand& command : list.commands()) {
+      if (const auto* text = std::get_if<TextShape>(&command.shape)) texts.push_back(text->text);
+    }
+  }
+  return texts;
+}
+
+// A panel or a sheet under a later card would stand its title and close button around that card, as if they were the
+// card's own; it steps out of sight until the card closes.
+TEST_F(ControlsTest, APanelOrSheetGivesWayToALaterPanelUntilItCloses) {
+  Panel("Purple Arch", Label("Send the troops")).OnClose([] {}).Build();
+  Sheet("Visitor", Label("A scholar")).OnClose([] {}).Build();
+  const Ref<GameObject> card = Panel("Doomsday?", Label("The end is nigh")).Layer(UiLayer::Notifications).Build();
+  game.Wait(0.5);
+  EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Doomsday?", "The end is nigh"}));
+  card->Destroy();
+  game.Wait(0.5);
+  EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Purple Arch", "Send the troops", "Visitor", "A scholar"}));
 }
 
 TEST_F(ControlsTest, AMethodHandlerFailsSafelyOnceItsMenuIsGone) {

@@ -193,6 +193,30 @@ TEST_F(LayoutTest, ACardCutByTheEdgeOfAListIsNoFault) {
   EXPECT_EQ(Ui::LayoutFaults(), std::vector<std::string>{});
 }
 
+// A picture that grows into the room left over was meant to fit its screen; a list that scrolls past it squeezes it.
+TEST_F(LayoutTest, APictureSqueezedByAScrollingListIsReported) {
+  Ref<Widget> below;
+  Scroll(GrowingScene("endings/defeat"), Block(10, 100).Into(below)).Size(1000, 1500).Layer(UiLayer::Hud).Build();
+  EXPECT_EQ(Ui::LayoutFaults(), std::vector<std::string>{});
+  below->EditLayout().height = 1400;
+  EXPECT_EQ(Ui::LayoutFaults(),
+            std::vector<std::string>{"The picture \"Growing Scene\" is squeezed while \"Scroll\" scrolls."});
+}
+
+// A box with a figure on its stage that shows none of it looks empty; a hand reaching in is not the figure.
+TEST_F(LayoutTest, AFigureOutOfItsBoxIsReported) {
+  Ref<FigureView> view;
+  Stack(Figure(170).Clip().Into(view)).Name("Box").Size(170, 170).Layer(UiLayer::Hud).Build();
+  SpriteRenderer& body = AddSprite(view->stage(), "Body", "icons/potato");
+  body.SetSize({1, 1});
+  for (const auto& [x, out] : {std::pair{0.f, false}, {0.8f, false}, {1.5f, true}, {-2.2f, true}}) {
+    body.object().SetLocalPosition({x, 0.5f});
+    EXPECT_EQ(Ui::LayoutFaults(),
+              out ? std::vector<std::string>{"The figure in \"Box\" is out of sight."} : std::vector<std::string>{})
+        << x;
+  }
+}
+
 TEST_F(LayoutTest, LabelsOnTheMapLeaveTimersAndPicturesInSight) {
   Scenes::ActiveRoot().AddChild("Camera").AddComponent<Camera>();
   SpriteRenderer& capital = AddSprite(Scenes::ActiveRoot(), "Capital", "icons/potato");

@@ -14,6 +14,8 @@
 namespace Kolvane {
 namespace {
 
+constexpr float kStoryWidth = 1000;  // the page's content on the narrowest screen
+
 void TellStory(FinalPage& page, Text& title, std::string_view outcome, const std::string& type) {
   const DataValue story = LoadToml("data/endings.toml")[outcome][type];
   if (!story) return;
@@ -93,16 +95,22 @@ Node Star(Final_Victory_Menu& menu, int index) {
 // from the figures.
 Node Scene(std::string picture) { return GrowingScene(std::move(picture)).Grow(8); }
 
+// The page keeps to the width of a narrow screen's. On a wide one the picture would otherwise grow as wide as the page,
+// and so as high, and crowd the story and the figures until the page scrolled, the picture cut to a strip.
+Node Story(const std::vector<Node>& heading, MenuBase& menu, FinalPage& page) {
+  return Column(heading, Label().Into(page.NarrationText), Spacer(),
+                Card(StatRow("icons/calendar", "Days").Into(page.daysCount),
+                     StatRow("icons/victory_points", "Victory Points").Into(page.pointsCount), Divider(),
+                     Row(Icon("icons/prestige", 80), Title().Tint(Palette::kGain).Into(page.PrestigeCountText))),
+                PrimaryButton("Main Menu").OnTap(menu, &MenuBase::DisableMenu))
+      .Gap(24)
+      .MaxWidth(kStoryWidth)
+      .AlignSelf(Alignment::Center)
+      .Grow();
+}
+
 void BuildPage(std::string title, MenuBase& menu, FinalPage& page, const std::vector<Node>& heading) {
-  Page(std::move(title), heading, Label().Into(page.NarrationText), Spacer(),
-       Card(StatRow("icons/calendar", "Days").Into(page.daysCount),
-            StatRow("icons/victory_points", "Victory Points").Into(page.pointsCount), Divider(),
-            Row(Icon("icons/prestige", 80), Title().Tint(Palette::kGain).Into(page.PrestigeCountText))),
-       PrimaryButton("Main Menu").OnTap(menu, &MenuBase::DisableMenu))
-      .Layer(UiLayer::Endgame)
-      .Into(page.MenuCanvas)
-      .Hidden()
-      .Build(menu);
+  Page(std::move(title), Story(heading, menu, page)).Layer(UiLayer::Endgame).Into(page.MenuCanvas).Hidden().Build(menu);
 }
 
 }  // namespace

@@ -36,6 +36,9 @@ void AnimateWalk(UIVisitorComponent& button, GameObject& walker) {
   button.JustDisable = true;
   button.animator = button.object().AddComponent<Animator>();
   button.animator->keepStateWhenDisabled = true;
+  // A pop-up that opens as a visitor comes stops the clock; the walk keeps to the window's time, so that the visitor
+  // stands in the box under it rather than waiting outside the box until it closes.
+  button.animator->unscaledTime = true;
   button.animator->AddState({.name = "Absent"})
       .AddState({.name = "In",
                  .seconds = 1.4f,

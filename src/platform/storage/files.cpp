@@ -186,6 +186,11 @@ bool CanWrite() { return access(folder().c_str(), W_OK) == 0; }
 
 bool Exists(std::string_view name) { return access(PathOf(name).c_str(), F_OK) == 0; }
 
+bool IsFolder(std::string_view name) {
+  struct stat status;
+  return lstat(PathOf(name).c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 std::optional<std::filesystem::file_time_type> LastWritten(std::string_view name) {
   std::error_code error;
   const auto time = std::filesystem::last_write_time(PathOf(name), error);
@@ -206,8 +211,10 @@ void Append(std::string_view name, std::string_view bytes, std::size_t maxBytes)
 }
 
 void AppendStartingAnew(std::string_view name, std::string_view earlier, std::string_view bytes, std::size_t maxBytes) {
+  const std::string path = PathOf(name);
+  CheckMayWrite(path);
   {
-    OpenFile file(PathOf(name), O_WRONLY | O_CREAT | O_APPEND, maxBytes);
+    OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND, maxBytes);
     // What no file could hold is refused here, before the full file is moved for nothing.
     if (file.Holds(bytes.size(), maxBytes) || bytes.size() > maxBytes) {
       file.Add(bytes, maxBytes);

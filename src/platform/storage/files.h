@@ -57,6 +57,8 @@ void SetWaitsForDisk(bool waits);
 bool CanWrite();
 
 bool Exists(std::string_view name);
+// A folder itself, not a link to one, which no file can be moved over.
+bool IsFolder(std::string_view name);
 std::string Read(std::string_view name, std::size_t maxBytes = kMaxBytes);
 // When the file was last written; nothing for one that does not exist.
 std::optional<std::filesystem::file_time_type> LastWritten(std::string_view name);

@@ -116,6 +116,7 @@ class Survey {
   const std::vector<Sighting>& sightings() const { return sightings_; }
   const std::vector<Coat>& coats() const { return coats_; }
   const std::vector<Outline>& outlines() const { return outlines_; }
+  const std::vector<FigureView*>& figureViews() const { return figureViews_; }
 
  private:
   void Visit(Widget& widget, Widget& root, float opacity, Rect window) {
@@ -129,6 +130,10 @@ class Survey {
     const bool keepMasked = subject_ == kLayout && sighting.text != nullptr;
     if (widget.enabled() && (readable || operable) && Locate(sighting, keepMasked)) sightings_.push_back(sighting);
     if (subject_ == kLayout) AddCoats(widget, root, opacity, window);
+    // A view that the edge of a list or of a swiping row cuts is on its way into sight or out of it.
+    if (auto* view = dynamic_cast<FigureView*>(&widget); view != nullptr && subject_ == kLayout && opacity > 0.05f &&
+                                                         widget.enabled() && !SticksOut(view->screenRect(), window))
+      figureViews_.push_back(view);
     if (widget.clips) window = window.Intersection(widget.screenRect());
     for (Widget* child : LayoutPass::Children(widget)) Visit(*child, root, opacity, window);
   }
@@ -220,6 +225,7 @@ class Survey {
   std::vector<Sighting> sightings_;
   std::vector<Coat> coats_;
   std::vector<Outline> outlines_;
+  std::vector<FigureView*> figureViews_;
   std::unordered_map<const Widget*, size_t> drawingOrder_;
 };
 
@@ -403,6 +409,42 @@ bool LabelsOverlap(const Sighting& a, const Sighting& b) {
   return shared.width > kTolerance && shared.height > kTolerance;
 }
 
+// A view of figures goes by the widget that holds it, as the visitor's box.
+std::string FigureViewName(const FigureView& view) {
+  const GameObject* holder = view.object().parent();
+  return holder != nullptr ? holder->name() : view.object().name();
+}
+
+// Whether something stands on the view's stage but none of it is drawn inside the view: a figure that has walked out
+// of its box, or not yet into it. A piece shows when its middle does, since a turned limb's upright bounds reach far
+// beyond what it paints.
+bool ShowsNoneOfItsFigure(FigureView& view) {
+  const std::vector<Ref<Renderer>> renderers = view.object().GetComponentsInChildren<Renderer>();
+  const bool standing = std::ranges::any_of(renderers, [](const Ref<Renderer>& renderer) {
+    return renderer->enabled() && renderer->object().activeInHierarchy();
+  });
+  if (!standing) return false;
+  const Rect area = view.screenRect();
+  return std::ranges::none_of(WidgetTree::OwnDrawing(view), [&area](const DrawCommand& command) {
+    const auto* picture = std::get_if<PictureShape>(&command.shape);
+    if (picture == nullptr) return false;
+    const Vec2 middle = command.transform.Apply(picture->rect.center());
+    return area.Contains(middle) && command.clip.Contains(middle);
+  });
+}
+
+// A picture that keeps its proportions and grows into the room left over, in a list that has to scroll: the screen
+// was laid out to fit, and the picture was squeezed to its least before the list gave way.
+void FindSqueezedPictures(Widget& widget, ScrollView* list, std::vector<std::string>& faults) {
+  const Layout& layout = widget.layout();
+  if (list != nullptr && layout.aspect > 0 && layout.growY > 0 && list->maxScroll().y > kTolerance) {
+    faults.push_back(Format("The picture \"{0}\" is squeezed while \"{1}\" scrolls.", widget.object().name(),
+                            list->object().name()));
+  }
+  if (auto* view = dynamic_cast<ScrollView*>(&widget)) list = view;
+  for (Widget* child : LayoutPass::Children(widget)) FindSqueezedPictures(*child, list, faults);
+}
+
 // A control on the map without words, such as a harvest's pin or a reward to tap.
 bool IsPin(const Sighting& sighting) {
   return sighting.control != nullptr && IsInWorld(sighting) && !IsPassing(*sighting.root) &&
@@ -546,6 +588,11 @@ std::vector<std::string> LayoutFaults() {
       if (Overlap(*it, *other)) faults.push_back(Format("{0} overlaps \"{1}\".", Describe(*it), OneLine(*other->text)));
     }
   }
+  for (FigureView* view : survey.figureViews()) {
+    if (ShowsNoneOfItsFigure(*view))
+      faults.push_back(Format("The figure in \"{0}\" is out of sight.", FigureViewName(*view)));
+  }
+  for (Widget* root : WidgetTree::Roots()) FindSqueezedPictures(*root, nullptr, faults);
   return faults;
 }
 

@@ -64,6 +64,8 @@ std::vector<std::string> LinesCutBy(Widget& card);
 // One sentence for each text that is cut off, covered by what is painted after it or overlaps another, and each
 // control or text off the screen. A text is cut off by its own rectangle, by a clipping ancestor, or by the edge of a
 // scroll view where nothing shows that it goes on: its last lines that show are whole, and no card around it is cut.
+// Also one for each view of figures that has a figure on its stage and shows none of it, and for each picture that
+// grows into the room left over but is squeezed in a list that scrolls.
 std::vector<std::string> LayoutFaults();
 
 // One sentence for each text on the map, other than a control's, that a label of another province, timer or board

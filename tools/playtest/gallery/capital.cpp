@@ -6,6 +6,7 @@
 #include "map/api/hex_info.h"
 #include "map/api/map_list.h"
 #include "notifications/api/event_effects.h"
+#include "notifications/api/notify.h"
 #include "playtest/campaign.h"
 #include "playtest/gallery.h"
 #include "playtest/map_driving.h"
@@ -49,6 +50,12 @@ void ShowLifeLost(Driver& game) {
 void ShowVisitorMessage(Driver& game) {
   GetSystem<IManageVisitors>().SpawnResearchVisitor();
   game.Tap("Visitor");
+}
+
+// A visitor who comes as an event's pop-up opens, which stops the clock.
+void ShowVisitorUnderPopup(Driver&) {
+  StartTree("Doomsday");
+  GetSystem<IManageVisitors>().SpawnResearchVisitor();
 }
 
 void ChooseTier(Driver& game) {
@@ -98,6 +105,7 @@ const Register<GalleryEntry> kOverSheet({"capital-assassin-over-sheet", InCampai
 const Register<GalleryEntry> kOverPanel({"capital-assassin-over-panel", InCampaign, AttemptOver("enemy", "Attack")});
 const Register<GalleryEntry> kLifeLost({"capital-life-lost", InCampaign, ShowLifeLost});
 const Register<GalleryEntry> kVisitor({"capital-visitor", InCampaign, ShowVisitorMessage});
+const Register<GalleryEntry> kVisitorUnderPopup({"capital-visitor-under-popup", InCampaign, ShowVisitorUnderPopup});
 const Register<GalleryEntry> kSacrificeCooldown({"capital-sacrifice-cooldown", InCampaign,
                                                  [](Driver& game) { game.Tap("Sacrifice"); }});
 const Register<GalleryEntry> kSacrificeChoice({"capital-sacrifice-choice", InCampaign, ChooseTier});

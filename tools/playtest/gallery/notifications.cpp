@@ -8,6 +8,7 @@
 #include "platform/scene/scenes.h"
 #include "playtest/campaign.h"
 #include "playtest/gallery.h"
+#include "playtest/map_driving.h"
 #include "playtest/popups.h"
 
 namespace Kolvane {
@@ -41,12 +42,20 @@ void ShowAlerts(Driver&) {
   UncoverRadStatue();
 }
 
+// An event that comes while a panel that leaves the clock running is open: the panel gives way to it.
+void ShowOverAttack(Driver& game) {
+  TapCell(game, NearestLand("enemy"));
+  game.Tap("Attack");
+  StartTree("Doomsday");
+}
+
 const Register<GalleryEntry> kPlain({"notifications-plain", InQuietCampaign, ShowPlain});
 const Register<GalleryEntry> kChoice({"notifications-choice", InQuietCampaign,
                                       [](Driver&) { StartTree("Mash Al Ghul"); }});
 const Register<GalleryEntry> kLeader({"notifications-leader", InQuietCampaign, ShowLeader});
 const Register<GalleryEntry> kMerchant({"notifications-merchant", InQuietCampaign, ShowMerchant});
 const Register<GalleryEntry> kAlerts({"notifications-alerts", InQuietCampaign, ShowAlerts});
+const Register<GalleryEntry> kOverPanel({"notifications-over-panel", InQuietCampaign, ShowOverAttack});
 
 }  // namespace
 }  // namespace Kolvane
