@@ -15,7 +15,8 @@ namespace {
 // What a save says of itself: which campaign it is of, and how far that campaign's clock had run.
 struct SaveStamp {
   std::string campaign;  // empty in files written before campaigns were told apart
-  int second = 0;
+  // In 64 bits, so that no day that a damaged or hostile file holds wraps round to rank it before a later save.
+  std::int64_t second = 0;
 };
 
 const Nrbf::Object* ObjectOf(const Nrbf::Message& message, const Nrbf::Value* value) {
@@ -28,8 +29,10 @@ int Int32Of(const Nrbf::Value* value, int otherwise) {
   return value && value->primitive == Primitive::Int32 ? static_cast<std::int32_t>(value->bits) : otherwise;
 }
 
-// Only the bytes are parsed, into no record, which costs a fraction of reading the campaign.
-std::optional<SaveStamp> StampOf(const std::string& name) {
+// Only the bytes are parsed, into no record, which costs a fraction of reading the campaign. A file that is there but
+// out of reach is added to `unreadable`.
+std::optional<SaveStamp> StampOf(const std::string& name,
+                                 std::vector<std::pair<std::string, std::string>>& unreadable) {
   try {
     const std::string bytes = Files::Read(name);
     const Nrbf::Message message = Nrbf::Parse(bytes);
@@ -38,9 +41,12 @@ std::optional<SaveStamp> StampOf(const std::string& name) {
     const Nrbf::Object* world = ObjectOf(message, root->second.Member("World_Data"));
     if (!world) return std::nullopt;
     const Nrbf::Object* campaign = ObjectOf(message, world->Member("campaignId"));
-    const int day = Int32Of(world->Member("day"), 0), secondsLeft = Int32Of(world->Member("sec"), 60);
+    const std::int64_t day = Int32Of(world->Member("day"), 0), secondsLeft = Int32Of(world->Member("sec"), 60);
     return SaveStamp{campaign && campaign->kind == Nrbf::Object::Kind::String ? std::string(campaign->text) : "",
                      day * 60 + 60 - secondsLeft};
+  } catch (const FileError& error) {
+    if (error.unreadable()) unreadable.emplace_back(name, error.what());
+    return std::nullopt;
   } catch (const Error&) {
     return std::nullopt;
   }
@@ -51,11 +57,14 @@ std::optional<SaveStamp> StampOf(const std::string& name) {
 // The files before the first that can be ranked keep their place, and fail when they are tried. That first one names
 // the campaign: its files follow, the later clock first, and every other file after them in the order given. A file
 // that names no campaign is of none, so that an old backup of another campaign never goes before the main file.
-std::vector<std::string> SavesInOrderToTry(const std::vector<std::string>& fallbackOrder) {
+SaveOrder SavesInOrderToTry(const std::vector<std::string>& fallbackOrder) {
+  SaveOrder saves{.names = fallbackOrder};
   std::vector<std::optional<SaveStamp>> stamps;
-  for (const std::string& name : fallbackOrder) stamps.push_back(Files::Exists(name) ? StampOf(name) : std::nullopt);
+  for (const std::string& name : fallbackOrder) {
+    stamps.push_back(Files::Exists(name) ? StampOf(name, saves.unreadable) : std::nullopt);
+  }
   const auto leader = std::ranges::find_if(stamps, [](const auto& stamp) { return stamp.has_value(); });
-  if (leader == stamps.end()) return fallbackOrder;
+  if (leader == stamps.end()) return saves;
   const std::size_t lead = static_cast<std::size_t>(leader - stamps.begin());
   const std::string& campaign = (*leader)->campaign;
   const auto ofLeader = [&](std::size_t index) {
@@ -67,9 +76,9 @@ std::vector<std::string> SavesInOrderToTry(const std::vector<std::string>& fallb
   const auto rest = std::stable_partition(first, order.end(), ofLeader);
   std::stable_sort(first, rest,
                    [&](std::size_t one, std::size_t other) { return stamps[one]->second > stamps[other]->second; });
-  std::vector<std::string> names;
-  for (std::size_t index : order) names.push_back(fallbackOrder[index]);
-  return names;
+  for (std::size_t place = 0; place < order.size(); ++place) saves.names[place] = fallbackOrder[order[place]];
+  saves.newest = fallbackOrder[*first];
+  return saves;
 }
 
 }  // namespace Kolvane

@@ -51,18 +51,18 @@ Shared<AllSaveClasses> SaveSystemFunctionality::LoadData() {
   Log::Info("Data being is being loaded from SaveSystemFunctionality.");
   Log::Info("{0}", Files::PathOf(fileName_));
   if (!Files::Exists(fileName_)) Log::Error("The file to load doesn't exist! Searching for backup file.");
+  const SaveOrder saves = SavesInOrderToTry({fileName_, autoBackupFileName_, BackUpFileName()});
+  // Out of reach counts whether or not the load comes to the file, so that no later save goes over it.
+  for (const auto& [name, why] : saves.unreadable) KeepUnread(name, why);
   Shared<AllSaveClasses> records;
   // A kill can come after an automatic save and before the next manual one, and a damaged main file leaves two backups
   // of different ages: the one furthest into the campaign is tried first.
-  for (const std::string& name : FilesToTry()) {
+  for (const std::string& name : saves.names) {
     if ((records = LoadFile(name))) break;
   }
+  TellUnread();
   if (records) Log::Info("Data has been loaded.");
   return records;
-}
-
-std::vector<std::string> SaveSystemFunctionality::FilesToTry() const {
-  return SavesInOrderToTry({fileName_, autoBackupFileName_, BackUpFileName()});
 }
 
 Shared<AllSaveClasses> SaveSystemFunctionality::LoadFile(const std::string& name) {
@@ -78,7 +78,8 @@ Shared<AllSaveClasses> SaveSystemFunctionality::LoadMainFile() {
   } catch (const SerializationError& error) {
     Log::Error("SerializationException detected, searching for backup save. Exception log: {0}", error);
   } catch (const FileError& error) {
-    if (error.unreadable()) return KeepUnread(fileName_, error);
+    // A folder in its place cannot be saved over either.
+    if (error.unreadable() || Files::IsFolder(fileName_)) return KeepUnread(fileName_, error.what());
     Log::Error("{0} Searching for backup file.", error);
   }
   mainFileIsDamaged_ = true;
@@ -87,12 +88,18 @@ Shared<AllSaveClasses> SaveSystemFunctionality::LoadMainFile() {
 
 // The file may hold a whole campaign that the game is not allowed to read, so it is no damage: it stays as it is, and
 // no save of this campaign goes over it.
-Shared<AllSaveClasses> SaveSystemFunctionality::KeepUnread(const std::string& name, const FileError& error) {
+Shared<AllSaveClasses> SaveSystemFunctionality::KeepUnread(const std::string& name, std::string_view why) {
+  if (Contains(unreadFiles_, name)) return nullptr;
   Log::Error("{0} cannot be read, and is kept as it is. The game goes on without it, and does not save over it: {1}",
-             name, error);
-  TellCannotBeRead({name});
+             name, why);
   unreadFiles_.push_back(name);
   return nullptr;
+}
+
+void SaveSystemFunctionality::TellUnread() const {
+  const bool goesOnInAutoBackup = Contains(unreadFiles_, fileName_) && !Contains(unreadFiles_, autoBackupFileName_);
+  TellCannotBeRead(unreadFiles_,
+                   goesOnInAutoBackup ? "The campaign is saved in " + autoBackupFileName_ + " instead." : "");
 }
 
 void SaveSystemFunctionality::RefuseToSaveOverUnread(const std::string& name) const {
@@ -125,7 +132,7 @@ Shared<AllSaveClasses> SaveSystemFunctionality::ReadBackup(const std::string& na
   try {
     bytes = Files::Read(name);
   } catch (const FileError& error) {
-    if (error.unreadable()) return KeepUnread(name, error);
+    if (error.unreadable()) return KeepUnread(name, error.what());
   }
   Shared<AllSaveClasses> records;
   Guard("Reading " + name, [&] {
@@ -160,14 +167,17 @@ void GameSaverSystemContainer::OnCreate() {
 }
 
 // Once the campaign has started, so that a new one is named after its own map. A campaign continued from a file written
-// before campaigns had names is named now. The name is worked out from the records, so that it draws no chance that the
-// campaign would have drawn, and a campaign plays and saves alike on every machine.
+// before campaigns had names is named now, and saved at once: its main file, which names no campaign, would otherwise
+// go before the automatic backup that names it, however much further that one had gone. The name is worked out from the
+// records, so that it draws no chance that the campaign would have drawn, and a campaign plays and saves alike on every
+// machine.
 void SaveSystemFunctionality::NameCampaign() {
   WorldData* world = savedClasses_->World_Data.Get();
   if (!world || !world->campaignId.empty()) return;
   char digits[16];
   const auto end = std::to_chars(digits, std::end(digits), Fnv1a(Serialize(savedClasses_)), 16).ptr;
   world->campaignId.assign(digits, end);
+  if (IsContinuedCampaign() && Files::CanWrite()) SaveUnasked(*this, false);
 }
 
 void SaveSystemFunctionality::Save(bool autoSave) {
@@ -177,12 +187,23 @@ void SaveSystemFunctionality::Save(bool autoSave) {
   for (const Shared<IServiceObject>& service : ServiceHandler::Services(ServiceLookup::Group::Systems)) {
     if (const Shared<ISaveable> saveable = service.As<ISaveable>()) saveable->Save(*savedClasses_);
   }
-  RefuseToSaveOverUnread(autoSave ? autoBackupFileName_ : fileName_);
   const std::string bytes = Serialize(savedClasses_);
-  if (autoSave) return Files::Write(autoBackupFileName_, bytes);
+  if (autoSave) return WriteAutoBackup(bytes);
+  WriteMainFile(bytes);
+  Log::Info("Data has been saved.");
+}
+
+void SaveSystemFunctionality::WriteAutoBackup(const std::string& bytes) const {
+  RefuseToSaveOverUnread(autoBackupFileName_);
+  Files::Write(autoBackupFileName_, bytes);
+}
+
+// A main file out of reach is never saved over, and the campaign goes on in the automatic backup, which Continue then
+// takes: otherwise all that was played since the last automatic save would be lost.
+void SaveSystemFunctionality::WriteMainFile(const std::string& bytes) {
+  if (Contains(unreadFiles_, fileName_)) return WriteAutoBackup(bytes);
   ReplaceMainFile(bytes);
   if (!Files::Exists(BackUpFileName())) Files::Copy(fileName_, BackUpFileName());
-  Log::Info("Data has been saved.");
 }
 
 // Each step replaces one file whole, and the main file is copied to the backup rather than moved, so that a kill at

@@ -28,7 +28,6 @@ class SaveSystemFunctionality final : public IGameSaver {
  private:
   // These give nothing for a file that is missing or cannot be read.
   Shared<AllSaveClasses> LoadData();
-  std::vector<std::string> FilesToTry() const;
   Shared<AllSaveClasses> LoadFile(const std::string& name);
   Shared<AllSaveClasses> LoadMainFile();
   Shared<AllSaveClasses> LoadAutoBackup();
@@ -36,9 +35,12 @@ class SaveSystemFunctionality final : public IGameSaver {
   // `ifEmpty` and `ifRead` are for the log.
   Shared<AllSaveClasses> ReadBackup(const std::string& name, std::string_view ifEmpty, std::string_view ifRead);
   Shared<AllSaveClasses> ReadRecords(const std::string& name, const std::string& bytes);
-  Shared<AllSaveClasses> KeepUnread(const std::string& name, const FileError& error);
+  Shared<AllSaveClasses> KeepUnread(const std::string& name, std::string_view why);
+  void TellUnread() const;
   void RefuseToSaveOverUnread(const std::string& name) const;
 
+  void WriteAutoBackup(const std::string& bytes) const;
+  void WriteMainFile(const std::string& bytes);
   void ReplaceMainFile(const std::string& bytes);
   bool MainFileMayBecomeTheBackup() const;
   void KeepMainFileAsBackup() const;

@@ -1,5 +1,7 @@
 #include "menu/main_menu_script.h"
 
+#include <algorithm>
+
 #include "core/api/audio_helper.h"
 #include "core/api/game_saver.h"
 #include "core/api/game_state.h"
@@ -104,14 +106,21 @@ void AwardEndedCampaign() {
 
 // Falls back on the backup that the campaign would be continued from, and tells whether there is a campaign to
 // continue. The manual backup counts too, and an older automatic backup must not take the place of a newer campaign.
+// Only a backup that could be read takes the main file's place: one out of reach keeps its name, under which the
+// campaign tells the player of it. In a folder that may only be read, the campaign reads the backup where it is.
 bool FindSavedCampaign() {
   if (Files::Exists(SAVE_FILE_NAME)) return true;
-  for (const std::string& backup : SavesInOrderToTry({AUTO_SAVE_BACKUP_FILE_NAME, kManualBackupFileName})) {
-    if (!Files::Exists(backup)) continue;
-    Files::Move(backup, SAVE_FILE_NAME);
-    return true;
+  const SaveOrder backups = SavesInOrderToTry({AUTO_SAVE_BACKUP_FILE_NAME, kManualBackupFileName});
+  const bool anyBackup =
+      std::ranges::any_of(backups.names, [](const std::string& name) { return Files::Exists(name); });
+  if (!backups.newest.empty()) {
+    try {
+      Files::Move(backups.newest, SAVE_FILE_NAME);
+    } catch (const FileError& error) {
+      Log::Info("{0} is continued where it is. {1}", backups.newest, error);
+    }
   }
-  return false;
+  return anyBackup;
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ Widget* FindShownWidget(std::string_view name) {
 
 std::vector<KeepClear> ThingsInSight() {
   std::vector<KeepClear> things;
-  for (const Ui::Seen& seen : Ui::SeenBelow(OrderOf(UiLayer::Tutorial))) things.push_back({seen.area, seen.text});
+  for (const Ui::Seen& seen : Ui::SeenBelow(OrderOf(UiLayer::Tutorial)))
+    things.push_back({seen.area, seen.text, !seen.text});
   return things;
 }
 

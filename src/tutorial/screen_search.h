@@ -14,7 +14,7 @@ class Widget;
 // do not count.
 Widget* FindShownWidget(std::string_view name);
 
-// What the player can read or tap on those screens and on the map.
+// What the player can read or tap on those screens and on the map: a text, or a control.
 std::vector<KeepClear> ThingsInSight();
 
 // Whether a tap on its middle would reach it or a control inside it, and would do something.

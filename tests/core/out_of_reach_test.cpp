@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "menu/profile/profile_controller.h"
 #include "platform/base/strings.h"
@@ -23,21 +24,47 @@ namespace fs = std::filesystem;
 // Not root, who may read any file: no account needs to exist for it.
 constexpr const char* kPlayer = "65534";
 
+// Plays the steps with playtest as the player, on a folder beside which the player may read the steps. The options and
+// the environment go to playtest.
+PlaytestRun PlayAsThePlayer(const std::string& folder, const std::string& steps,
+                            const std::vector<std::string>& options = {},
+                            const std::vector<std::string>& environment = {}) {
+  const std::string script = fs::path(folder).parent_path() / "steps.play";
+  Files::WritePath(script, steps);
+  chmod(script.c_str(), 0644);
+  std::vector<std::string> words = {"setpriv",
+                                    std::string("--reuid=") + kPlayer,
+                                    std::string("--regid=") + kPlayer,
+                                    "--clear-groups",
+                                    BuiltProgram("playtest"),
+                                    "script",
+                                    script,
+                                    "--data-dir",
+                                    folder};
+  words.insert(words.end(), options.begin(), options.end());
+  ChildProcess playtest(words, environment);
+  PlaytestRun run{.output = playtest.ReadAll()};
+  run.exitCode = playtest.ExitCode();
+  return run;
+}
+
 // Plays the steps as the player on a folder of the player's, in which only root may read `file`, as one game run with
 // sudo leaves it.
-PlaytestRun PlayWithFileOutOfReach(const std::string& folder, const std::string& file, const std::string& steps) {
-  Files::WritePath(folder + "/steps.play", steps);
+PlaytestRun PlayWithFileOutOfReach(const std::string& folder, const std::string& file, const std::string& steps,
+                                   const std::vector<std::string>& options = {},
+                                   const std::vector<std::string>& environment = {}) {
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fs::path(folder).parent_path())) {
     chown(entry.path().c_str(), 65534, 65534);
   }
   chown(fs::path(folder).parent_path().c_str(), 65534, 65534);
   chown((folder + "/" + file).c_str(), 0, 0);
-  ChildProcess playtest({"setpriv", std::string("--reuid=") + kPlayer, std::string("--regid=") + kPlayer,
-                         "--clear-groups", BuiltProgram("playtest"), "script", folder + "/steps.play", "--data-dir",
-                         folder});
-  PlaytestRun run{.output = playtest.ReadAll()};
-  run.exitCode = playtest.ExitCode();
-  return run;
+  return PlayAsThePlayer(folder, steps, options, environment);
+}
+
+// The second of the campaign that the last "clock" of the run printed.
+int LastClock(const std::string& output) {
+  const std::size_t line = output.rfind("second ");
+  return line == std::string::npos ? -1 : std::stoi(output.substr(line + 7));
 }
 
 bool OwnedByRoot(const std::string& path) {
@@ -56,6 +83,7 @@ TEST(FilesOutOfReach, AreKeptAsTheyAreAndNeverSavedOver) {
   const struct {
     const char* file;
     const char* steps;
+    const char* gone = "";  // a file taken away first
   } cases[] = {
       {"encr.fry",
        "expect-error cannot be read\n"
@@ -71,14 +99,22 @@ TEST(FilesOutOfReach, AreKeptAsTheyAreAndNeverSavedOver) {
        "expect-error cannot be read\n"
        "expect game_services.dat cannot be read. The game goes on without it, and does not save over it.\nquit\n"},
       {"po.tato",
-       "tap Continue\nexpect-error cannot be read\nexpect po.tato cannot be read\nfocus-lost\n"
-       "expect-error Saving failed\nfocus-gained\nexpect It is not allowed to write there\n"},
+       "tap Continue\nexpect-error cannot be read\nexpect po.tato cannot be read\nfocus-lost\nfocus-gained\n"
+       "expect-no could not be saved\n"},
+      // Ranked but never loaded, since the main file is further into the campaign: the automatic save is refused.
+      {"autobackup.tato",
+       "tap Continue\nexpect-error cannot be read\nexpect autobackup.tato cannot be read\nawait Day\ndays 5\n"
+       "expect-error Saving failed\nquit\n"},
+      // Without a main file the menu puts the manual backup in its place, and leaves the one that it could not read.
+      {"autobackup.tato", "tap Continue\nexpect-error cannot be read\nexpect autobackup.tato cannot be read\nquit\n",
+       "po.tato"},
   };
-  for (const auto& [file, steps] : cases) {
-    SCOPED_TRACE(file);
+  for (const auto& [file, steps, gone] : cases) {
+    SCOPED_TRACE(std::string(file) + " " + gone);
     const TemporaryFolder work;
     const std::string folder = work.path() + "/data", path = folder + "/" + file;
     fs::copy(kept, folder, fs::copy_options::recursive);
+    if (*gone) fs::remove(folder + "/" + gone);
     if (!fs::exists(path)) Files::WritePath(path, "the player's achievements");
     const std::string bytes = Files::ReadPath(path);
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
@@ -90,6 +126,60 @@ TEST(FilesOutOfReach, AreKeptAsTheyAreAndNeverSavedOver) {
       EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
     }
   }
+}
+
+// Left to root, or with a folder in its place, the main file is never saved over, and what is played goes on in the
+// automatic backup, where the next Continue finds it.
+TEST(FilesOutOfReach, WithTheMainFileOutOfReachWhatIsPlayedIsStillContinued) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root can leave a file that the player may not read.";
+  const TemporaryFolder played;
+  const std::string kept = played.path() + "/kept";
+  ASSERT_EQ(RunPlaytest(kept, "days 6\nquit\n", {"--new", "Standard", "Normal"}).exitCode, 0);
+  for (const bool folderInItsPlace : {false, true}) {
+    SCOPED_TRACE(folderInItsPlace ? "a folder in its place" : "left to root");
+    const TemporaryFolder work;
+    const std::string folder = work.path() + "/data", main = folder + "/po.tato";
+    fs::copy(kept, folder, fs::copy_options::recursive);
+    if (folderInItsPlace) {
+      fs::remove(main);
+      fs::create_directory(main);
+    }
+    const PlaytestRun played = PlayWithFileOutOfReach(
+        folder, "po.tato",
+        "tap Continue\nexpect-error cannot be read\nexpect The campaign is saved in autobackup.tato instead.\n"
+        "await Day\nclock\ndays 2\nclock\nquit\n");
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    const PlaytestRun continued =
+        PlayAsThePlayer(folder, "tap Continue\nexpect-error cannot be read\nawait Day\nclock\nquit\n");
+    EXPECT_EQ(continued.exitCode, 0) << continued.output;
+    EXPECT_GE(LastClock(played.output), 8 * 60);
+    EXPECT_EQ(LastClock(continued.output), LastClock(played.output));
+    EXPECT_TRUE(OwnedByRoot(main)) << "saved over";
+  }
+}
+
+// As a disk mounted to be read, or a folder that another user made: the game reads the newest backup where it is,
+// though the menu cannot move it into the main file's place.
+TEST(FilesOutOfReach, AFolderThatMayOnlyBeReadContinuesTheNewestOfItsBackups) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root can leave a folder that the player may not write in.";
+  const TemporaryFolder work;
+  const std::string folder = work.path() + "/data";
+  const PlaytestRun played = RunPlaytest(folder, "days 6\nclock\nquit\n", {"--new", "Standard", "Normal"});
+  ASSERT_EQ(played.exitCode, 0) << played.output;
+  // The manual backup further into the campaign than the automatic one, which the menu's order puts first.
+  fs::rename(folder + "/po.tato", folder + "/po_backup.tato");
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(work.path())) {
+    chmod(entry.path().c_str(), entry.is_directory() ? 0755 : 0644);
+  }
+  chmod(work.path().c_str(), 0755);
+  const PlaytestRun continued =
+      PlayAsThePlayer(folder,
+                      "tap Play On\ntap Continue\nexpect-error doesn't exist\nexpect-error preferences were not saved\n"
+                      "await Day\nclock\nexpect-error Saving failed\nexpect-error EncryptedDataControllerContainer\n"
+                      "quit\n");
+  EXPECT_EQ(continued.exitCode, 0) << continued.output;
+  EXPECT_EQ(LastClock(continued.output), LastClock(played.output));
+  EXPECT_FALSE(fs::exists(folder + "/po.tato"));
 }
 
 // A payment kept in the preferences, whose profile had not reached its file when the file was left to root: the file
@@ -178,6 +268,24 @@ TEST(FilesOutOfReach, WithThePreferencesOutOfReachWhatIsBoughtIsStillKept) {
   const Shared<EncryptedData> kept = Deserialize<EncryptedData>(Files::ReadPath(folder + "/" + kProfileFileName));
   EXPECT_TRUE(kept->heideniere);
   EXPECT_EQ(kept->prestige, 10);
+  EXPECT_EQ(Files::ReadPath(path), bytes);
+}
+
+// The preferences that cannot be read hold the player's answer on analytics, which may be no: where a player who was
+// never asked is taken to agree, one whose answer is out of reach is not, and no event is kept.
+TEST(FilesOutOfReach, WithThePreferencesOutOfReachNoConsentIsTakenForGranted) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root can leave a file that the player may not read.";
+  const TemporaryFolder work;
+  const std::string folder = work.path() + "/data", path = folder + "/preferences.txt";
+  ASSERT_EQ(RunPlaytest(folder, "quit\n", {}).exitCode, 0);
+  ASSERT_TRUE(ContainsText(Files::ReadPath(path), "Global_DataPrivacyConsent\tRevoked"));
+  const std::string bytes = Files::ReadPath(path);
+  const PlaytestRun run = PlayWithFileOutOfReach(
+      folder, "preferences.txt", "expect-error cannot be read\ntap New Campaign\ntap Begin\ndays 1\nquit\n",
+      {"--first-launch"}, {"KOLVANE_REGION=outside"});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(fs::exists(folder + "/po.tato"));
+  EXPECT_FALSE(fs::exists(folder + "/analytics.jsonl")) << Files::ReadPath(folder + "/analytics.jsonl");
   EXPECT_EQ(Files::ReadPath(path), bytes);
 }
 

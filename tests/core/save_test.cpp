@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "construction/api/construction.h"
 #include "core/api/all_save_classes.h"
@@ -364,23 +365,46 @@ TEST_F(SaveTest, ARecordThatAFileLacksIsMadeAndSavedFromThenOn) {
   EXPECT_TRUE(Deserialize<AllSaveClasses>(Files::Read(kMain))->Diplomacy_Data);
 }
 
-// Files written before campaigns had names continue, in the old order of fallbacks, and the campaign is named from its
-// next save on.
-TEST_F(SaveTest, ACampaignWithoutANameContinuesAndIsNamedAtItsNextSave) {
+// Files written before campaigns had names continue, in the old order of fallbacks. The campaign is named in its main
+// file at once, so that the automatic backup that it makes next goes before the main file that it came from.
+TEST_F(SaveTest, ACampaignWithoutANameIsNamedInItsMainFileAsItContinues) {
   SaveMarked(1);
   const auto campaignIn = [](const char* file) {
     return Deserialize<AllSaveClasses>(Files::Read(file))->World_Data->campaignId;
   };
-  const std::string name = campaignIn(kMain);
-  EXPECT_FALSE(name.empty());
+  EXPECT_FALSE(campaignIn(kMain).empty());
   const Shared<AllSaveClasses> old = Deserialize<AllSaveClasses>(Files::Read(kMain));
   old->World_Data->campaignId.clear();
   Files::Write(kMain, Serialize(old));
+  Files::Delete(kBackup);
   ContinueCampaign(game);
   EXPECT_EQ(Mark(), 1);
-  SaveMarked(2);
   EXPECT_FALSE(campaignIn(kMain).empty());
-  EXPECT_EQ(campaignIn(kBackup), "");
+  EXPECT_EQ(campaignIn(kBackup), "") << "the file that it came from is kept as the backup";
+  PassSeconds(5);
+  SaveMarked(2, true);
+  ContinueCampaign(game);
+  EXPECT_EQ(Mark(), 2);
+}
+
+// However far a damaged or hostile file says that its campaign has gone, its clock does not wrap round to put it
+// behind, or before, another save of the campaign.
+TEST_F(SaveTest, NoDayInAFileWrapsItsClockRound) {
+  SaveMarked(1);
+  SaveMarked(2, true);
+  const auto withDay = [](const char* file, int day) {
+    const Shared<AllSaveClasses> records = Deserialize<AllSaveClasses>(Files::Read(file));
+    records->World_Data->day = day;
+    Files::Write(file, Serialize(records));
+  };
+  const struct {
+    int mainDay, autoDay;
+  } cases[] = {{35'791'395, 12}, {12, -35'791'395}, {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}};
+  for (const auto& [mainDay, autoDay] : cases) {
+    withDay(kMain, mainDay);
+    withDay(kAuto, autoDay);
+    EXPECT_EQ(SavesInOrderToTry({kMain, kAuto, kBackup}).names.front(), kMain) << mainDay << " " << autoDay;
+  }
 }
 
 }  // namespace

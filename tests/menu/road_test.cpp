@@ -82,9 +82,11 @@ TEST_F(Road, ATournamentsAwardSparesTheBackupOfAnotherCampaign) {
   EXPECT_TRUE(std::ranges::find(GameServices::achievements(), "Prestigious", &Achievement::name)->unlocked);
   EXPECT_FALSE(game.CanTap("Continue"));
 
+  // Not a campaign that could be read, so it keeps its name, and the campaign falls back as it would without it.
   OpenMenu();
   EXPECT_TRUE(game.CanTap("Continue"));
-  EXPECT_EQ(Files::Read(SAVE_FILE_NAME), "an older campaign");
+  EXPECT_EQ(Files::Read(AUTO_SAVE_BACKUP_FILE_NAME), "an older campaign");
+  EXPECT_FALSE(Files::Exists(SAVE_FILE_NAME));
 }
 
 // The main file can be missing after a new campaign was begun, or after a tournament. Which backup is continued is

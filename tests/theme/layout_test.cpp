@@ -217,6 +217,25 @@ TEST_F(LayoutTest, AFigureOutOfItsBoxIsReported) {
   }
 }
 
+// A card over a text of three lines, the last the shortest, hides all of it or none.
+TEST(CardOverText, HidesWholeTextsOrNone) {
+  const Ui::SeenText text{{{100, 100, 600, 40}, {100, 150, 600, 40}, {250, 200, 300, 40}}, "three lines"};
+  struct Case {
+    const char* what;
+    Rect card;
+    bool hidesPart;
+  };
+  const Case cases[] = {
+      {"none of it, above", {0, 0, 800, 95}, false},
+      {"all of it", {0, 0, 800, 245}, false},
+      {"all of it, and the short last line though the card's side misses it", {0, 0, 240, 245}, false},
+      {"all but the last line", {0, 0, 800, 195}, true},
+      {"through the middle of a line", {0, 0, 800, 170}, true},
+      {"the last line only, from below", {0, 195, 800, 200}, true},
+  };
+  for (const Case& given : cases) EXPECT_EQ(Ui::HidesPartOf(given.card, text), given.hidesPart) << given.what;
+}
+
 TEST_F(LayoutTest, LabelsOnTheMapLeaveTimersAndPicturesInSight) {
   Scenes::ActiveRoot().AddChild("Camera").AddComponent<Camera>();
   SpriteRenderer& capital = AddSprite(Scenes::ActiveRoot(), "Capital", "icons/potato");

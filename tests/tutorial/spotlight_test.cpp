@@ -21,10 +21,6 @@ bool Covers(const Rect& a, const Rect& b) {
   return shared.width > kTolerance && shared.height > kTolerance;
 }
 
-bool Holds(const Rect& outer, const Rect& inner) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.xMax() <= outer.xMax() && inner.yMax() <= outer.yMax();
-}
-
 std::string Describe(const Rect& rect) {
   return Format("({0}, {1}, {2} x {3})", rect.x, rect.y, rect.width, rect.height);
 }
@@ -33,26 +29,21 @@ class TheLightAndTheHand : public GameTest, public testing::WithParamInterface<W
  protected:
   TheLightAndTheHand() : GameTest({.size = GetParam()}) {}
 
-  // What the stage lights, once the light has settled on it, and where the card stands.
+  // What the stage lights, once the light has settled on it, and where the card and the hand stand.
   void Check(const Spotlight& light) {
     EXPECT_EQ(TutorialCardFaults(), std::vector<std::string>{});
+    EXPECT_EQ(TutorialHandFaults(), std::vector<std::string>{});
     const Rect window{0, 0, Screen::size().x, Screen::size().y};
     const std::optional<Rect> rim = light.rim();
     if (!rim) return;
-    EXPECT_TRUE(Holds(window, *rim)) << "the rim " << Describe(*rim);
+    EXPECT_TRUE(window.Holds(*rim)) << "the rim " << Describe(*rim);
     const std::optional<Rect> opening = light.opening();
     if (!opening) return;
-    const std::optional<HandPose> hand = light.hand();
-    if (hand) {
-      EXPECT_TRUE(Holds(window, SweptBox(*hand))) << "the hand " << Describe(SweptBox(*hand));
-      EXPECT_FALSE(opening->Contains(hand->box.center())) << "the hand lies on " << Describe(*opening);
+    if (const std::optional<HandPose> hand = light.hand()) {
+      EXPECT_TRUE(window.Holds(SweptBox(*hand))) << "the hand " << Describe(SweptBox(*hand));
     }
     for (const Ui::Seen& seen : Ui::SeenBelow(static_cast<int>(UiLayer::Tutorial))) {
-      if (!seen.text) continue;
-      for (const Rect& part : hand ? SweptShape(*hand) : std::array<Rect, 2>{}) {
-        EXPECT_FALSE(Covers(part, seen.area)) << "the hand covers words at " << Describe(seen.area);
-      }
-      if (!Covers(*opening, seen.area)) {
+      if (seen.text && !Covers(*opening, seen.area)) {
         EXPECT_FALSE(Covers(*rim, seen.area)) << "the rim runs through words at " << Describe(seen.area);
       }
     }
@@ -77,26 +68,42 @@ TEST_P(TheLightAndTheHand, StayInTheWindowAndLeaveWhatIsToBeReadInSight) {
   }
 }
 
-TEST(PointingHand, StandsWhereItHidesTheLeast) {
+TEST(PointingHand, StandsWhereItHidesNoWordsAndNoOtherControl) {
   const Rect window{0, 0, 1080, 1920};
   const Rect wideButton{20, 1760, 1040, 110};
+  const Rect middle{400, 800, 200, 100};
+  const Rect corner{20, 1760, 490, 118};
   struct Case {
     const char* what;
     Rect target;
     std::vector<KeepClear> keepClear;
     float degrees;
+    bool onTarget = false;
   };
   const Case cases[] = {
-      {"from below, where nothing is", {400, 800, 200, 100}, {}, 0},
-      {"from above, over words below", {400, 800, 200, 100}, {{{380, 920, 240, 200}, true}}, 180},
+      {"from below, where nothing is", middle, {}, 0},
+      {"from above, over words below", middle, {{{380, 920, 240, 200}, true}}, 180},
       {"smaller, from the side, between words above and below",
-       {400, 800, 200, 100},
+       middle,
        {{{300, 600, 480, 190}, true}, {{300, 910, 480, 190}, true}},
        270},
-      {"from above a wide button at the foot of the window, over a row of buttons",
+      {"from farther below, past a row of buttons close under it, between words and buttons",
+       middle,
+       {{{380, 905, 240, 40}, false, true},
+        {{380, 600, 240, 195}, true},
+        {{250, 800, 145, 100}, false, true},
+        {{605, 800, 145, 100}, false, true}},
+       0},
+      {"on a wide button at the foot of the window, beside its words, under a row of buttons",
        wideButton,
-       {{{20, 1630, 1040, 110}, false}, {{480, 1790, 120, 50}, true}},
-       180},
+       {{{20, 1630, 1040, 110}, false, true}, {{420, 1790, 240, 50}, true}},
+       270,
+       true},
+      {"on a button in the corner, beside its words, with a button above and another beside it",
+       corner,
+       {{{20, 1620, 1040, 110}, false, true}, {{534, 1760, 526, 118}, false, true}, {{180, 1795, 270, 50}, true}},
+       90,
+       true},
       {"smaller, from above a wide button with words close above", wideButton, {{{20, 1590, 1040, 40}, true}}, 180},
   };
   for (const Case& given : cases) {
@@ -104,12 +111,28 @@ TEST(PointingHand, StandsWhereItHidesTheLeast) {
     const std::optional<HandPose> pose = PlaceHand(given.target, window, given.keepClear, 150);
     ASSERT_TRUE(pose);
     EXPECT_EQ(pose->degrees, given.degrees);
-    EXPECT_TRUE(Holds(window, SweptBox(*pose)));
-    EXPECT_FALSE(given.target.Contains(pose->box.center()));
+    EXPECT_EQ(given.target.Contains(pose->box.center()), given.onTarget);
+    EXPECT_TRUE(window.Holds(SweptBox(*pose)));
     for (const Rect& part : SweptShape(*pose)) {
-      for (const KeepClear& thing : given.keepClear) EXPECT_FALSE(thing.words && Covers(part, thing.area));
+      for (const KeepClear& thing : given.keepClear)
+        EXPECT_FALSE((thing.words || thing.control) && Covers(part, thing.area)) << Describe(thing.area);
     }
   }
+}
+
+// Where every place hides something, it hides words last.
+TEST(PointingHand, HidesAControlRatherThanWordsWhereNothingIsClear) {
+  const Rect window{0, 0, 1080, 1920};
+  const Rect target{20, 1840, 1040, 60};
+  const std::vector<KeepClear> keepClear{{{0, 1500, 1080, 338}, false, true}, {{420, 1845, 240, 50}, true}};
+  const std::optional<HandPose> pose = PlaceHand(target, window, keepClear, 150);
+  ASSERT_TRUE(pose);
+  bool hidesTheControl = false;
+  for (const Rect& part : SweptShape(*pose)) {
+    EXPECT_FALSE(Covers(part, keepClear[1].area));
+    hidesTheControl = hidesTheControl || Covers(part, keepClear[0].area);
+  }
+  EXPECT_TRUE(hidesTheControl);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TheLightAndTheHand,

@@ -21,8 +21,11 @@ void StartMainTutorial(Driver& game);
 void StartRivalryTutorial(Driver& game);
 void StartSiegeTutorial(Driver& game);
 
-// One sentence for each line of the screen below that the tutorial's card cuts through, as the gallery's layout check
-// reports them.
+// One sentence for each text of the screen below of which the tutorial's card hides a part, as the gallery's layout
+// check reports them.
 std::vector<std::string> TutorialCardFaults();
+// One sentence for each text, and each control other than the one it points at, that the tutorial's hand covers as it
+// bobs, on the screens below and on the card.
+std::vector<std::string> TutorialHandFaults();
 
 }  // namespace Kolvane

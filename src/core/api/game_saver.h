@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/api/service.h"
@@ -22,9 +23,17 @@ class IGameSaver : public ISystemService {
   virtual void Save(bool autoSave) = 0;
 };
 
+// What the saves say of the order in which to try them.
+struct SaveOrder {
+  std::vector<std::string> names;  // all that were given, the one to try first first
+  std::string newest;              // the first of them that could be read and ranked; empty if none could
+  // Each that is there but out of reach, which is not to be written over or moved, with why.
+  std::vector<std::pair<std::string, std::string>> unreadable;
+};
+
 // The saves, given in the order in which a damaged one falls back on the next, in the order to try them: by what
 // they hold, never by their file times, which a copied folder or a clock set back would make lie.
-std::vector<std::string> SavesInOrderToTry(const std::vector<std::string>& fallbackOrder);
+SaveOrder SavesInOrderToTry(const std::vector<std::string>& fallbackOrder);
 
 // Saves without being asked: on the fifth day, and when the game leaves the screen or quits. A failure is logged and
 // told with the Save control's message when the game is next in view, once, until a save succeeds.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/enums.h"
@@ -36,7 +37,8 @@ Rect MapBetweenBars();
 
 // A line over everything that goes by itself. It works in any scene.
 void ShowToast(const std::string& text);
-// Says in a toast that the files, which are there, cannot be read, and that the game neither needs nor saves over them.
-void TellCannotBeRead(const std::vector<std::string>& names);
+// Says in a toast that the files, which are there, cannot be read, and that the game neither needs nor saves over them;
+// `then` follows, when it is not empty.
+void TellCannotBeRead(const std::vector<std::string>& names, std::string_view then = {});
 
 }  // namespace Kolvane

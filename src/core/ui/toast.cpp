@@ -25,13 +25,13 @@ void ShowToast(const std::string& text) {
               .Build();
 }
 
-void TellCannotBeRead(const std::vector<std::string>& names) {
+void TellCannotBeRead(const std::vector<std::string>& names, std::string_view then) {
   if (names.empty()) return;
   const bool one = names.size() == 1;
   std::string text = names.front();
   for (std::size_t i = 1; i < names.size(); ++i) text += (i + 1 == names.size() ? " and " : ", ") + names[i];
   ShowToast(text + " cannot be read. The game goes on without " + (one ? "it" : "them") + ", and does not save over " +
-            (one ? "it." : "them."));
+            (one ? "it." : "them.") + (then.empty() ? "" : " " + std::string(then)));
 }
 
 }  // namespace Kolvane

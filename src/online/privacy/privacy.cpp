@@ -42,7 +42,8 @@ class DataConsentManagement final : public IDataConsentHandler {
 
     const bool neverDecided = Preferences::GetInt(kNeverDecidedKey, 1) == 1;
     if (!mIsInEEARegion_) {
-      if (neverDecided) global.SetGranted(true);
+      // Preferences that cannot be read hold the player's own answer, which may be no: none is given for them.
+      if (neverDecided && !Preferences::unreadFile()) global.SetGranted(true);
     } else if (neverDecided) {
       // The very first launch goes straight into a campaign, and is not asked.
       if (Preferences::GetInt("firstTime", 1) == 0) casualPrivacyScreen_->SetActive(true);

@@ -61,6 +61,7 @@ struct Rect {
   constexpr bool IsEmpty() const { return width <= 0 || height <= 0; }
   constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < xMax() && p.y >= y && p.y < yMax(); }
   constexpr bool Overlaps(const Rect& r) const { return x < r.xMax() && r.x < xMax() && y < r.yMax() && r.y < yMax(); }
+  constexpr bool Holds(const Rect& r) const { return r.x >= x && r.y >= y && r.xMax() <= xMax() && r.yMax() <= yMax(); }
   constexpr Rect Inset(float by) const { return {x + by, y + by, width - 2 * by, height - 2 * by}; }
   constexpr Rect Moved(Vec2 by) const { return {x + by.x, y + by.y, width, height}; }
   Rect Intersection(const Rect& other) const;

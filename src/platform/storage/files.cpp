@@ -155,7 +155,7 @@ std::string DefaultFolder() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg && *xdg == '/') return std::string(xdg) + "/kolvane";
   const char* home = std::getenv("HOME");
-  if (!home || !*home) throw FileError("There is no home folder to keep the game's data in.");
+  if (!home || !*home) throw NoHomeFolder("There is no home folder to keep the game's data in.");
   return std::string(home) + "/.local/share/kolvane";
 }
 
@@ -185,6 +185,11 @@ void SetWaitsForDisk(bool waits) { waitsForDisk = waits; }
 bool CanWrite() { return access(folder().c_str(), W_OK) == 0; }
 
 bool Exists(std::string_view name) { return access(PathOf(name).c_str(), F_OK) == 0; }
+
+bool IsFolder(std::string_view name) {
+  struct stat status;
+  return lstat(PathOf(name).c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
 
 std::optional<std::filesystem::file_time_type> LastWritten(std::string_view name) {
   std::error_code error;

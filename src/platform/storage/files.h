@@ -29,6 +29,12 @@ class FileError : public Error {
   Cause cause_;
 };
 
+// There is no home folder in which to keep the game's data, and no other folder was named.
+class NoHomeFolder : public FileError {
+ public:
+  using FileError::FileError;
+};
+
 // The player's persistent data folder. Files go by a plain name, without any folder; their content
 // is a string of bytes. Failures throw FileError.
 namespace Files {
@@ -51,6 +57,8 @@ void SetWaitsForDisk(bool waits);
 bool CanWrite();
 
 bool Exists(std::string_view name);
+// A folder itself, not a link to one, which no file can be moved over.
+bool IsFolder(std::string_view name);
 std::string Read(std::string_view name, std::size_t maxBytes = kMaxBytes);
 // When the file was last written; nothing for one that does not exist.
 std::optional<std::filesystem::file_time_type> LastWritten(std::string_view name);

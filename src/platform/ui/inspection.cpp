@@ -527,43 +527,58 @@ std::vector<Seen> SeenBelow(int canvasOrder) {
   std::vector<Seen> seen;
   const Survey survey(Survey::kEverything, std::move(roots));
   for (const Sighting& sighting : survey.sightings()) {
-    if (!sighting.covered && !sighting.inView.IsEmpty()) seen.push_back({sighting.inView, sighting.text != nullptr});
+    if (!sighting.covered && !sighting.inView.IsEmpty())
+      seen.push_back({sighting.inView, sighting.text != nullptr, Describe(sighting)});
   }
   return seen;
 }
 
-bool CutsThrough(const Rect& card, const Rect& line) {
-  const Rect shared = card.Intersection(line);
-  return shared.width > kTolerance && shared.height > kTolerance && shared.height < line.height - kTolerance;
-}
-
-std::vector<SeenLine> LinesBelow(int canvasOrder) {
+std::vector<SeenText> TextsBelow(int canvasOrder) {
   std::vector<Widget*> roots = WidgetTree::Roots();
   std::erase_if(roots, [canvasOrder](Widget* root) {
     const Ref<Canvas> canvas = root->object().GetComponent<Canvas>();
     return canvas == nullptr || canvas->order >= canvasOrder;
   });
-  std::vector<SeenLine> lines;
+  std::vector<SeenText> texts;
   const Survey survey(Survey::kEverything, std::move(roots));
   for (const Sighting& sighting : survey.sightings()) {
     if (sighting.text == nullptr || sighting.covered) continue;
     const Affine toScreen = WidgetTree::ToScreen(*sighting.widget);
+    SeenText seen{{}, OneLine(*sighting.text)};
     for (const Rect& line : sighting.text->LineBounds()) {
       const Rect shown = BoundsOf(toScreen, line).Intersection(sighting.inView);
-      if (!shown.IsEmpty()) lines.push_back({shown, OneLine(*sighting.text)});
+      if (!shown.IsEmpty()) seen.lines.push_back(shown);
     }
+    if (!seen.lines.empty()) texts.push_back(std::move(seen));
   }
-  return lines;
+  return texts;
 }
 
-std::vector<std::string> LinesCutBy(Widget& card) {
+bool HidesPartOf(const Rect& card, const SeenText& text) {
+  float left = text.lines.front().x, right = text.lines.front().xMax();
+  for (const Rect& line : text.lines) {
+    left = std::min(left, line.x);
+    right = std::max(right, line.xMax());
+  }
+  // A short line under the card is hidden as well as the long one above it, though the card's side misses it.
+  int hidden = 0;
+  for (const Rect& line : text.lines) {
+    const Rect shared = card.Intersection({left, line.y, right - left, line.height});
+    if (shared.width <= kTolerance || shared.height <= kTolerance) continue;
+    if (shared.height < line.height - kTolerance) return true;
+    ++hidden;
+  }
+  return hidden > 0 && hidden < static_cast<int>(text.lines.size());
+}
+
+std::vector<std::string> TextsCutBy(Widget& card) {
   const Ref<Canvas> canvas = card.object().GetComponentInParent<Canvas>();
   if (!canvas || !card.IsRunning()) return {};
   std::vector<std::string> faults;
   const Rect area = card.screenRect();
-  for (const SeenLine& line : LinesBelow(canvas->order)) {
-    if (CutsThrough(area, line.area))
-      faults.push_back(Format("A line of \"{0}\" is cut by \"{1}\".", line.text.substr(0, 60), card.object().name()));
+  for (const SeenText& text : TextsBelow(canvas->order)) {
+    if (HidesPartOf(area, text))
+      faults.push_back(Format("Part of \"{0}\" is hidden by \"{1}\".", text.text.substr(0, 60), card.object().name()));
   }
   return faults;
 }

@@ -41,25 +41,27 @@ Reached Reach(std::string_view label);
 struct Seen {
   Rect area;  // the letters of a text, or a control, as far as they show
   bool text = false;
+  std::string name;  // as the layout check names it
 };
 
 // What can be read or tapped on the screens drawn below this canvas order, and in the world. The game's own guidance
 // uses it to keep out of the way.
 std::vector<Seen> SeenBelow(int canvasOrder);
 
-// Whether a card that lies over a line of text hides part of its height: it should hide the whole line or none of it.
-bool CutsThrough(const Rect& card, const Rect& line);
-
-struct SeenLine {
-  Rect area;         // as far as it shows
-  std::string text;  // the whole text of which it is a line
+struct SeenText {
+  std::vector<Rect> lines;  // as far as they show, from the first
+  std::string text;
 };
 
-// The lines of text on the screens drawn below this canvas order, not those in the world, which move under a screen.
-std::vector<SeenLine> LinesBelow(int canvasOrder);
+// The texts on the screens drawn below this canvas order, not those in the world, which move under a screen.
+std::vector<SeenText> TextsBelow(int canvasOrder);
 
-// One sentence for each line of a screen below that this card, shown on a screen of its own, cuts through.
-std::vector<std::string> LinesCutBy(Widget& card);
+// Whether a card that lies over a text hides part of it: it should hide the whole height of each of its lines, and
+// all of its lines, or none. What shows beside the card, where the text is wider, does not count.
+bool HidesPartOf(const Rect& card, const SeenText& text);
+
+// One sentence for each text of a screen below of which this card, shown on a screen of its own, hides a part.
+std::vector<std::string> TextsCutBy(Widget& card);
 
 // One sentence for each text that is cut off, covered by what is painted after it or overlaps another, and each
 // control or text off the screen. A text is cut off by its own rectangle, by a clipping ancestor, or by the edge of a

@@ -8,10 +8,12 @@
 
 namespace Kolvane {
 
-// Something on the screen that the hand should leave in sight: words weigh more than the rest of a control.
+// Something on the screen that the hand should leave in sight: words weigh more than a control that the player could
+// tap, and that more than the rest.
 struct KeepClear {
   Rect area;
   bool words = false;
+  bool control = false;
 };
 
 // Where the pointing hand stands, at its nearest to what it points at. Its picture points up; `degrees` turns it
@@ -26,8 +28,9 @@ struct HandPose {
 // How far the hand backs off from its nearest as it bobs.
 inline constexpr float kHandBob = 30;
 
-// Beside the target, never on it, on the side that covers least of what the player must read or tap, and wholly in
-// the window. Smaller than `side` where only a smaller hand leaves all words in sight. None when no place fits.
+// Beside the target, on the side that covers least of what the player must read or tap, and wholly in the window.
+// Where no place beside it is clear, a smaller hand is tried, then one that points from farther away, and then one
+// that lies on the target itself, beside its words. None when no place fits.
 std::optional<HandPose> PlaceHand(const Rect& target, const Rect& window, std::span<const KeepClear> keepClear,
                                   float side);
 

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/render/affine.h"
 #include "platform/render/screen.h"
 #include "platform/scene/time.h"
 #include "platform/ui/inspection.h"
+#include "platform/ui/widget_tree.h"
 #include "theme/potato_figure.h"
 #include "theme/skins.h"
 #include "theme/theme.h"
@@ -24,6 +26,8 @@ constexpr float kWidgetHalo = 20;
 constexpr float kLandHalo = 0.4f;
 // Between the light and the card, for the pointing hand.
 constexpr float kClearance = 130;
+// Rectangles may be this far out before a thing counts as showing beside the card.
+constexpr float kTolerance = 3;
 constexpr double kSecondsBetweenLooks = 0.25;
 
 }  // namespace
@@ -53,7 +57,7 @@ Node TutorialOverlay::SpeechCard(StageSequencer& sequencer) {
   });
   const Node words = Column(Heading().Left().Tint(Palette::kRusset).Into(title_), Label().Left().Into(speech_)).Gap(6);
   const Node controls =
-      Row(SecondaryButton("Skip").FontSize(32).OnTap([this] { skipQuestion_->SetVisible(true); }),
+      Row(SecondaryButton("Skip").FontSize(32).Into(skip_).OnTap([this] { skipQuestion_->SetVisible(true); }),
           ProgressBar(Palette::kGold).Height(28).Grow().Into(progress_),
           PrimaryButton("Next").Name("Next Stage").Into(next_).OnTap(sequencer, &StageSequencer::NextStage));
   return Column(Picture().Into(picture_), Row(steward, Node(words).Grow()).Gap(12), controls)
@@ -110,41 +114,63 @@ Widget* TutorialOverlay::shownCard() {
 
 // The camera is on its way to the province, so the card goes below the middle of the screen, wherever the light is now.
 void TutorialOverlay::LightLand(const Rect& middle) {
+  LookAgain();
   const float halo = middle.width * kLandHalo;
-  spotlight_->Shine(middle, halo, tappable_, InSight());
   PlaceCard(Screen::size().y / 2 + middle.height / 2 + halo + kClearance, middle.Inset(-halo));
+  spotlight_->Shine(middle, halo, tappable_, InSight());
 }
 
 void TutorialOverlay::LightWidget(const Rect& bounds) {
-  spotlight_->Shine(bounds, kWidgetHalo, tappable_, InSight());
+  LookAgain();
   const Rect lit = bounds.Inset(-kWidgetHalo);
-  if (place_ == CardPlace::Top) return PlaceCard(0, lit);
-  if (place_ == CardPlace::Bottom) return PlaceCard(Screen::size().y - kBottomBar - card_->rect().height, lit);
-  const bool moreRoomAbove = bounds.center().y > Screen::size().y / 2;
-  const float clearance = tappable_ ? kClearance : Palette::kMargin;
-  PlaceCard(moreRoomAbove ? bounds.y - clearance - card_->rect().height : bounds.yMax() + clearance, lit);
+  if (place_ == CardPlace::Top) {
+    PlaceCard(0, lit);
+  } else if (place_ == CardPlace::Bottom) {
+    PlaceCard(Screen::size().y - kBottomBar - card_->rect().height, lit);
+  } else {
+    const bool moreRoomAbove = bounds.center().y > Screen::size().y / 2;
+    const float clearance = tappable_ ? kClearance : Palette::kMargin;
+    PlaceCard(moreRoomAbove ? bounds.y - clearance - card_->rect().height : bounds.yMax() + clearance, lit);
+  }
+  // The card stands where it will be shown, so the hand keeps off its words and buttons as well.
+  spotlight_->Shine(bounds, kWidgetHalo, tappable_, InSight());
 }
 
 void TutorialOverlay::LightNothing() {
   spotlight_->SwitchOff();
-  InSight();
+  LookAgain();
   PlaceCard((Screen::size().y - card_->rect().height) / 2, {});
 }
 
-// A look over the whole screen costs some milliseconds, so it is taken again only now and then. The card is there as
-// well, though the hand may cover its margin. A window of a new size is looked at again at once.
-std::span<const KeepClear> TutorialOverlay::InSight() {
-  if (Time::RealNow() < nextLook_ && Screen::size() == lookedAt_) return inSight_;
+// A look over the whole screen costs some milliseconds, so it is taken again only now and then. A window of a new
+// size is looked at again at once.
+void TutorialOverlay::LookAgain() {
+  if (Time::RealNow() < nextLook_ && Screen::size() == lookedAt_) return;
   nextLook_ = Time::RealNow() + kSecondsBetweenLooks;
   lookedAt_ = Screen::size();
   inSight_ = ThingsInSight();
-  inSight_.push_back({card_->screenRect(), false});
-  lines_.clear();
-  for (const Ui::SeenLine& line : Ui::LinesBelow(static_cast<int>(UiLayer::Tutorial))) lines_.push_back(line.area);
-  return inSight_;
+  texts_ = Ui::TextsBelow(static_cast<int>(UiLayer::Tutorial));
 }
 
-// As near `top` as it can be, it hides whole lines of the screen below, or none, and leaves the light alone.
+// What the card leaves in sight of the screens below, and the card's own words and buttons. The hand may cover the
+// rest of the card.
+std::vector<KeepClear> TutorialOverlay::InSight() {
+  const Rect card = card_->screenRect();
+  std::vector<KeepClear> things;
+  for (const KeepClear& thing : inSight_) {
+    if (!card.Inset(-kTolerance).Holds(thing.area)) things.push_back(thing);
+  }
+  things.push_back({card});
+  for (Button* button : {skip_.Get(), next_.Get()}) {
+    if (button->IsRunning()) things.push_back({button->screenRect(), false, true});
+  }
+  for (Text* words : {title_.Get(), speech_.Get()}) {
+    things.push_back({BoundsOf(WidgetTree::ToScreen(*words), words->LetterBounds()), true});
+  }
+  return things;
+}
+
+// As near `top` as it can be, it hides each text of the screen below whole, or none of it, and leaves the light alone.
 void TutorialOverlay::PlaceCard(float top, const Rect& lit) {
   const Rect safe = Screen::safeArea().Inset(Palette::kGap);
   const float height = card_->rect().height;
@@ -153,16 +179,18 @@ void TutorialOverlay::PlaceCard(float top, const Rect& lit) {
   const auto fits = [&](float y) {
     const Rect at{card.x, y, card.width, height};
     return !at.Overlaps(lit) &&
-           std::ranges::none_of(lines_, [&](const Rect& line) { return Ui::CutsThrough(at, line); });
+           std::ranges::none_of(texts_, [&](const Ui::SeenText& text) { return Ui::HidesPartOf(at, text); });
   };
   float best = within(top);
   if (!fits(best)) {
     std::optional<float> nearest;
-    for (const Rect& line : lines_) {
-      for (const float y : {line.y - height, line.yMax() - height, line.y, line.yMax()}) {
-        const float candidate = within(y);
-        if (fits(candidate) && (!nearest || std::abs(candidate - best) < std::abs(*nearest - best)))
-          nearest = candidate;
+    for (const Ui::SeenText& text : texts_) {
+      for (const Rect& line : text.lines) {
+        for (const float y : {line.y - height, line.yMax() - height, line.y, line.yMax()}) {
+          const float candidate = within(y);
+          if (fits(candidate) && (!nearest || std::abs(candidate - best) < std::abs(*nearest - best)))
+            nearest = candidate;
+        }
       }
     }
     best = nearest.value_or(best);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/inspection.h"
 #include "theme/node.h"
 #include "tutorial/tutorial_script.h"
 #include "tutorial/ui/pointing_hand.h"
@@ -38,7 +39,8 @@ class TutorialOverlay : public Component {
   void OnLateFrame() override;
   Node SpeechCard(StageSequencer& sequencer);
   void PlaceCard(float top, const Rect& lit);
-  std::span<const KeepClear> InSight();
+  void LookAgain();
+  std::vector<KeepClear> InSight();
 
   Ref<Widget> screen_, card_, skipQuestion_;
   Ref<Spotlight> spotlight_;
@@ -46,11 +48,11 @@ class TutorialOverlay : public Component {
   Ref<Text> title_, speech_;
   Ref<Image> picture_;
   Ref<Slider> progress_;
-  Ref<Button> next_;
+  Ref<Button> skip_, next_;
   bool tappable_ = false;
   CardPlace place_ = CardPlace::Beside;
   std::vector<KeepClear> inSight_;
-  std::vector<Rect> lines_;  // of the screens below
+  std::vector<Ui::SeenText> texts_;  // of the screens below
   double nextLook_ = 0;
   Vec2 lookedAt_;  // the screen's size then
 };

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folder_lock.h"
 #include "platform/ui/inspection.h"
@@ -13,6 +14,7 @@
 #include "playtest/name_filter.h"
 #include "playtest/temporary_folder.h"
 #include "playtest/tutorial_driving.h"
+#include "tutorial/ui/spotlight.h"
 
 namespace Kolvane {
 namespace {
@@ -33,10 +35,15 @@ void CheckLayout(Driver& game, const std::string& name, std::set<std::string>& s
   }
 }
 
-// A tutorial's card hides whole lines of the screen below it, or none.
+// A tutorial's card hides whole texts of the screen below it, or none, and its hand covers nothing that the player
+// should read or might tap instead.
 void CheckTutorialCard(Driver& game, const std::string& name, std::set<std::string>& seen) {
+  // The light, the card and the hand glide to their places in a window of a new size.
+  if (const Ref<Spotlight> light = Scenes::FindComponent<Spotlight>(); light && light->IsRunning()) game.Wait(1);
   const WindowSize size = game.host().windowSize();
-  for (const std::string& fault : TutorialCardFaults()) {
+  std::vector<std::string> faults = TutorialCardFaults();
+  std::ranges::move(TutorialHandFaults(), std::back_inserter(faults));
+  for (const std::string& fault : faults) {
     if (seen.insert(fault).second)
       std::fprintf(stderr, "%s at %dx%d: %s\n", name.c_str(), size.width, size.height, fault.c_str());
   }

@@ -18,6 +18,7 @@ const Register<GalleryEntry> kHarvest(Stage("harvest", StartMainTutorial, "This 
 const Register<GalleryEntry> kSacrifice(Stage("sacrifice", StartMainTutorial, "The red figure"));
 const Register<GalleryEntry> kFarm(Stage("farm", StartMainTutorial, "choose the farm"));
 const Register<GalleryEntry> kResearch(Stage("research", StartMainTutorial, "Open Research"));
+const Register<GalleryEntry> kTraining(Stage("training", StartMainTutorial, "Train ten infantry"));
 const Register<GalleryEntry> kTroops(Stage("troops", StartMainTutorial, "Choose who goes"));
 const Register<GalleryEntry> kAssassin(Stage("assassin", StartMainTutorial, "Behind you"));
 const Register<GalleryEntry> kSaltiness(Stage("saltiness", StartRivalryTutorial, "Below is their"));
