@@ -104,6 +104,14 @@ target_compile_options(kill_at_step PRIVATE -fno-sanitize=all)
 target_link_options(kill_at_step PRIVATE -fno-sanitize=all)
 target_link_libraries(kill_at_step PRIVATE ${CMAKE_DL_LIBS})
 
+# Preloaded into the game, it makes the game fail once its display is lost (see its first lines).
+add_library(fail_on_lost_display MODULE tools/faults/fail_on_lost_display.cpp)
+set_target_properties(fail_on_lost_display PROPERTIES PREFIX "")
+target_compile_options(fail_on_lost_display PRIVATE -fno-sanitize=all)
+target_link_options(fail_on_lost_display PRIVATE -fno-sanitize=all)
+target_link_libraries(fail_on_lost_display PRIVATE ${CMAKE_DL_LIBS})
+add_dependencies(test_window fail_on_lost_display)
+
 # The random kills measure counts only the runs that the kill tool killed.
 add_test(NAME Faults.random_kills COMMAND tools/faults/random_kills_test ${PROJECT_BINARY_DIR}
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

@@ -7,6 +7,7 @@
 #include "platform/host/application.h"
 #include "platform/host/command_line.h"
 #include "platform/host/frame_loop.h"
+#include "platform/host/standard_streams.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/files.h"
@@ -38,7 +39,24 @@ void CheckAssets() {
   }
 }
 
-void Play(WindowSize size) {
+// Says on the terminal why the game ends, and gives the program's status. The refusals at start-up are said in a window
+// too, since the game is most often started from the desktop, where nobody reads the terminal.
+int SayWhy(const std::exception& error) {
+  std::fprintf(stderr, "kolvane: %s\n", error.what());
+  if (dynamic_cast<const Files::FolderInUse*>(&error) || dynamic_cast<const NoHomeFolder*>(&error)) {
+    ShowMessageWindow("Kolvane", error.what(), kMessageLook);
+  }
+  return 1;
+}
+
+void PlayIn(Host& window) {
+  FrameLoop loop(window);
+  RegisterScenes();
+  Scenes::Load(0);
+  while (loop.running()) loop.RunFrame();
+}
+
+int Play(WindowSize size) {
   CheckAssets();
   // Before anything is written in the folder, the log included: a second copy must leave the first's files alone.
   Files::LockFolder();
@@ -49,20 +67,23 @@ void Play(WindowSize size) {
   Random::Seed(high << 32 | entropy());
 
   const std::unique_ptr<Host> window = OpenWindow(size);
-  FrameLoop loop(*window);
-  RegisterScenes();
-  Scenes::Load(0);
-  while (loop.running()) loop.RunFrame();
+  // Said while the window is open: once the display is gone, closing the window ends the program at once.
+  try {
+    PlayIn(*window);
+  } catch (const std::exception& error) {
+    return SayWhy(error);
+  }
+  return 0;
 }
 
-void Run(CommandLine line) {
+int Run(CommandLine line) {
   if (line.TakeFlag("--help")) {
     std::puts(kHelp);
-    return;
+    return 0;
   }
   if (line.TakeFlag("--version")) {
     std::puts(Format("Kolvane {0}", Application::kVersion).c_str());
-    return;
+    return 0;
   }
   const std::optional<std::string> dataFolder = line.TakeValue("--data-dir");
   const WindowSize size = line.TakeSize("--size").value_or(WindowSize{});
@@ -70,22 +91,17 @@ void Run(CommandLine line) {
   line.Finish();
   if (dataFolder) Files::SetFolder(*dataFolder);
   Log::SetLeastLevel(Application::debug() ? LogLevel::Info : LogLevel::Warning);
-  Play(size);
+  return Play(size);
 }
 
 }  // namespace
 }  // namespace Kolvane
 
 int main(int argc, char** argv) {
+  Kolvane::SecureStandardStreams();
   try {
-    Kolvane::Run({argc, argv});
-    return 0;
+    return Kolvane::Run({argc, argv});
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "kolvane: %s\n", error.what());
-    // A second copy is most often started from the desktop, where nobody reads the terminal.
-    if (dynamic_cast<const Kolvane::Files::FolderInUse*>(&error)) {
-      Kolvane::ShowMessageWindow("Kolvane", error.what(), Kolvane::kMessageLook);
-    }
-    return 1;
+    return Kolvane::SayWhy(error);
   }
 }

@@ -12,9 +12,13 @@
 namespace Kolvane {
 namespace {
 
-// Clear of the middle of the tile, which opens its ring, and, bobbing, still below the province above, where a
-// building's timer stands at the foot of the tile.
-constexpr float kButtonHeight = 0.55f;
+// The pin is as wide as any target. It stands clear of the middle of the tile, which opens its ring, and bobs only a
+// little, so that at the top of its bob it is still below the province above, where a building's timer stands at the
+// foot of the tile.
+constexpr float kPinWidth = Palette::kTarget;
+constexpr float kPinHeight = 117;  // in the proportions of its picture
+constexpr float kButtonHeight = 0.58f;
+constexpr float kBob = 0.08f;
 constexpr const char* kReadyFlag = "dingler";
 
 void AddAnimation(CollectionPopUp& popUp) {
@@ -22,7 +26,7 @@ void AddAnimation(CollectionPopUp& popUp) {
     if (popUp.hoe) popUp.hoe->SetLocalRotation(25 * Wave(t));
   };
   const auto bobButton = [&popUp](float t) {
-    popUp.clicker->object().SetLocalPosition({0, kButtonHeight + 0.12f * Arch(t)});
+    popUp.clicker->object().SetLocalPosition({0, kButtonHeight + kBob * Arch(t)});
   };
   popUp.animator = popUp.object().AddComponent<Animator>();
   popUp.animator->AddState({.name = "Growing", .seconds = 1.2f, .pose = swingHoe, .loops = true})
@@ -36,7 +40,8 @@ CollectionPopUp& MakePopUp(GameObject& object, std::string buttonName) {
   object.SetName("Collection Pop-up");
   auto& popUp = object.AddComponent<CollectionPopUp>();
   popUp.timer = Instantiate(SmallTimerTemplate, object).GetComponent<SmallTimeDingler>();
-  Stack(Picture("effects/popup").Size(91, 110), Icon("", 55).At(Place::Center, 0, -11).Into(popUp.clickerIcon))
+  Stack(Picture("effects/popup").Size(kPinWidth, kPinHeight),
+        Icon("", 58).At(Place::Center, 0, -11).Into(popUp.clickerIcon))
       .Name(std::move(buttonName))
       .OnTap([] {})
       .Silent()

@@ -96,8 +96,10 @@ Shared<AllSaveClasses> SaveSystemFunctionality::KeepUnread(const std::string& na
   return nullptr;
 }
 
+// A folder that may only be read saves nothing, in the automatic backup either, and says so in its own words.
 void SaveSystemFunctionality::TellUnread() const {
-  const bool goesOnInAutoBackup = Contains(unreadFiles_, fileName_) && !Contains(unreadFiles_, autoBackupFileName_);
+  const bool goesOnInAutoBackup =
+      Contains(unreadFiles_, fileName_) && !Contains(unreadFiles_, autoBackupFileName_) && Files::CanWrite();
   TellCannotBeRead(unreadFiles_,
                    goesOnInAutoBackup ? "The campaign is saved in " + autoBackupFileName_ + " instead." : "");
 }

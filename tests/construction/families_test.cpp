@@ -5,8 +5,11 @@
 #include "menu/api/profile.h"
 #include "military/api/military_data.h"
 #include "platform/base/random.h"
+#include "platform/render/camera.h"
 #include "platform/ui/inspection.h"
+#include "platform/ui/widget.h"
 #include "research/api/research.h"
+#include "theme/palette.h"
 
 namespace Kolvane {
 namespace {
@@ -41,8 +44,9 @@ TEST_F(ConstructionTest, AHarvestWaitsThroughAReloadAndIsTakenOnce) {
   EXPECT_EQ(Collector(Plot(0)).resourceData->TotalSeconds(), 60);
 }
 
-// A ripe harvest's pin bobs over its farm, but never onto the timer of the tower in the province above.
-TEST_F(ConstructionTest, ARipeHarvestsPinLeavesTheTimerAboveInSight) {
+// A ripe harvest's pin bobs over its farm, as large as any target, but never onto the timer of the tower in the
+// province above, nor down onto the middle of the farm, where a tap opens its ring.
+TEST_F(ConstructionTest, ARipeHarvestsPinIsAWholeTargetClearOfTheTimerAboveAndTheMiddle) {
   Build(Plot(0), MilitaryResearchTower, 1);
   const ProvinceList around = Extension_Methods::FindSurroundingLand(Plot(0));
   const auto beneath = std::ranges::find_if(around, [](const Ref<Hex_Info>& land) {
@@ -58,9 +62,13 @@ TEST_F(ConstructionTest, ARipeHarvestsPinLeavesTheTimerAboveInSight) {
   Collector(farm).resourceData->SetTotalSeconds(1);
   PassSeconds(3);
   ASSERT_TRUE(game.CanTap("Farm Collection Button"));
+  Widget& pin = *farm.object().FindDescendant("Farm Collection Button")->GetComponent<Widget>();
+  EXPECT_GE(pin.screenRect().width, Palette::kTarget);
+  const float middle = Camera::WorldToCanvas(farm.object().position().xy()).y;
   for (int moment = 0; moment < 6; ++moment) {
     for (const std::string& fault : Ui::MapLabelFaults())
       EXPECT_EQ(fault.find("Collection Button"), std::string::npos) << fault;
+    EXPECT_LT(pin.screenRect().yMax(), middle - 5);
     game.Wait(0.15);
   }
 }

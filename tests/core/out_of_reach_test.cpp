@@ -182,6 +182,28 @@ TEST(FilesOutOfReach, AFolderThatMayOnlyBeReadContinuesTheNewestOfItsBackups) {
   EXPECT_FALSE(fs::exists(folder + "/po.tato"));
 }
 
+// In a folder that may only be read nothing is saved, in the automatic backup either, so the player is not told that
+// the campaign goes on there when the main file cannot be read.
+TEST(FilesOutOfReach, AFolderThatMayOnlyBeReadIsNotSaidToSaveInTheAutomaticBackup) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root can leave a folder that the player may not write in.";
+  const TemporaryFolder work;
+  const std::string folder = work.path() + "/data";
+  ASSERT_EQ(RunPlaytest(folder, "days 6\nquit\n", {"--new", "Standard", "Normal"}).exitCode, 0);
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(work.path())) {
+    chmod(entry.path().c_str(), entry.is_directory() ? 0755 : 0644);
+  }
+  chmod(work.path().c_str(), 0755);
+  chmod((folder + "/po.tato").c_str(), 0600);
+  const PlaytestRun continued = PlayAsThePlayer(
+      folder,
+      "tap Play On\ntap Continue\nexpect-error cannot be read\nexpect-error preferences were not saved\n"
+      "expect po.tato cannot be read\nlook\nawait Day\nexpect-error Saving failed\n"
+      "expect-error EncryptedDataControllerContainer\nquit\n");
+  EXPECT_EQ(continued.exitCode, 0) << continued.output;
+  EXPECT_TRUE(ContainsText(continued.output, "po.tato cannot be read")) << continued.output;
+  EXPECT_FALSE(ContainsText(continued.output, "saved in autobackup.tato")) << continued.output;
+}
+
 // A payment kept in the preferences, whose profile had not reached its file when the file was left to root: the file
 // may hold more than the payment's profile, so it stays as it is, and the payment is paid once it can be read.
 TEST(FilesOutOfReach, AProfileOutOfReachWaitsForThePaymentOwedToIt) {

@@ -351,6 +351,37 @@ TEST_F(TappingTest, TheRingsNameTagKeepsOffTheCapitalAndTheCities) {
   EXPECT_FALSE(ring.nameTag->screenRect().Overlaps(picture(CapitalProvince())));
 }
 
+// Between the capital above and a city below, the tag has no place where it would not read as the name of one of
+// them: it is left out, and it comes back on the next province.
+TEST_F(TappingTest, TheRingsNameTagStaysOffACityAndTheCapitalOnEitherSide) {
+  const RadialInfoComponent& ring = *Scenes::FindComponent<RadialInfoComponent>();
+  Hex_Info& between = Beneath(CapitalProvince());
+  Hex_Info& city = Beneath(between);
+  city.SetKnownOnMap(true);
+  city.FactionChange(Factions::Red);
+  city.SetLoyalty(Factions::Red);
+  city.SetCity(true);
+  city.DestroyImagery();
+  city.PlaceCity();
+  TapCell(game, between);
+  game.Wait(0.5);
+  ASSERT_TRUE(ring.IsOpenOn(between));
+  for (Hex_Info* neighbour : {&CapitalProvince(), &city}) {
+    const SpriteRenderer& top = *neighbour->topRenderer;
+    const Rect picture = BoundsOf(top.LocalToCanvas(), top.LocalBounds());
+    EXPECT_FALSE(ring.nameTag->visible() && ring.nameTag->screenRect().Overlaps(picture)) << neighbour->provinceName();
+  }
+  const ProvinceList around = Extension_Methods::FindSurroundingLand(CapitalProvince());
+  Hex_Info& aside = **std::ranges::find_if(around, [](const Ref<Hex_Info>& land) {
+    const Vec3 way = land->object().position() - CapitalProvince().object().position();
+    return way.y < 0 && way.x < -0.5f;
+  });
+  TapCell(game, aside);
+  game.Wait(0.5);
+  ASSERT_TRUE(ring.IsOpenOn(aside));
+  EXPECT_TRUE(ring.nameTag->visible());
+}
+
 // The board of a siege stands over the province above its city, or below the city when the capital is above, where the
 // ring opened on the city would cover it with its name tag or its buttons.
 TEST_F(TappingTest, ASiegesBoardStandsClearOfTheRingOpenOnItsCity) {

@@ -179,6 +179,17 @@ TEST_F(Road, EveryWayIntoANewCampaignWarnsOfTheSavedOne) {
   }
 }
 
+// A main file that cannot be deleted would come back before the new campaign; the player is told, and nothing changes.
+TEST_F(Road, NoNewCampaignBeginsOverAMainFileThatCannotBeDeleted) {
+  std::filesystem::create_directory(Files::PathOf(SAVE_FILE_NAME));
+  OpenMenu();
+  const int started = Preferences::GetInt("campaignsStarted");
+  Play("tap New Campaign\ntap Begin\nexpect cannot be deleted, so no new campaign can begin over it\nwait 1");
+  EXPECT_NE(Scenes::Active().name, kGameScene);
+  EXPECT_EQ(Preferences::GetInt("campaignsStarted"), started);
+  EXPECT_TRUE(std::filesystem::is_directory(Files::PathOf(SAVE_FILE_NAME)));
+}
+
 TEST_F(Road, ADragChangesTheModeOnlyWhileNothingCoversIt) {
   OpenMenu();
   const Ref<World_Menu> world = Scenes::FindComponent<World_Menu>();

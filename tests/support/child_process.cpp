@@ -76,7 +76,7 @@ ChildProcess::ChildProcess(std::vector<std::string> words, const std::vector<std
 ChildProcess::~ChildProcess() {
   Terminate();
   Wait();
-  close(output_);
+  if (output_ != -1) close(output_);
 }
 
 std::string ChildProcess::ReadLine() {
@@ -93,6 +93,8 @@ std::string ChildProcess::ReadAll() {
   }
   return output;
 }
+
+void ChildProcess::CloseOutput() { close(std::exchange(output_, -1)); }
 
 void ChildProcess::Terminate() { Send(SIGTERM); }
 

@@ -31,6 +31,8 @@ class ChildProcess {
   std::string ReadLine();
   // All that is left of the output, up to its end.
   std::string ReadAll();
+  // Reads no more of the output, as a launcher that has closed: the program's writes find no reader.
+  void CloseOutput();
   void Terminate();
   // Unless it has been waited for.
   void Send(int signal);

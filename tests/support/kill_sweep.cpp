@@ -19,13 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The tool is not built with the sanitizers, which would refuse to run after it.
-std::string SanitizerOptions() {
-  const char* options = std::getenv("ASAN_OPTIONS");
-  return std::string("ASAN_OPTIONS=") + (options && *options ? std::string(options) + ":" : "") +
-         "verify_asan_link_order=0";
-}
-
 // Keeps the times at which the files were written, since the game goes by them.
 void CopyFolder(const std::string& from, const std::string& to) {
   fs::remove_all(to);
@@ -53,9 +46,18 @@ PlaytestRun RunKilledAt(int step, const std::string& folder, const std::string& 
 
 }  // namespace
 
+// The tools are not built with the sanitizers, which would refuse to run after them.
+std::vector<std::string> Preloading(const std::string& tool) {
+  const char* options = std::getenv("ASAN_OPTIONS");
+  return {"LD_PRELOAD=" + BuiltProgram(tool), std::string("ASAN_OPTIONS=") +
+                                                  (options && *options ? std::string(options) + ":" : "") +
+                                                  "verify_asan_link_order=0"};
+}
+
 std::vector<std::string> TracingWrites(const std::string& folder, const std::string& trace) {
-  return {"LD_PRELOAD=" + BuiltProgram("kill_at_step.so"), "KOLVANE_KILL_FOLDER=" + folder,
-          "KOLVANE_KILL_TRACE=" + trace, SanitizerOptions()};
+  std::vector<std::string> environment = Preloading("kill_at_step.so");
+  environment.insert(environment.end(), {"KOLVANE_KILL_FOLDER=" + folder, "KOLVANE_KILL_TRACE=" + trace});
+  return environment;
 }
 
 PlaytestRun RunPlaytest(const std::string& folder, const std::string& steps, const std::vector<std::string>& options,

@@ -25,6 +25,10 @@ struct KilledAt {
 // The first launch, its tutorials left to be played.
 inline const std::vector<std::string> kFirstLaunch = {"--first-launch"};
 
+// The environment in which a program runs with one of the fault tools built beside the tests preloaded, such as
+// "kill_at_step.so".
+std::vector<std::string> Preloading(const std::string& tool);
+
 // The environment in which the kill tool lists every step of writing in the folder that a program takes, without a
 // kill, one a line in the trace.
 std::vector<std::string> TracingWrites(const std::string& folder, const std::string& trace);

@@ -19,12 +19,14 @@
 #include "notifications/api/notify.h"
 #include "platform/base/containers.h"
 #include "platform/base/format.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/analytics.h"
 #include "platform/services/consent.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/widget_tree.h"
 #include "playtest/map_driving.h"
 #include "playtest/popups.h"
 #include "playtest/tutorial_driving.h"
@@ -168,6 +170,32 @@ TEST_F(Tutorials, TheQuestionWhetherToSkipItIsAnsweredByGoingOn) {
   Play("tap Skip");
   FollowTutorial(game);
   ExpectEverythingLearnt();
+}
+
+// What the light, its rim and its hand paint, as the player sees them.
+size_t DrawnBy(Spotlight& light) {
+  Widget* root = &light;
+  while (Widget* parent = WidgetTree::Parent(*root)) root = parent;
+  DrawList list;
+  list.Reset(Screen::size());
+  WidgetTree::DrawRoot(*root, list);
+  return list.commands().size();
+}
+
+// The question stands over the panel that the lesson lights, which gives way to it: a hand pointing into the empty
+// light would point at nothing.
+TEST_F(Tutorials, TheQuestionWhetherToSkipItPutsOutTheLightUntilItIsAnswered) {
+  kMain.start(game);
+  FollowTutorial(game, [&] { return game.Shows("Choose who goes"); });
+  game.Wait(0.5);
+  Spotlight& light = *Scenes::FindComponent<Spotlight>();
+  ASSERT_TRUE(light.hand());
+  EXPECT_GT(DrawnBy(light), 0u);
+  Play("tap Skip\nwait 0.5");
+  EXPECT_EQ(DrawnBy(light), 0u);
+  Play("tap Cancel\nwait 0.5");
+  EXPECT_GT(DrawnBy(light), 0u);
+  EXPECT_TRUE(game.Shows("Choose who goes"));
 }
 
 TEST_F(Tutorials, TheBackKeyAtEveryStageAtWorstRepeatsTheLesson) {

@@ -1,5 +1,6 @@
 // The ways of leaving that the window library does not report as a quit save the campaign as leaving does: a hangup,
-// as when the terminal that runs the game is closed, and the loss of the display, as when the player logs out.
+// as when the terminal that runs the game is closed, and the loss of the display, as when the player logs out, whatever
+// reads the game's output.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "platform/base/numbers.h"
 #include "platform/base/strings.h"
@@ -56,14 +58,29 @@ std::optional<int> ContinuedSecond(const std::string& folder) {
   return std::nullopt;
 }
 
+// Who reads what the game writes on its standard output and error: the test; nobody any more, as when the launcher
+// that started the game has closed; or nobody at all, since the game was started with those descriptors closed.
+enum class Output { Read, Unread, Closed };
+
+std::vector<std::string> Launched(std::vector<std::string> words, Output output) {
+  if (output != Output::Closed) return words;
+  words.insert(words.begin(), {"sh", "-c", "exec \"$0\" \"$@\" <&- >&- 2>&-"});
+  return words;
+}
+
 TEST(LeavingTest, AHangupOrTheLossOfTheDisplaySavesTheCampaign) {
+  const auto hangUp = [](ChildProcess& game, VirtualDisplay&) { game.Send(SIGHUP); };
+  const auto loseDisplay = [](ChildProcess&, VirtualDisplay& display) { display.End(); };
   const struct {
     const char* way;
     std::function<void(ChildProcess& game, VirtualDisplay& display)> leave;
+    Output output;
     int exitCode;
-  } ways[] = {{"a hangup", [](ChildProcess& game, VirtualDisplay&) { game.Send(SIGHUP); }, 0},
-              {"the display lost", [](ChildProcess&, VirtualDisplay& display) { display.End(); }, 1}};
-  for (const auto& [way, leave, exitCode] : ways) {
+  } ways[] = {{"a hangup", hangUp, Output::Read, 0},
+              {"the display lost", loseDisplay, Output::Read, 1},
+              {"the display lost, the output unread", loseDisplay, Output::Unread, 1},
+              {"the display lost, the output closed at launch", loseDisplay, Output::Closed, 1}};
+  for (const auto& [way, leave, output, exitCode] : ways) {
     SCOPED_TRACE(way);
     VirtualDisplay display;
     const TemporaryFolder data;
@@ -71,7 +88,9 @@ TEST(LeavingTest, AHangupOrTheLossOfTheDisplaySavesTheCampaign) {
         {BuiltProgram("playtest"), "campaign", "--player", "steady", "--days", "3", "--data-dir", data.path()});
     campaign.ReadAll();
     ASSERT_EQ(campaign.ExitCode(), 0);
-    ChildProcess game({BuiltProgram("kolvane"), "--data-dir", data.path(), "--size", "270x480", "--debug"});
+    ChildProcess game(
+        Launched({BuiltProgram("kolvane"), "--data-dir", data.path(), "--size", "270x480", "--debug"}, output));
+    if (output == Output::Unread) game.CloseOutput();
     ASSERT_TRUE(Succeeds("timeout 60 xdotool search --sync --name Kolvane"));
     ASSERT_TRUE(ContinueInWindow(data.path()));
     // The campaign is saved on leaving once its save has been read, which a loaded machine may take seconds to do. How
@@ -83,6 +102,19 @@ TEST(LeavingTest, AHangupOrTheLossOfTheDisplaySavesTheCampaign) {
     EXPECT_NE(log.find("Info: Data has been saved.", log.find("Saving on the quit notification.")), std::string::npos);
     EXPECT_GE(ContinuedSecond(data.path()).value_or(0), kPlayedSeconds);
   }
+}
+
+// A failure that ends the game once its display is gone is said all the same, though the window then ends the program
+// at once as it closes.
+TEST(LeavingTest, AFailureAfterTheLossOfTheDisplayIsSaid) {
+  VirtualDisplay display;
+  const TemporaryFolder data;
+  ChildProcess game({BuiltProgram("kolvane"), "--data-dir", data.path(), "--size", "270x480"},
+                    Preloading("fail_on_lost_display.so"));
+  ASSERT_TRUE(Succeeds("timeout 60 xdotool search --sync --name Kolvane"));
+  display.End();
+  EXPECT_TRUE(ContainsText(game.ReadAll(), "kolvane: The game failed after its display was lost.\n"));
+  EXPECT_EQ(game.ExitCode(), 1);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Two copies of the game on one data folder, the real window and playtest, started in either order: the second says
 // why it cannot start and leaves by itself, without writing anything there. However the first ends, the folder is free
-// again.
+// again. The game refuses to start without a home folder to keep its data in in the same way.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -140,6 +140,20 @@ TEST(SecondCopyTest, IsRefusedHoweverTheFilesInTheFolderAreTreated) {
     EXPECT_FALSE(fs::exists(work.path() + "/outside"));
     first.Send(SIGKILL);
     first.ExitCode();
+  }
+}
+
+TEST(SecondCopyTest, WithoutAHomeFolderTheGameSaysWhyInAWindowToo) {
+  for (const char* home : {"-u", "HOME="}) {
+    SCOPED_TRACE(home);
+    const VirtualDisplay display;
+    std::vector<std::string> words{"env", "-u", "XDG_DATA_HOME", home};
+    if (words.back() == "-u") words.push_back("HOME");
+    words.push_back(BuiltProgram("kolvane"));
+    ChildProcess game(Bounded(words));
+    ExpectMessageWindowOnScreen();
+    EXPECT_EQ(game.ReadAll(), "kolvane: There is no home folder to keep the game's data in.\n");
+    EXPECT_EQ(game.ExitCode(), 1);
   }
 }
 

@@ -147,6 +147,7 @@ void RadialInfoComponent::OnEnable() {
   buildButton->SetVisible(buildable);
   spyButton->SetVisible(spyable);
   interactButton->SetVisible(interactable);
+  nameTag->SetVisible(true);
   nameTextObject->SetText(HexObject->provinceName());
   cities_ = CitiesAndCapital();
   RemoveFirst(cities_, HexObject);
@@ -182,6 +183,10 @@ void RadialInfoComponent::PlaceTag() {
     if (hidden == 0) break;
   }
   if (best != nameTag->offset.y) nameTag->offset.y = best;
+  // Where it would still stand across a city or the capital, it would read as that one's name: it is left out then,
+  // and the province's information names it.
+  const bool misleads = AcrossACity(at(best));
+  if (nameTag->visible() == misleads) nameTag->SetVisible(!misleads);
 }
 
 // Below the ring's buttons, and below the modifiers' icons when they show.
@@ -211,16 +216,33 @@ float RadialInfoComponent::ClearOfTimers(Rect tag, float way) const {
   return moved;
 }
 
-// How much of the pictures of the cities and the capital the tag would cover there.
-float RadialInfoComponent::CitiesUnder(const Rect& tag) const {
-  float hidden = 0;
+// Where the pictures of the cities and the capital are on the screen.
+std::vector<Rect> RadialInfoComponent::CityPictures() const {
+  std::vector<Rect> pictures;
   for (const Ref<Hex_Info>& city : cities_) {
     const Ref<SpriteRenderer> picture = city ? city->topRenderer : nullptr;
     if (!picture || !picture->enabled() || !picture->object().activeInHierarchy()) continue;
-    const Rect shared = tag.Intersection(BoundsOf(picture->LocalToCanvas(), picture->LocalBounds()));
+    pictures.push_back(BoundsOf(picture->LocalToCanvas(), picture->LocalBounds()));
+  }
+  return pictures;
+}
+
+// How much of the pictures of the cities and the capital the tag would cover there.
+float RadialInfoComponent::CitiesUnder(const Rect& tag) const {
+  float hidden = 0;
+  for (const Rect& picture : CityPictures()) {
+    const Rect shared = tag.Intersection(picture);
     if (!shared.IsEmpty()) hidden += shared.width * shared.height;
   }
   return hidden;
+}
+
+// Whether the tag would stand over or under the middle of the picture of a city or the capital, as its name does.
+bool RadialInfoComponent::AcrossACity(const Rect& tag) const {
+  return std::ranges::any_of(CityPictures(), [&tag](const Rect& picture) {
+    const float middle = picture.x + picture.width / 2;
+    return tag.Overlaps(picture) && tag.x < middle && middle < tag.xMax();
+  });
 }
 
 void RadialInfoComponent::ShowWarnings() {

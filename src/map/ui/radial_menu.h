@@ -60,7 +60,9 @@ class RadialInfoComponent : public Component, public IDinglerInitializable<Radia
   void PlaceTag();
   float TagHeightBelow(float perUnit);
   float ClearOfTimers(Rect tag, float way) const;
+  std::vector<Rect> CityPictures() const;
   float CitiesUnder(const Rect& tag) const;
+  bool AcrossACity(const Rect& tag) const;
   void ShowWarnings();
   void ShowModifierIcons();
 

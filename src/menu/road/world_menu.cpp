@@ -3,6 +3,7 @@
 #include "core/api/audio_helper.h"
 #include "core/api/game_saver.h"
 #include "core/api/game_state.h"
+#include "core/api/hud.h"
 #include "menu/cosmetics/customization_menu.h"
 #include "menu/cosmetics/shop.h"
 #include "menu/economy/daily_rewards.h"
@@ -14,6 +15,7 @@
 #include "menu/road/loading_screen.h"
 #include "military/api/brawler.h"
 #include "online/api/main_menu_parts.h"
+#include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "platform/data/localization.h"
 #include "platform/storage/files.h"
@@ -51,6 +53,7 @@ class MenuManager_WorldMain final : public IMenuManageWorldMain {
   void MenuDisable() override { menu_.WorldMenuObject->SetActive(false); }
 
   void GenerateNewWorldButton() override {
+    if (!DeleteSavedCampaign()) return;
     PrepareWeapons();
     // A custom campaign has no difficulty to pick, and the map's armies are scaled by whichever is stored.
     const bool custom = menu_.SelectedMode == GameModes::Custom;
@@ -59,13 +62,6 @@ class MenuManager_WorldMain final : public IMenuManageWorldMain {
     Preferences::SetInt("difficultyCode",
                         custom ? ToInt(Difficulty::Normal) : menu_.DifficultyMenu->SelectedDifficulty);
     Preferences::SetInt("campaignsStarted", Preferences::GetInt("campaignsStarted") + 1);
-    try {
-      Files::Delete(SAVE_FILE_NAME);
-    } catch (const FileError& error) {
-      // The new campaign could never be saved over the old one there either.
-      if (Files::CanWrite()) throw;
-      Log::Warning("The last campaign stays, since the folder may only be read: {0}", error);
-    }
     Sounds().PlayAClick(4);
     EnterCampaign();
   }
@@ -77,6 +73,25 @@ class MenuManager_WorldMain final : public IMenuManageWorldMain {
   }
 
  private:
+  // Whether the new campaign may begin. A main file that stays where the folder may be written in (a folder, or one a
+  // run as root left) would come back before the new campaign once it could be read, so nothing begins over it; in a
+  // folder that may only be read the new campaign could never be saved over the old one either.
+  static bool DeleteSavedCampaign() {
+    try {
+      Files::Delete(SAVE_FILE_NAME);
+    } catch (const FileError& error) {
+      if (!Files::CanWrite()) {
+        Log::Warning("The last campaign stays, since the folder may only be read: {0}", error);
+        return true;
+      }
+      Log::Warning("No new campaign begins over the last one, which could not be deleted: {0}", error);
+      Sounds().PlayDenySound();
+      ShowToast(Format("{0} cannot be deleted, so no new campaign can begin over it.", SAVE_FILE_NAME));
+      return false;
+    }
+    return true;
+  }
+
   World_Menu& menu_;
 };
 

@@ -155,7 +155,7 @@ std::string DefaultFolder() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg && *xdg == '/') return std::string(xdg) + "/kolvane";
   const char* home = std::getenv("HOME");
-  if (!home || !*home) throw FileError("There is no home folder to keep the game's data in.");
+  if (!home || !*home) throw NoHomeFolder("There is no home folder to keep the game's data in.");
   return std::string(home) + "/.local/share/kolvane";
 }
 

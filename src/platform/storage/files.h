@@ -29,6 +29,12 @@ class FileError : public Error {
   Cause cause_;
 };
 
+// There is no home folder in which to keep the game's data, and no other folder was named.
+class NoHomeFolder : public FileError {
+ public:
+  using FileError::FileError;
+};
+
 // The player's persistent data folder. Files go by a plain name, without any folder; their content
 // is a string of bytes. Failures throw FileError.
 namespace Files {

@@ -101,7 +101,13 @@ void TutorialOverlay::Hide() {
   spotlight_->SwitchOff();
 }
 
-void TutorialOverlay::OnLateFrame() { card_->opacity = AsksAboutSkipping() ? 0 : 1; }
+// The question hides the card, and the panel that the light is on gives way to it: the light and its hand, left
+// pointing into an empty rectangle of map, go out with them.
+void TutorialOverlay::OnLateFrame() {
+  const float shown = AsksAboutSkipping() ? 0 : 1;
+  card_->opacity = shown;
+  spotlight_->opacity = shown;
+}
 
 bool TutorialOverlay::AsksAboutSkipping() const { return skipQuestion_->visible(); }
 
