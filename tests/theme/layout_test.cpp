@@ -217,7 +217,8 @@ TEST_F(LayoutTest, AFigureOutOfItsBoxIsReported) {
   }
 }
 
-// A card over a text of three lines, the last the shortest, hides all of it or none.
+// A card over a text of three lines, the last the shortest, hides all of it or none: no letter shows above, below or
+// beside it.
 TEST(CardOverText, HidesWholeTextsOrNone) {
   const Ui::SeenText text{{{100, 100, 600, 40}, {100, 150, 600, 40}, {250, 200, 300, 40}}, "three lines"};
   struct Case {
@@ -228,7 +229,9 @@ TEST(CardOverText, HidesWholeTextsOrNone) {
   const Case cases[] = {
       {"none of it, above", {0, 0, 800, 95}, false},
       {"all of it", {0, 0, 800, 245}, false},
-      {"all of it, and the short last line though the card's side misses it", {0, 0, 240, 245}, false},
+      {"the whole height of each line, but their ends show beside it", {0, 0, 650, 245}, true},
+      {"the starts of the long lines, though its side misses the short one", {0, 0, 240, 245}, true},
+      {"none of it, its side clear of the short last line", {0, 195, 240, 100}, false},
       {"all but the last line", {0, 0, 800, 195}, true},
       {"through the middle of a line", {0, 0, 800, 170}, true},
       {"the last line only, from below", {0, 195, 800, 200}, true},

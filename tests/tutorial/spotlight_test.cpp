@@ -135,6 +135,14 @@ TEST(PointingHand, HidesAControlRatherThanWordsWhereNothingIsClear) {
   EXPECT_TRUE(hidesTheControl);
 }
 
+// Where the whole screen takes the tap, as after a discovery, a hand would point at nothing in particular.
+TEST(PointingHand, StaysAwayFromATargetAsLargeAsTheWindow) {
+  const Rect window{0, 0, 1080, 1920};
+  EXPECT_FALSE(PlaceHand(window, window, {}, 150));
+  const std::vector<KeepClear> words{{{100, 900, 880, 120}, true}};
+  EXPECT_FALSE(PlaceHand(window.Inset(0.5f), window, words, 150));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, TheLightAndTheHand,
                          testing::Values(WindowSize{1080, 1920}, WindowSize{1080, 2520}, WindowSize{1440, 1920}));
 

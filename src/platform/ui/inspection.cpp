@@ -555,17 +555,12 @@ std::vector<SeenText> TextsBelow(int canvasOrder) {
 }
 
 bool HidesPartOf(const Rect& card, const SeenText& text) {
-  float left = text.lines.front().x, right = text.lines.front().xMax();
-  for (const Rect& line : text.lines) {
-    left = std::min(left, line.x);
-    right = std::max(right, line.xMax());
-  }
-  // A short line under the card is hidden as well as the long one above it, though the card's side misses it.
   int hidden = 0;
   for (const Rect& line : text.lines) {
-    const Rect shared = card.Intersection({left, line.y, right - left, line.height});
+    const Rect shared = card.Intersection(line);
     if (shared.width <= kTolerance || shared.height <= kTolerance) continue;
-    if (shared.height < line.height - kTolerance) return true;
+    // Letters beside the card show as well as those below or above it.
+    if (shared.height < line.height - kTolerance || shared.width < line.width - kTolerance) return true;
     ++hidden;
   }
   return hidden > 0 && hidden < static_cast<int>(text.lines.size());

@@ -56,8 +56,8 @@ struct SeenText {
 // The texts on the screens drawn below this canvas order, not those in the world, which move under a screen.
 std::vector<SeenText> TextsBelow(int canvasOrder);
 
-// Whether a card that lies over a text hides part of it: it should hide the whole height of each of its lines, and
-// all of its lines, or none. What shows beside the card, where the text is wider, does not count.
+// Whether a card that lies over a text hides part of it: it should hide each of its lines whole, and all of its lines,
+// or none.
 bool HidesPartOf(const Rect& card, const SeenText& text);
 
 // One sentence for each text of a screen below of which this card, shown on a screen of its own, hides a part.

@@ -141,7 +141,10 @@ std::optional<HandPose> PlaceHand(const Rect& target, const Rect& window, std::s
   std::vector<std::vector<HandPose>> tries;
   for (const float scale : kSmallerHands) tries.push_back(Beside(target, side * scale, 0));
   for (const float scale : kSmallerHands) tries.push_back(Beside(target, side * scale, kFarther * side * scale));
-  for (const float scale : kSmallerHands) tries.push_back(OnTarget(target, side * scale));
+  // A hand that lies on a target as large as the window points at nothing.
+  if (!target.Inset(-1).Holds(window)) {
+    for (const float scale : kSmallerHands) tries.push_back(OnTarget(target, side * scale));
+  }
   // Where every place hides something, the fewest words are hidden, and then the least of the controls.
   std::optional<std::pair<HandPose, Cost>> fallback;
   for (const std::vector<HandPose>& poses : tries) {

@@ -30,7 +30,7 @@ inline constexpr float kHandBob = 30;
 
 // Beside the target, on the side that covers least of what the player must read or tap, and wholly in the window.
 // Where no place beside it is clear, a smaller hand is tried, then one that points from farther away, and then one
-// that lies on the target itself, beside its words. None when no place fits.
+// that lies on the target itself, beside its words, unless the target fills the window. None when no place fits.
 std::optional<HandPose> PlaceHand(const Rect& target, const Rect& window, std::span<const KeepClear> keepClear,
                                   float side);
 

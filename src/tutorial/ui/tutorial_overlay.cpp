@@ -28,6 +28,10 @@ constexpr float kLandHalo = 0.4f;
 constexpr float kClearance = 130;
 // Rectangles may be this far out before a thing counts as showing beside the card.
 constexpr float kTolerance = 3;
+// The tops of some letters reach a little above the box of their line, and the tails of others below it, where the
+// card's shadow hides them when they hang from its lower edge.
+constexpr float kLetterRoom = 8;
+constexpr float kTailRoom = 6;
 constexpr double kSecondsBetweenLooks = 0.25;
 
 }  // namespace
@@ -150,6 +154,10 @@ void TutorialOverlay::LookAgain() {
   lookedAt_ = Screen::size();
   inSight_ = ThingsInSight();
   texts_ = Ui::TextsBelow(static_cast<int>(UiLayer::Tutorial));
+  for (Ui::SeenText& text : texts_) {
+    for (Rect& line : text.lines)
+      line = {line.x, line.y - kLetterRoom, line.width, line.height + kLetterRoom + kTailRoom};
+  }
 }
 
 // What the card leaves in sight of the screens below, and the card's own words and buttons. The hand may cover the
@@ -171,31 +179,44 @@ std::vector<KeepClear> TutorialOverlay::InSight() {
 }
 
 // As near `top` as it can be, it hides each text of the screen below whole, or none of it, and leaves the light alone.
+// Where the window is wider than the card and no place in the middle is clear, it stands at either side.
 void TutorialOverlay::PlaceCard(float top, const Rect& lit) {
   const Rect safe = Screen::safeArea().Inset(Palette::kGap);
-  const float height = card_->rect().height;
-  const auto within = [&](float y) { return std::max(safe.y, std::min(y, safe.yMax() - height)); };
-  const Rect card = card_->screenRect();
+  const Rect middle = card_->screenRect().Moved({-card_->offset.x, 0});
+  const float y = std::max(safe.y, std::min(top, safe.yMax() - card_->rect().height));
+  std::vector<float> across{middle.x};
+  if (safe.width > middle.width + 2 * kTolerance) across.insert(across.end(), {safe.x, safe.xMax() - middle.width});
+  for (const float x : across) {
+    if (const std::optional<float> clear = ClearPlace({x, y, middle.width, card_->rect().height}, lit)) {
+      card_->offset = {x - middle.x, *clear};
+      return;
+    }
+  }
+  card_->offset = {0, y};
+}
+
+// The top nearest to that of `card` at which it hides no text in part and leaves the light alone, in the safe area.
+std::optional<float> TutorialOverlay::ClearPlace(const Rect& card, const Rect& lit) const {
+  const Rect safe = Screen::safeArea().Inset(Palette::kGap);
+  const auto within = [&](float y) { return std::max(safe.y, std::min(y, safe.yMax() - card.height)); };
+  const float shaded = card.height + kTailRoom;
   const auto fits = [&](float y) {
-    const Rect at{card.x, y, card.width, height};
-    return !at.Overlaps(lit) &&
+    const Rect at{card.x, y, card.width, shaded};
+    return !Rect{card.x, y, card.width, card.height}.Overlaps(lit) &&
            std::ranges::none_of(texts_, [&](const Ui::SeenText& text) { return Ui::HidesPartOf(at, text); });
   };
-  float best = within(top);
-  if (!fits(best)) {
-    std::optional<float> nearest;
-    for (const Ui::SeenText& text : texts_) {
-      for (const Rect& line : text.lines) {
-        for (const float y : {line.y - height, line.yMax() - height, line.y, line.yMax()}) {
-          const float candidate = within(y);
-          if (fits(candidate) && (!nearest || std::abs(candidate - best) < std::abs(*nearest - best)))
-            nearest = candidate;
-        }
+  if (fits(card.y)) return card.y;
+  std::optional<float> nearest;
+  for (const Ui::SeenText& text : texts_) {
+    for (const Rect& line : text.lines) {
+      for (const float y : {line.y - shaded, line.yMax() - shaded, line.y, line.yMax()}) {
+        const float candidate = within(y);
+        if (fits(candidate) && (!nearest || std::abs(candidate - card.y) < std::abs(*nearest - card.y)))
+          nearest = candidate;
       }
     }
-    best = nearest.value_or(best);
   }
-  card_->offset.y = best;
+  return nearest;
 }
 
 }  // namespace Kolvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ class TutorialOverlay : public Component {
   void OnLateFrame() override;
   Node SpeechCard(StageSequencer& sequencer);
   void PlaceCard(float top, const Rect& lit);
+  std::optional<float> ClearPlace(const Rect& card, const Rect& lit) const;
   void LookAgain();
   std::vector<KeepClear> InSight();
 
