@@ -34,13 +34,20 @@ std::map<std::string, std::string> Contents(const std::string& folder) {
 
 using FolderMovedTest = CampaignTest;
 
+// Moves the game's folder aside and copies it back to its path, as a player tidying the disk might while the game runs;
+// gives the folder set aside, which the caller removes.
+std::string MoveAsideAndCopyBack() {
+  const std::string folder = Files::folder(), aside = folder + ".aside";
+  fs::rename(folder, aside);
+  fs::copy(aside, folder, fs::copy_options::recursive);
+  return aside;
+}
+
 TEST_F(FolderMovedTest, NothingIsWrittenInTheCopyAndThePlayerIsTold) {
   ExpectError("another folder has taken the place of the one that this game holds");
   PassDays(1);
   Play("tap Save\nexpect Game saved.");
-  const std::string folder = Files::folder(), aside = folder + ".aside";
-  fs::rename(folder, aside);
-  fs::copy(aside, folder, fs::copy_options::recursive);
+  const std::string folder = Files::folder(), aside = MoveAsideAndCopyBack();
   const std::map<std::string, std::string> copied = Contents(folder);
 
   Play("tap Save\nexpect Its folder was moved or replaced while it played");
@@ -58,9 +65,7 @@ TEST_F(FolderMovedTest, ACampaignContinuedInTheCopyAddsNothingToIt) {
   Consent::Global().SetGranted(true);
   PassDays(1);
   Play("tap Settings\ntap Main Menu\nexpect World Select");
-  const std::string folder = Files::folder(), aside = folder + ".aside";
-  fs::rename(folder, aside);
-  fs::copy(aside, folder, fs::copy_options::recursive);
+  const std::string folder = Files::folder(), aside = MoveAsideAndCopyBack();
   const std::map<std::string, std::string> copied = Contents(folder);
 
   Play("tap Continue\nexpect Day");
