@@ -74,6 +74,20 @@ TEST_F(FolderMovedTest, ACampaignContinuedInTheCopyAddsNothingToIt) {
   fs::remove_all(aside);
 }
 
+// Moved away with nothing put back, the folder is not made again, empty, at its path, where the next launch would begin
+// afresh; and the player is told why nothing is saved.
+TEST_F(FolderMovedTest, AFolderMovedAwayIsNotMadeAgainAndThePlayerIsToldWhy) {
+  ExpectError("the folder that this game holds is no longer there");
+  const std::string folder = Files::folder(), aside = folder + ".aside";
+  fs::rename(folder, aside);
+  Play("tap Save\nexpect Its folder was moved away or deleted while it played");
+  PassDays(5);
+  game.LoseFocus();
+  game.GainFocus();
+  EXPECT_FALSE(fs::exists(folder));
+  fs::rename(aside, folder);
+}
+
 // A folder that may be written in but not listed cannot be opened to be locked, as one on a file system without locks
 // cannot be locked: the game plays on, and says so once in the log and once to the player.
 TEST(UnguardedFolderTest, IsPlayedInAndSaidOnce) {

@@ -17,8 +17,9 @@ class FileError : public Error {
  public:
   // Why, so far as it changes what the game does or tells the player. A refused file is not one that the game could
   // have written (a pipe, a device, one too large); any other file that could not be read may still hold good data.
-  // The folder is replaced when another one stands at the path of the one that the game holds (Files::CheckFolderHeld).
-  enum class Cause { Other, DiskFull, NotAllowed, Refused, FolderReplaced };
+  // The folder is replaced when another one stands at the path of the one that the game holds, and gone when no folder
+  // stands there any more (Files::CheckFolderHeld).
+  enum class Cause { Other, DiskFull, NotAllowed, Refused, FolderReplaced, FolderGone };
 
   explicit FileError(const std::string& message, Cause cause = Cause::Other) : Error(message), cause_(cause) {}
   Cause cause() const { return cause_; }
