@@ -16,6 +16,7 @@
 #include "playtest/temporary_folder.h"
 #include "support/campaign_test.h"
 #include "support/child_process.h"
+#include "support/game_test.h"
 #include "support/kill_sweep.h"
 
 namespace Kolvane {
@@ -84,6 +85,20 @@ TEST_F(FolderMovedTest, AFolderMovedAwayIsNotMadeAgainAndThePlayerIsToldWhy) {
   PassDays(5);
   game.LoseFocus();
   game.GainFocus();
+  EXPECT_FALSE(fs::exists(folder));
+  fs::rename(aside, folder);
+}
+
+using CloudFolderTest = GameTest;
+
+// The cloud screen opens the cloud copy again when it could not be opened before, which makes its folder.
+TEST_F(CloudFolderTest, IsNotMadeInADataFolderMovedAway) {
+  ExpectError("Open cloud saved game failed");
+  Files::Write("cloud", "in the way at launch");
+  game.Launch();
+  const std::string folder = Files::folder(), aside = folder + ".aside";
+  fs::rename(folder, aside);
+  Play("tap Cloud\nexpect could not be reached");
   EXPECT_FALSE(fs::exists(folder));
   fs::rename(aside, folder);
 }

@@ -70,6 +70,9 @@ void Append(std::string_view name, std::string_view bytes, std::size_t maxBytes 
 // new one is begun with them. A file that is already past the limit, or not regular, is refused as by `Append`.
 void AppendStartingAnew(std::string_view name, std::string_view earlier, std::string_view bytes,
                         std::size_t maxBytes = kMaxSmallFileBytes);
+// Makes the folder, and those above it, where they are missing; one within the data folder only while the game holds
+// the data folder, so that a data folder moved away is not made again, empty, at its old path.
+void MakeFolders(const std::string& path);
 // Replaces `to` if it exists.
 void Move(std::string_view from, std::string_view to);
 // Replaces `to` in one step with a copy of `from`, which keeps the time `from` was last written.
