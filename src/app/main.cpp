@@ -98,8 +98,8 @@ int Run(CommandLine line) {
 }  // namespace Kolvane
 
 int main(int argc, char** argv) {
-  Kolvane::SecureStandardStreams();
   try {
+    Kolvane::SecureStandardStreams();
     return Kolvane::Run({argc, argv});
   } catch (const std::exception& error) {
     return Kolvane::SayWhy(error);

@@ -1,5 +1,7 @@
 #include "support/campaign_test.h"
 
+#include <filesystem>
+
 #include "core/api/game_saver.h"
 #include "core/api/game_state.h"
 #include "core/api/tutorial_helper.h"
@@ -22,13 +24,14 @@ TEST(Campaign, TheSameSeedPlaysTheSameCampaign) {
                  StartCampaign(game);
                  Player(game, PlayerKind::steady).PlayUntilDay(3);
                  GetSystem<IGameSaver>().Save(false);
-                 const std::string digest = CampaignDigest();
-                 Files::SetFolder(results.path());
-                 Files::Write(name, digest);
+                 // By its full path, so that each game's data folder stays its own: the games save their
+                 // preferences as they end, and three in one folder would save them through one name at once.
+                 Files::WritePath(results.path() + "/" + name, CampaignDigest());
                  return true;
                }};
   };
   ASSERT_TRUE(RunApart({play("first", 7), play("again", 7), play("other", 8)}, 3));
+  EXPECT_FALSE(std::filesystem::exists(results.path() + "/preferences.txt")) << "a game saved in the results";
   Files::SetFolder(results.path());
   EXPECT_EQ(Files::Read("first"), Files::Read("again"));
   EXPECT_NE(Files::Read("first"), Files::Read("other"));

@@ -16,6 +16,7 @@
 #include "playtest/temporary_folder.h"
 #include "support/campaign_test.h"
 #include "support/child_process.h"
+#include "support/game_test.h"
 #include "support/kill_sweep.h"
 
 namespace Kolvane {
@@ -72,6 +73,34 @@ TEST_F(FolderMovedTest, ACampaignContinuedInTheCopyAddsNothingToIt) {
   PassDays(1);
   EXPECT_EQ(Contents(folder), copied);
   fs::remove_all(aside);
+}
+
+// Moved away with nothing put back, the folder is not made again, empty, at its path, where the next launch would begin
+// afresh; and the player is told why nothing is saved.
+TEST_F(FolderMovedTest, AFolderMovedAwayIsNotMadeAgainAndThePlayerIsToldWhy) {
+  ExpectError("the folder that this game holds is no longer there");
+  const std::string folder = Files::folder(), aside = folder + ".aside";
+  fs::rename(folder, aside);
+  Play("tap Save\nexpect Its folder was moved away or deleted while it played");
+  PassDays(5);
+  game.LoseFocus();
+  game.GainFocus();
+  EXPECT_FALSE(fs::exists(folder));
+  fs::rename(aside, folder);
+}
+
+using CloudFolderTest = GameTest;
+
+// The cloud screen opens the cloud copy again when it could not be opened before, which makes its folder.
+TEST_F(CloudFolderTest, IsNotMadeInADataFolderMovedAway) {
+  ExpectError("Open cloud saved game failed");
+  Files::Write("cloud", "in the way at launch");
+  game.Launch();
+  const std::string folder = Files::folder(), aside = folder + ".aside";
+  fs::rename(folder, aside);
+  Play("tap Cloud\nexpect could not be reached");
+  EXPECT_FALSE(fs::exists(folder));
+  fs::rename(aside, folder);
 }
 
 // A folder that may be written in but not listed cannot be opened to be locked, as one on a file system without locks

@@ -1,5 +1,6 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -188,6 +189,20 @@ TEST(ProgramTest, EveryMistakeGetsOneClearLine) {
     EXPECT_EQ(program.ReadLine(), "") << command;
     EXPECT_EQ(program.ExitCode(), exitCode) << command;
   }
+}
+
+// Where there is no /dev/null to open (a container or a chroot without it), a standard descriptor closed at launch
+// cannot be filled, and the game ends at once rather than let the first file that it opens take the number.
+TEST(ProgramTest, ADescriptorClosedWhereThereIsNoDevNullEndsTheGameWithOneClearLine) {
+  if (geteuid() != 0 || ChildProcess({"unshare", "--mount", "true"}).ExitCode() != 0) {
+    GTEST_SKIP() << "Only root can take /dev away, in a mount namespace of the test's own.";
+  }
+  ChildProcess program({"unshare", "--mount", "sh", "-c", "mount -t tmpfs none /dev && exec \"$0\" --version <&-",
+                        BuiltProgram("kolvane")});
+  EXPECT_PRED2(ContainsText, program.ReadLine(),
+               "kolvane: The standard input was closed at launch, and /dev/null cannot be opened in its place");
+  EXPECT_EQ(program.ReadLine(), "");
+  EXPECT_EQ(program.ExitCode(), 1);
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ void TellFailure() {
       return ShowToast(
           "The game could not be saved. Its folder was moved or replaced while it played, so it leaves what is there "
           "now alone.");
+    case FileError::Cause::FolderGone:
+      return ShowToast("The game could not be saved. Its folder was moved away or deleted while it played.");
     default:
       return ShowToast("The game could not be saved.");
   }

@@ -3,12 +3,19 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <string>
+
+#include "platform/base/errors.h"
 
 namespace Kolvane {
 namespace {
 
 void LetTheWriteFail(int) {}
+
+constexpr const char* kNames[] = {"standard input", "standard output", "standard error"};
 
 }  // namespace
 
@@ -24,7 +31,11 @@ void SecureStandardStreams() {
     if (fcntl(descriptor, F_GETFD) != -1) continue;
     // The lowest free number is the one closed.
     const int opened = open("/dev/null", descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-    if (opened != descriptor && opened != -1) close(opened);
+    if (opened == -1) {
+      throw Error(std::string("The ") + kNames[descriptor] +
+                  " was closed at launch, and /dev/null cannot be opened in its place: " + std::strerror(errno));
+    }
+    if (opened != descriptor) close(opened);
   }
 }
 

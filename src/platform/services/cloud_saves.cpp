@@ -56,7 +56,7 @@ std::string PathOf(const SavedGame& game) {
 }
 
 Shared<SavedGame> Open(const std::string& name) {
-  std::filesystem::create_directories(ServiceSettings::cloudFolder());
+  Files::MakeFolders(ServiceSettings::cloudFolder());
   auto game = MakeShared<SavedGame>(SavedGame{.name = name, .isOpen = true});
   struct stat status;
   if (stat(PathOf(*game).c_str(), &status) == 0) game->modified = DateTime::FromUnixSeconds(status.st_mtime);

@@ -226,6 +226,14 @@ void AppendStartingAnew(std::string_view name, std::string_view earlier, std::st
   Append(name, bytes, maxBytes);
 }
 
+void MakeFolders(const std::string& path) {
+  if (std::filesystem::is_directory(path)) return;
+  CheckMayWrite(path);
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  if (error) Fail("Could not create the folder " + path, error);
+}
+
 void Move(std::string_view from, std::string_view to) {
   const std::string target = PathOf(to);
   CheckMayWrite(target);

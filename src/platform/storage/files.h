@@ -17,8 +17,9 @@ class FileError : public Error {
  public:
   // Why, so far as it changes what the game does or tells the player. A refused file is not one that the game could
   // have written (a pipe, a device, one too large); any other file that could not be read may still hold good data.
-  // The folder is replaced when another one stands at the path of the one that the game holds (Files::CheckFolderHeld).
-  enum class Cause { Other, DiskFull, NotAllowed, Refused, FolderReplaced };
+  // The folder is replaced when another one stands at the path of the one that the game holds, and gone when no folder
+  // stands there any more (Files::CheckFolderHeld).
+  enum class Cause { Other, DiskFull, NotAllowed, Refused, FolderReplaced, FolderGone };
 
   explicit FileError(const std::string& message, Cause cause = Cause::Other) : Error(message), cause_(cause) {}
   Cause cause() const { return cause_; }
@@ -69,6 +70,9 @@ void Append(std::string_view name, std::string_view bytes, std::size_t maxBytes 
 // new one is begun with them. A file that is already past the limit, or not regular, is refused as by `Append`.
 void AppendStartingAnew(std::string_view name, std::string_view earlier, std::string_view bytes,
                         std::size_t maxBytes = kMaxSmallFileBytes);
+// Makes the folder, and those above it, where they are missing; one within the data folder only while the game holds
+// the data folder, so that a data folder moved away is not made again, empty, at its old path.
+void MakeFolders(const std::string& path);
 // Replaces `to` if it exists.
 void Move(std::string_view from, std::string_view to);
 // Replaces `to` in one step with a copy of `from`, which keeps the time `from` was last written.

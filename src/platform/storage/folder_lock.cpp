@@ -58,11 +58,17 @@ void LockFolder() {
 
 std::optional<std::string> UnguardedBecause() { return unguardedBecause; }
 
-// Where no folder stands at the path any more (a disk that was lost), the write fails by itself, and says why.
+// A path that cannot be looked at for another reason (a folder above it that may not be read) fails the write by
+// itself, and says why.
 void CheckFolderHeld() {
   if (held < 0 || folder() != heldPath) return;
   struct stat locked, now;
-  if (stat(heldPath.c_str(), &now) != 0 || !S_ISDIR(now.st_mode)) return;
+  const bool found = stat(heldPath.c_str(), &now) == 0;
+  if (!found && errno != ENOENT && errno != ENOTDIR) return;
+  if (!found || !S_ISDIR(now.st_mode)) {
+    throw FileError("Could not write in " + heldPath + ": the folder that this game holds is no longer there.",
+                    FileError::Cause::FolderGone);
+  }
   if (fstat(held, &locked) == 0 && SameFolder(locked, now)) return;
   throw FileError(
       "Could not write in " + heldPath + ": another folder has taken the place of the one that this game holds.",

@@ -26,8 +26,10 @@ void LockFolder();
 std::optional<std::string> UnguardedBecause();
 
 // Throws a FileError with the cause FolderReplaced when the folder now at the held folder's path is another one: it was
-// moved aside, and perhaps copied back, while the game ran, and another game may be playing in it now. Nothing while
-// no folder is held, or another one has been set since.
+// moved aside, and perhaps copied back, while the game ran, and another game may be playing in it now. Throws one with
+// the cause FolderGone when no folder stands at the path any more: it was moved away or deleted, or its disk was lost,
+// and nothing is to be made there in its place. Nothing while no folder is held, or another one has
+// been set since.
 void CheckFolderHeld();
 
 }  // namespace Kolvane::Files
