@@ -53,7 +53,7 @@ Shared<AllSaveClasses> SaveSystemFunctionality::LoadData() {
   if (!Files::Exists(fileName_)) Log::Error("The file to load doesn't exist! Searching for backup file.");
   const SaveOrder saves = SavesInOrderToTry({fileName_, autoBackupFileName_, BackUpFileName()});
   // Out of reach counts whether or not the load comes to the file, so that no later save goes over it.
-  for (const auto& [name, why] : saves.unreadable) KeepUnread(name, why);
+  for (const auto& [name, error] : saves.unreadable) KeepIfUnread(name, error);
   Shared<AllSaveClasses> records;
   // A kill can come after an automatic save and before the next manual one, and a damaged main file leaves two backups
   // of different ages: the one furthest into the campaign is tried first.
@@ -79,21 +79,21 @@ Shared<AllSaveClasses> SaveSystemFunctionality::LoadMainFile() {
     Log::Error("SerializationException detected, searching for backup save. Exception log: {0}", error);
   } catch (const FileError& error) {
     // A folder in its place cannot be saved over either.
-    if (error.unreadable() || Files::IsFolder(fileName_)) return KeepUnread(fileName_, error.what());
+    const bool folder = Files::IsFolder(fileName_);
+    if (KeepIfUnread(fileName_, folder ? FileError(error.what(), FileError::Cause::NotAllowed) : error)) return nullptr;
     Log::Error("{0} Searching for backup file.", error);
   }
   mainFileIsDamaged_ = true;
   return nullptr;
 }
 
-// The file may hold a whole campaign that the game is not allowed to read, so it is no damage: it stays as it is, and
-// no save of this campaign goes over it.
-Shared<AllSaveClasses> SaveSystemFunctionality::KeepUnread(const std::string& name, std::string_view why) {
-  if (Contains(unreadFiles_, name)) return nullptr;
-  Log::Error("{0} cannot be read, and is kept as it is. The game goes on without it, and does not save over it: {1}",
-             name, why);
+// The file may hold a whole campaign that the game is not allowed to read: no save of this campaign goes over it. The
+// ranking has come to it before the load does, and it is told once.
+bool SaveSystemFunctionality::KeepIfUnread(const std::string& name, const std::exception& error) {
+  if (Contains(unreadFiles_, name)) return true;
+  if (!Files::KeepIfUnread(name, error)) return false;
   unreadFiles_.push_back(name);
-  return nullptr;
+  return true;
 }
 
 // A folder that may only be read saves nothing, in the automatic backup either, and says so in its own words.
@@ -134,7 +134,7 @@ Shared<AllSaveClasses> SaveSystemFunctionality::ReadBackup(const std::string& na
   try {
     bytes = Files::Read(name);
   } catch (const FileError& error) {
-    if (error.unreadable()) return KeepUnread(name, error.what());
+    if (KeepIfUnread(name, error)) return nullptr;
   }
   Shared<AllSaveClasses> records;
   Guard("Reading " + name, [&] {

@@ -35,7 +35,8 @@ class SaveSystemFunctionality final : public IGameSaver {
   // `ifEmpty` and `ifRead` are for the log.
   Shared<AllSaveClasses> ReadBackup(const std::string& name, std::string_view ifEmpty, std::string_view ifRead);
   Shared<AllSaveClasses> ReadRecords(const std::string& name, const std::string& bytes);
-  Shared<AllSaveClasses> KeepUnread(const std::string& name, std::string_view why);
+  // Whether the file is there but out of reach, which this campaign then keeps as it is.
+  bool KeepIfUnread(const std::string& name, const std::exception& error);
   void TellUnread() const;
   void RefuseToSaveOverUnread(const std::string& name) const;
 
