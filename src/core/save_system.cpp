@@ -96,12 +96,22 @@ bool SaveSystemFunctionality::KeepIfUnread(const std::string& name, const std::e
   return true;
 }
 
-// A folder that may only be read saves nothing, in the automatic backup either, and says so in its own words.
+// A folder that may only be read saves nothing, in another file either, and says so in its own words.
 void SaveSystemFunctionality::TellUnread() const {
-  const bool goesOnInAutoBackup =
-      Contains(unreadFiles_, fileName_) && !Contains(unreadFiles_, autoBackupFileName_) && Files::CanWrite();
-  TellCannotBeRead(unreadFiles_,
-                   goesOnInAutoBackup ? "The campaign is saved in " + autoBackupFileName_ + " instead." : "");
+  const std::string savedIn = FileToSaveIn(false);
+  const bool goesOnElsewhere = savedIn != fileName_ && !Contains(unreadFiles_, savedIn) && Files::CanWrite();
+  TellCannotBeRead(unreadFiles_, goesOnElsewhere ? "The campaign is saved in " + savedIn + " instead." : "");
+}
+
+// Its own file, unless that is out of reach: then the next of the campaign's files that is not, where Continue, which
+// ranks them by what they hold, finds what was played. An automatic save that cannot go to its own file is saved as a
+// manual one, which keeps the previous main file as the backup. The first is given when none is in reach.
+std::string SaveSystemFunctionality::FileToSaveIn(bool autoSave) const {
+  std::vector<std::string> files = {fileName_, autoBackupFileName_, BackUpFileName()};
+  if (autoSave) std::swap(files[0], files[1]);
+  const auto inReach =
+      std::ranges::find_if(files, [this](const std::string& name) { return !Contains(unreadFiles_, name); });
+  return inReach == files.end() ? files.front() : *inReach;
 }
 
 void SaveSystemFunctionality::RefuseToSaveOverUnread(const std::string& name) const {
@@ -190,20 +200,20 @@ void SaveSystemFunctionality::Save(bool autoSave) {
     if (const Shared<ISaveable> saveable = service.As<ISaveable>()) saveable->Save(*savedClasses_);
   }
   const std::string bytes = Serialize(savedClasses_);
-  if (autoSave) return WriteAutoBackup(bytes);
+  const std::string file = FileToSaveIn(autoSave);
+  if (file != fileName_) return WriteWhole(file, bytes);
   WriteMainFile(bytes);
-  Log::Info("Data has been saved.");
+  if (!autoSave) Log::Info("Data has been saved.");
 }
 
-void SaveSystemFunctionality::WriteAutoBackup(const std::string& bytes) const {
-  RefuseToSaveOverUnread(autoBackupFileName_);
-  Files::Write(autoBackupFileName_, bytes);
+// Replaced whole in one step. A file out of reach is never saved over: it may hold more of the campaign than this run.
+void SaveSystemFunctionality::WriteWhole(const std::string& name, const std::string& bytes) const {
+  RefuseToSaveOverUnread(name);
+  Files::Write(name, bytes);
 }
 
-// A main file out of reach is never saved over, and the campaign goes on in the automatic backup, which Continue then
-// takes: otherwise all that was played since the last automatic save would be lost.
 void SaveSystemFunctionality::WriteMainFile(const std::string& bytes) {
-  if (Contains(unreadFiles_, fileName_)) return WriteAutoBackup(bytes);
+  RefuseToSaveOverUnread(fileName_);
   ReplaceMainFile(bytes);
   if (!Files::Exists(BackUpFileName())) Files::Copy(fileName_, BackUpFileName());
 }

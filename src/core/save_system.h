@@ -24,6 +24,8 @@ class SaveSystemFunctionality final : public IGameSaver {
   void RestartFromTheNextFile() const;
   // Tells its saves from those of other campaigns.
   void NameCampaign();
+  // Where the next save of the kind goes: its own file, or another of the campaign's while that is out of reach.
+  std::string FileToSaveIn(bool autoSave) const;
 
  private:
   // These give nothing for a file that is missing or cannot be read.
@@ -40,7 +42,7 @@ class SaveSystemFunctionality final : public IGameSaver {
   void TellUnread() const;
   void RefuseToSaveOverUnread(const std::string& name) const;
 
-  void WriteAutoBackup(const std::string& bytes) const;
+  void WriteWhole(const std::string& name, const std::string& bytes) const;
   void WriteMainFile(const std::string& bytes);
   void ReplaceMainFile(const std::string& bytes);
   bool MainFileMayBecomeTheBackup() const;
