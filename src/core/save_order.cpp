@@ -31,8 +31,7 @@ int Int32Of(const Nrbf::Value* value, int otherwise) {
 
 // Only the bytes are parsed, into no record, which costs a fraction of reading the campaign. A file that is there but
 // out of reach is added to `unreadable`.
-std::optional<SaveStamp> StampOf(const std::string& name,
-                                 std::vector<std::pair<std::string, std::string>>& unreadable) {
+std::optional<SaveStamp> StampOf(const std::string& name, std::vector<std::pair<std::string, FileError>>& unreadable) {
   try {
     const std::string bytes = Files::Read(name);
     const Nrbf::Message message = Nrbf::Parse(bytes);
@@ -45,7 +44,7 @@ std::optional<SaveStamp> StampOf(const std::string& name,
     return SaveStamp{campaign && campaign->kind == Nrbf::Object::Kind::String ? std::string(campaign->text) : "",
                      day * 60 + 60 - secondsLeft};
   } catch (const FileError& error) {
-    if (error.unreadable()) unreadable.emplace_back(name, error.what());
+    if (error.unreadable()) unreadable.emplace_back(name, error);
     return std::nullopt;
   } catch (const Error&) {
     return std::nullopt;

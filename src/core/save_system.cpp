@@ -53,7 +53,7 @@ Shared<AllSaveClasses> SaveSystemFunctionality::LoadData() {
   if (!Files::Exists(fileName_)) Log::Error("The file to load doesn't exist! Searching for backup file.");
   const SaveOrder saves = SavesInOrderToTry({fileName_, autoBackupFileName_, BackUpFileName()});
   // Out of reach counts whether or not the load comes to the file, so that no later save goes over it.
-  for (const auto& [name, why] : saves.unreadable) KeepUnread(name, why);
+  for (const auto& [name, error] : saves.unreadable) KeepIfUnread(name, error);
   Shared<AllSaveClasses> records;
   // A kill can come after an automatic save and before the next manual one, and a damaged main file leaves two backups
   // of different ages: the one furthest into the campaign is tried first.
@@ -79,29 +79,39 @@ Shared<AllSaveClasses> SaveSystemFunctionality::LoadMainFile() {
     Log::Error("SerializationException detected, searching for backup save. Exception log: {0}", error);
   } catch (const FileError& error) {
     // A folder in its place cannot be saved over either.
-    if (error.unreadable() || Files::IsFolder(fileName_)) return KeepUnread(fileName_, error.what());
+    const bool folder = Files::IsFolder(fileName_);
+    if (KeepIfUnread(fileName_, folder ? FileError(error.what(), FileError::Cause::NotAllowed) : error)) return nullptr;
     Log::Error("{0} Searching for backup file.", error);
   }
   mainFileIsDamaged_ = true;
   return nullptr;
 }
 
-// The file may hold a whole campaign that the game is not allowed to read, so it is no damage: it stays as it is, and
-// no save of this campaign goes over it.
-Shared<AllSaveClasses> SaveSystemFunctionality::KeepUnread(const std::string& name, std::string_view why) {
-  if (Contains(unreadFiles_, name)) return nullptr;
-  Log::Error("{0} cannot be read, and is kept as it is. The game goes on without it, and does not save over it: {1}",
-             name, why);
+// The file may hold a whole campaign that the game is not allowed to read: no save of this campaign goes over it. The
+// ranking has come to it before the load does, and it is told once.
+bool SaveSystemFunctionality::KeepIfUnread(const std::string& name, const std::exception& error) {
+  if (Contains(unreadFiles_, name)) return true;
+  if (!Files::KeepIfUnread(name, error)) return false;
   unreadFiles_.push_back(name);
-  return nullptr;
+  return true;
 }
 
-// A folder that may only be read saves nothing, in the automatic backup either, and says so in its own words.
+// A folder that may only be read saves nothing, in another file either, and says so in its own words.
 void SaveSystemFunctionality::TellUnread() const {
-  const bool goesOnInAutoBackup =
-      Contains(unreadFiles_, fileName_) && !Contains(unreadFiles_, autoBackupFileName_) && Files::CanWrite();
-  TellCannotBeRead(unreadFiles_,
-                   goesOnInAutoBackup ? "The campaign is saved in " + autoBackupFileName_ + " instead." : "");
+  const std::string savedIn = FileToSaveIn(false);
+  const bool goesOnElsewhere = savedIn != fileName_ && !Contains(unreadFiles_, savedIn) && Files::CanWrite();
+  TellCannotBeRead(unreadFiles_, goesOnElsewhere ? "The campaign is saved in " + savedIn + " instead." : "");
+}
+
+// Its own file, unless that is out of reach: then the next of the campaign's files that is not, where Continue, which
+// ranks them by what they hold, finds what was played. An automatic save that cannot go to its own file is saved as a
+// manual one, which keeps the previous main file as the backup. The first is given when none is in reach.
+std::string SaveSystemFunctionality::FileToSaveIn(bool autoSave) const {
+  std::vector<std::string> files = {fileName_, autoBackupFileName_, BackUpFileName()};
+  if (autoSave) std::swap(files[0], files[1]);
+  const auto inReach =
+      std::ranges::find_if(files, [this](const std::string& name) { return !Contains(unreadFiles_, name); });
+  return inReach == files.end() ? files.front() : *inReach;
 }
 
 void SaveSystemFunctionality::RefuseToSaveOverUnread(const std::string& name) const {
@@ -134,7 +144,7 @@ Shared<AllSaveClasses> SaveSystemFunctionality::ReadBackup(const std::string& na
   try {
     bytes = Files::Read(name);
   } catch (const FileError& error) {
-    if (error.unreadable()) return KeepUnread(name, error.what());
+    if (KeepIfUnread(name, error)) return nullptr;
   }
   Shared<AllSaveClasses> records;
   Guard("Reading " + name, [&] {
@@ -190,20 +200,20 @@ void SaveSystemFunctionality::Save(bool autoSave) {
     if (const Shared<ISaveable> saveable = service.As<ISaveable>()) saveable->Save(*savedClasses_);
   }
   const std::string bytes = Serialize(savedClasses_);
-  if (autoSave) return WriteAutoBackup(bytes);
+  const std::string file = FileToSaveIn(autoSave);
+  if (file != fileName_) return WriteWhole(file, bytes);
   WriteMainFile(bytes);
-  Log::Info("Data has been saved.");
+  if (!autoSave) Log::Info("Data has been saved.");
 }
 
-void SaveSystemFunctionality::WriteAutoBackup(const std::string& bytes) const {
-  RefuseToSaveOverUnread(autoBackupFileName_);
-  Files::Write(autoBackupFileName_, bytes);
+// Replaced whole in one step. A file out of reach is never saved over: it may hold more of the campaign than this run.
+void SaveSystemFunctionality::WriteWhole(const std::string& name, const std::string& bytes) const {
+  RefuseToSaveOverUnread(name);
+  Files::Write(name, bytes);
 }
 
-// A main file out of reach is never saved over, and the campaign goes on in the automatic backup, which Continue then
-// takes: otherwise all that was played since the last automatic save would be lost.
 void SaveSystemFunctionality::WriteMainFile(const std::string& bytes) {
-  if (Contains(unreadFiles_, fileName_)) return WriteAutoBackup(bytes);
+  RefuseToSaveOverUnread(fileName_);
   ReplaceMainFile(bytes);
   if (!Files::Exists(BackUpFileName())) Files::Copy(fileName_, BackUpFileName());
 }

@@ -24,6 +24,8 @@ class SaveSystemFunctionality final : public IGameSaver {
   void RestartFromTheNextFile() const;
   // Tells its saves from those of other campaigns.
   void NameCampaign();
+  // Where the next save of the kind goes: its own file, or another of the campaign's while that is out of reach.
+  std::string FileToSaveIn(bool autoSave) const;
 
  private:
   // These give nothing for a file that is missing or cannot be read.
@@ -35,11 +37,12 @@ class SaveSystemFunctionality final : public IGameSaver {
   // `ifEmpty` and `ifRead` are for the log.
   Shared<AllSaveClasses> ReadBackup(const std::string& name, std::string_view ifEmpty, std::string_view ifRead);
   Shared<AllSaveClasses> ReadRecords(const std::string& name, const std::string& bytes);
-  Shared<AllSaveClasses> KeepUnread(const std::string& name, std::string_view why);
+  // Whether the file is there but out of reach, which this campaign then keeps as it is.
+  bool KeepIfUnread(const std::string& name, const std::exception& error);
   void TellUnread() const;
   void RefuseToSaveOverUnread(const std::string& name) const;
 
-  void WriteAutoBackup(const std::string& bytes) const;
+  void WriteWhole(const std::string& name, const std::string& bytes) const;
   void WriteMainFile(const std::string& bytes);
   void ReplaceMainFile(const std::string& bytes);
   bool MainFileMayBecomeTheBackup() const;

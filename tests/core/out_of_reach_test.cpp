@@ -21,9 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Not root, who may read any file: no account needs to exist for it.
-constexpr const char* kPlayer = "65534";
-
 // Plays the steps with playtest as the player, on a folder beside which the player may read the steps. The options and
 // the environment go to playtest.
 PlaytestRun PlayAsThePlayer(const std::string& folder, const std::string& steps,
@@ -32,32 +29,21 @@ PlaytestRun PlayAsThePlayer(const std::string& folder, const std::string& steps,
   const std::string script = fs::path(folder).parent_path() / "steps.play";
   Files::WritePath(script, steps);
   chmod(script.c_str(), 0644);
-  std::vector<std::string> words = {"setpriv",
-                                    std::string("--reuid=") + kPlayer,
-                                    std::string("--regid=") + kPlayer,
-                                    "--clear-groups",
-                                    BuiltProgram("playtest"),
-                                    "script",
-                                    script,
-                                    "--data-dir",
-                                    folder};
+  std::vector<std::string> words = {BuiltProgram("playtest"), "script", script, "--data-dir", folder};
   words.insert(words.end(), options.begin(), options.end());
-  ChildProcess playtest(words, environment);
+  ChildProcess playtest(AsPlayer(words), environment);
   PlaytestRun run{.output = playtest.ReadAll()};
   run.exitCode = playtest.ExitCode();
   return run;
 }
 
-// Plays the steps as the player on a folder of the player's, in which only root may read `file`, as one game run with
-// sudo leaves it.
-PlaytestRun PlayWithFileOutOfReach(const std::string& folder, const std::string& file, const std::string& steps,
-                                   const std::vector<std::string>& options = {},
-                                   const std::vector<std::string>& environment = {}) {
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fs::path(folder).parent_path())) {
-    chown(entry.path().c_str(), 65534, 65534);
-  }
-  chown(fs::path(folder).parent_path().c_str(), 65534, 65534);
-  chown((folder + "/" + file).c_str(), 0, 0);
+// Plays the steps as the player on a folder of the player's, in which only root may read the files, as one game run
+// with sudo leaves them.
+PlaytestRun PlayWithFilesOutOfReach(const std::string& folder, const std::vector<std::string>& files,
+                                    const std::string& steps, const std::vector<std::string>& options = {},
+                                    const std::vector<std::string>& environment = {}) {
+  GiveToPlayer(fs::path(folder).parent_path());
+  for (const std::string& file : files) chown((folder + "/" + file).c_str(), 0, 0);
   return PlayAsThePlayer(folder, steps, options, environment);
 }
 
@@ -101,10 +87,11 @@ TEST(FilesOutOfReach, AreKeptAsTheyAreAndNeverSavedOver) {
       {"po.tato",
        "tap Continue\nexpect-error cannot be read\nexpect po.tato cannot be read\nfocus-lost\nfocus-gained\n"
        "expect-no could not be saved\n"},
-      // Ranked but never loaded, since the main file is further into the campaign: the automatic save is refused.
+      // Ranked but never loaded, since the main file is further into the campaign: the automatic save goes to the main
+      // file instead.
       {"autobackup.tato",
        "tap Continue\nexpect-error cannot be read\nexpect autobackup.tato cannot be read\nawait Day\ndays 5\n"
-       "expect-error Saving failed\nquit\n"},
+       "expect-no could not be saved\nquit\n"},
       // Without a main file the menu puts the manual backup in its place, and leaves the one that it could not read.
       {"autobackup.tato", "tap Continue\nexpect-error cannot be read\nexpect autobackup.tato cannot be read\nquit\n",
        "po.tato"},
@@ -118,7 +105,7 @@ TEST(FilesOutOfReach, AreKeptAsTheyAreAndNeverSavedOver) {
     if (!fs::exists(path)) Files::WritePath(path, "the player's achievements");
     const std::string bytes = Files::ReadPath(path);
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
-    const PlaytestRun run = PlayWithFileOutOfReach(folder, file, steps);
+    const PlaytestRun run = PlayWithFilesOutOfReach(folder, {file}, steps);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(OwnedByRoot(path)) << "saved over";
     EXPECT_EQ(Files::ReadPath(path), bytes);
@@ -128,15 +115,25 @@ TEST(FilesOutOfReach, AreKeptAsTheyAreAndNeverSavedOver) {
   }
 }
 
-// Left to root, or with a folder in its place, the main file is never saved over, and what is played goes on in the
-// automatic backup, where the next Continue finds it.
-TEST(FilesOutOfReach, WithTheMainFileOutOfReachWhatIsPlayedIsStillContinued) {
+// Left to root, or with a folder in its place, a save file is never saved over, and what is played goes on in the next
+// of the campaign's files in reach, automatic saves too, where the next Continue finds it.
+TEST(FilesOutOfReach, WithItsSaveFilesOutOfReachWhatIsPlayedIsStillContinued) {
   if (geteuid() != 0) GTEST_SKIP() << "Only root can leave a file that the player may not read.";
   const TemporaryFolder played;
   const std::string kept = played.path() + "/kept";
-  ASSERT_EQ(RunPlaytest(kept, "days 6\nquit\n", {"--new", "Standard", "Normal"}).exitCode, 0);
-  for (const bool folderInItsPlace : {false, true}) {
-    SCOPED_TRACE(folderInItsPlace ? "a folder in its place" : "left to root");
+  ASSERT_EQ(RunPlaytest(kept, "days 4\nquit\n", {"--new", "Standard", "Normal"}).exitCode, 0);
+  fs::copy_file(kept + "/po.tato", kept + "/autobackup.tato");
+  const struct {
+    std::vector<std::string> outOfReach;
+    bool folderInItsPlace;
+    std::string savedIn;
+  } cases[] = {
+      {{"po.tato"}, false, "autobackup.tato"},
+      {{"po.tato"}, true, "autobackup.tato"},
+      {{"po.tato", "autobackup.tato"}, false, "po_backup.tato"},
+  };
+  for (const auto& [outOfReach, folderInItsPlace, savedIn] : cases) {
+    SCOPED_TRACE(Join(outOfReach, " and ") + (folderInItsPlace ? ", a folder in its place" : ", left to root"));
     const TemporaryFolder work;
     const std::string folder = work.path() + "/data", main = folder + "/po.tato";
     fs::copy(kept, folder, fs::copy_options::recursive);
@@ -144,17 +141,27 @@ TEST(FilesOutOfReach, WithTheMainFileOutOfReachWhatIsPlayedIsStillContinued) {
       fs::remove(main);
       fs::create_directory(main);
     }
-    const PlaytestRun played = PlayWithFileOutOfReach(
-        folder, "po.tato",
-        "tap Continue\nexpect-error cannot be read\nexpect The campaign is saved in autobackup.tato instead.\n"
-        "await Day\nclock\ndays 2\nclock\nquit\n");
+    std::vector<std::string> bytes;
+    for (const std::string& file : outOfReach)
+      bytes.push_back(folderInItsPlace ? "" : Files::ReadPath(folder + "/" + file));
+    // Over day 5, whose automatic save cannot go to its own file either when that is out of reach.
+    const PlaytestRun played = PlayWithFilesOutOfReach(
+        folder, outOfReach,
+        "tap Continue\nexpect-error cannot be read\nexpect The campaign is saved in " + savedIn + " instead.\n" +
+            "await Day\nclock\ndays 2\ntap Save\nexpect Game saved in " + savedIn + ".\nclock\nquit\n");
     ASSERT_EQ(played.exitCode, 0) << played.output;
     const PlaytestRun continued =
         PlayAsThePlayer(folder, "tap Continue\nexpect-error cannot be read\nawait Day\nclock\nquit\n");
     EXPECT_EQ(continued.exitCode, 0) << continued.output;
-    EXPECT_GE(LastClock(played.output), 8 * 60);
+    EXPECT_GE(LastClock(played.output), 6 * 60);
     EXPECT_EQ(LastClock(continued.output), LastClock(played.output));
-    EXPECT_TRUE(OwnedByRoot(main)) << "saved over";
+    for (std::size_t index = 0; index < outOfReach.size(); ++index) {
+      const std::string path = folder + "/" + outOfReach[index];
+      EXPECT_TRUE(OwnedByRoot(path)) << path << " saved over";
+      if (!folderInItsPlace) {
+        EXPECT_EQ(Files::ReadPath(path), bytes[index]) << path;
+      }
+    }
   }
 }
 
@@ -221,14 +228,14 @@ TEST(FilesOutOfReach, AProfileOutOfReachWaitsForThePaymentOwedToIt) {
                                                     "\t" + ToHex(profileWith(77)) + "\n");
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
   const PlaytestRun unread =
-      PlayWithFileOutOfReach(folder, kProfileFileName, "expect-error cannot be read\nfocus-lost\nquit\n");
+      PlayWithFilesOutOfReach(folder, {kProfileFileName}, "expect-error cannot be read\nfocus-lost\nquit\n");
   EXPECT_EQ(unread.exitCode, 0) << unread.output;
   EXPECT_TRUE(OwnedByRoot(path)) << "saved over";
   EXPECT_EQ(Files::ReadPath(path), profileWith(5));
   EXPECT_NE(Files::ReadPath(folder + "/preferences.txt").find(kPaidProfileKey), std::string::npos);
 
   chown(path.c_str(), 65534, 65534);
-  EXPECT_EQ(PlayWithFileOutOfReach(folder, "none", "quit\n").exitCode, 0);
+  EXPECT_EQ(PlayWithFilesOutOfReach(folder, {}, "quit\n").exitCode, 0);
   EXPECT_EQ(Deserialize<EncryptedData>(Files::ReadPath(path))->prestige, 77);
   EXPECT_EQ(Files::ReadPath(folder + "/preferences.txt").find(kPaidProfileKey), std::string::npos);
 }
@@ -245,8 +252,8 @@ TEST(FilesOutOfReach, PrestigeEarnedWhileTheProfileIsOutOfReachIsPaidOnceItCanBe
   Files::WritePath(path, Serialize(profile));
   const std::string bytes = Files::ReadPath(path);
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
-  const PlaytestRun ended = PlayWithFileOutOfReach(
-      folder, kProfileFileName,
+  const PlaytestRun ended = PlayWithFilesOutOfReach(
+      folder, {kProfileFileName},
       "expect-error cannot be read\nexpect encr.fry cannot be read\ntap New Campaign\ntap Begin\ndays 1\n"
       "assassin 50\nwait 6\nassassin 50\nwait 6\nassassin 50\nwait 8\ntap Main Menu\n"
       "expect prestige is kept for it until it can be.\nwait 3\n"
@@ -264,7 +271,7 @@ TEST(FilesOutOfReach, PrestigeEarnedWhileTheProfileIsOutOfReachIsPaidOnceItCanBe
 
   chown(path.c_str(), 65534, 65534);
   for (int launch = 0; launch < 2; ++launch) {
-    const PlaytestRun readable = PlayWithFileOutOfReach(folder, "none", "quit\n");
+    const PlaytestRun readable = PlayWithFilesOutOfReach(folder, {}, "quit\n");
     EXPECT_EQ(readable.exitCode, 0) << readable.output;
     EXPECT_EQ(Deserialize<EncryptedData>(Files::ReadPath(path))->prestige, 5 + owed) << "launch " << launch;
   }
@@ -283,9 +290,9 @@ TEST(FilesOutOfReach, WithThePreferencesOutOfReachWhatIsBoughtIsStillKept) {
   Files::WritePath(folder + "/" + kProfileFileName, Serialize(profile));
   const std::string bytes = Files::ReadPath(path);
   const PlaytestRun run =
-      PlayWithFileOutOfReach(folder, "preferences.txt",
-                             "expect-error cannot be read\nwait 3\ntap Deity\ntap Next\nwait 0.6\ntap Next\nwait 0.6\n"
-                             "tap Buy Heideniere\nquit\n");
+      PlayWithFilesOutOfReach(folder, {"preferences.txt"},
+                              "expect-error cannot be read\nwait 3\ntap Deity\ntap Next\nwait 0.6\ntap Next\nwait 0.6\n"
+                              "tap Buy Heideniere\nquit\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   const Shared<EncryptedData> kept = Deserialize<EncryptedData>(Files::ReadPath(folder + "/" + kProfileFileName));
   EXPECT_TRUE(kept->heideniere);
@@ -302,8 +309,8 @@ TEST(FilesOutOfReach, WithThePreferencesOutOfReachNoConsentIsTakenForGranted) {
   ASSERT_EQ(RunPlaytest(folder, "quit\n", {}).exitCode, 0);
   ASSERT_TRUE(ContainsText(Files::ReadPath(path), "Global_DataPrivacyConsent\tRevoked"));
   const std::string bytes = Files::ReadPath(path);
-  const PlaytestRun run = PlayWithFileOutOfReach(
-      folder, "preferences.txt", "expect-error cannot be read\ntap New Campaign\ntap Begin\ndays 1\nquit\n",
+  const PlaytestRun run = PlayWithFilesOutOfReach(
+      folder, {"preferences.txt"}, "expect-error cannot be read\ntap New Campaign\ntap Begin\ndays 1\nquit\n",
       {"--first-launch"}, {"KOLVANE_REGION=outside"});
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(fs::exists(folder + "/po.tato"));
@@ -322,7 +329,7 @@ TEST(FilesOutOfReach, AGameRunByRootStillHoldsTheFolderAgainstThePlayer) {
   ChildProcess byRoot({BuiltProgram("playtest"), "script", script, "--data-dir", folder});
   umask(umaskBefore);
   byRoot.ReadLine();
-  const PlaytestRun player = PlayWithFileOutOfReach(folder, "kolvane.lock", "quit\n");
+  const PlaytestRun player = PlayWithFilesOutOfReach(folder, {"kolvane.lock"}, "quit\n");
   EXPECT_EQ(player.exitCode, 1);
   EXPECT_TRUE(ContainsText(player.output, "Kolvane is already running with this data folder")) << player.output;
   byRoot.Send(SIGKILL);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/api/service.h"
+#include "platform/storage/files.h"
 
 namespace Kolvane {
 
@@ -28,7 +29,7 @@ struct SaveOrder {
   std::vector<std::string> names;  // all that were given, the one to try first first
   std::string newest;              // the first of them that could be read and ranked; empty if none could
   // Each that is there but out of reach, which is not to be written over or moved, with why.
-  std::vector<std::pair<std::string, std::string>> unreadable;
+  std::vector<std::pair<std::string, FileError>> unreadable;
 };
 
 // The saves, given in the order in which a damaged one falls back on the next, in the order to try them: by what

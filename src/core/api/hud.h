@@ -37,6 +37,8 @@ Rect MapBetweenBars();
 
 // A line over everything that goes by itself. It works in any scene.
 void ShowToast(const std::string& text);
+// The answer to a tap that is refused for a reason the player should know: the toast says why, with the deny sound.
+void RefuseWithToast(const std::string& why);
 // Says in a toast that the files, which are there, cannot be read, and that the game neither needs nor saves over them;
 // `then` follows, when it is not empty.
 void TellCannotBeRead(const std::vector<std::string>& names, std::string_view then = {});

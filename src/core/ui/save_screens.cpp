@@ -58,10 +58,17 @@ bool TrySave(Callback&& save) {
   });
 }
 
+// Names the file when the main one was out of reach, so that the player knows where the campaign went on.
+std::string SavedText() {
+  const auto* saver = FindSystem<SaveSystemFunctionality>();
+  const std::string file = saver ? saver->FileToSaveIn(false) : SAVE_FILE_NAME;
+  return file == SAVE_FILE_NAME ? "Game saved." : "Game saved in " + file + ".";
+}
+
 void SaveAndReport(GameSaverSystemContainer& saver) {
   if (!TrySave([&] { saver.Save(); })) return TellFailure();
   lastFailure = Failure::None;
-  ShowToast(CampaignMode() == GameModes::Tournament ? "A tournament cannot be saved." : "Game saved.");
+  ShowToast(CampaignMode() == GameModes::Tournament ? "A tournament cannot be saved." : SavedText());
 }
 
 // A word about the data folder, which stays until the player puts it away.

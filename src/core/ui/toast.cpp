@@ -1,3 +1,4 @@
+#include "core/api/audio_helper.h"
 #include "core/api/hud.h"
 #include "theme/theme.h"
 
@@ -23,6 +24,11 @@ void ShowToast(const std::string& text) {
               .With<Toast>()
               .Layer(UiLayer::Rewards)
               .Build();
+}
+
+void RefuseWithToast(const std::string& why) {
+  ShowToast(why);
+  Sounds().PlayDenySound();
 }
 
 void TellCannotBeRead(const std::vector<std::string>& names, std::string_view then) {

@@ -1,6 +1,5 @@
 #include "menu/economy/daily_rewards.h"
 
-#include "core/api/audio_helper.h"
 #include "core/api/hud.h"
 #include "core/api/popup.h"
 #include "menu/api/profile.h"
@@ -89,8 +88,7 @@ class RewardWaitingBadge final : public Component {
 void ClaimUnlessItWaits(DailyRewards& rewards) {
   const std::optional<std::string> why = WhyClaimsWait();
   if (!why) return rewards.Claim();
-  ShowToast(*why);
-  Sounds().PlayDenySound();
+  RefuseWithToast(*why);
 }
 
 Node RewardCard(DailyRewardsPanel& view, int day) {

@@ -1,6 +1,5 @@
 #include "menu/economy/purchase.h"
 
-#include "core/api/audio_helper.h"
 #include "core/api/hud.h"
 #include "core/api/popup.h"
 #include "menu/api/profile.h"
@@ -48,8 +47,7 @@ class CurrencyPurchaseSystem final : public ICurrencyPurchaseSystem {
   static bool Refused() {
     const std::optional<std::string> why = WhyPurchasesWait();
     if (!why) return false;
-    ShowToast(*why);
-    Sounds().PlayDenySound();
+    RefuseWithToast(*why);
     return true;
   }
 

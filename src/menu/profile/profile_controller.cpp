@@ -65,16 +65,9 @@ void NotCloudSaveEncryptedDataHandler::ReadProfile() {
   try {
     profile_ = Deserialize<EncryptedData>(Files::Read(kProfileFileName, Files::kMaxSmallFileBytes));
   } catch (const FileError& error) {
-    if (!KeepUnread(error)) throw;
+    if (!Files::KeepIfUnread(kProfileFileName, error)) throw;
+    fileUnread_ = true;
   }
-}
-
-bool NotCloudSaveEncryptedDataHandler::KeepUnread(const FileError& error) {
-  if (!error.unreadable()) return false;
-  fileUnread_ = true;
-  Log::Error("{0} cannot be read, and is kept as it is. The game goes on without it, and does not save over it: {1}",
-             kProfileFileName, error);
-  return true;
 }
 
 // The game was ended between keeping a payment and writing the profile's file, which may lack the payment.
@@ -108,7 +101,9 @@ bool NotCloudSaveEncryptedDataHandler::FileOutOfReach() {
   try {
     Files::Read(kProfileFileName, Files::kMaxSmallFileBytes);
   } catch (const FileError& error) {
-    return KeepUnread(error);
+    if (!Files::KeepIfUnread(kProfileFileName, error)) return false;
+    fileUnread_ = true;
+    return true;
   }
   return false;
 }

@@ -35,8 +35,6 @@ class NotCloudSaveEncryptedDataHandler final : public IHandleEncryptedData {
   bool TakeUpPaidProfile();
   // Leaves a file that is there but cannot be read as it is; throws for one that is damaged.
   void ReadProfile();
-  // Whether the error is of a file that is there but cannot be read, which is then kept as it is.
-  bool KeepUnread(const FileError& error);
   bool FileOutOfReach();
   void PayOwedPrestige();
   void NoteUnreadFiles() const;

@@ -85,8 +85,7 @@ class MenuManager_WorldMain final : public IMenuManageWorldMain {
         return true;
       }
       Log::Warning("No new campaign begins over the last one, which could not be deleted: {0}", error);
-      Sounds().PlayDenySound();
-      ShowToast(Format("{0} cannot be deleted, so no new campaign can begin over it.", SAVE_FILE_NAME));
+      RefuseWithToast(Format("{0} cannot be deleted, so no new campaign can begin over it.", SAVE_FILE_NAME));
       return false;
     }
     return true;

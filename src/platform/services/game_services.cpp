@@ -82,13 +82,7 @@ void ReadResults() {
   try {
     Restore(*Deserialize<SavedResults>(Files::Read(kFileName, Files::kMaxSmallFileBytes)));
   } catch (const std::exception& error) {
-    const auto* fileError = dynamic_cast<const FileError*>(&error);
-    if ((state.fileUnread = fileError && fileError->unreadable())) {
-      return Log::Error(
-          "{0} cannot be read, and is kept as it is. The achievements go on without it, and are not "
-          "saved over it: {1}",
-          kFileName, error);
-    }
+    if ((state.fileUnread = Files::KeepIfUnread(kFileName, error))) return;
     Log::Error("The achievements could not be read, and were set aside as {0}: {1}", Files::SetAside(kFileName), error);
   }
 }

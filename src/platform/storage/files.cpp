@@ -13,6 +13,7 @@
 #include <limits>
 #include <new>
 
+#include "platform/base/log.h"
 #include "platform/storage/folder_lock.h"
 
 namespace Kolvane::Files {
@@ -245,6 +246,14 @@ std::string SetAside(std::string_view name) {
   for (int number = 2; Exists(aside); ++number) aside = std::string(name) + ".damaged" + std::to_string(number);
   Move(name, aside);
   return aside;
+}
+
+bool KeepIfUnread(std::string_view name, const std::exception& error) {
+  const auto* fileError = dynamic_cast<const FileError*>(&error);
+  if (!fileError || !fileError->unreadable()) return false;
+  Log::Error("{0} cannot be read, and is kept as it is. The game goes on without it, and does not save over it: {1}",
+             name, error.what());
+  return true;
 }
 
 NewFile::NewFile(std::string_view name) {

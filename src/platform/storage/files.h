@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -79,6 +80,10 @@ void Move(std::string_view from, std::string_view to);
 void Copy(std::string_view from, std::string_view to);
 // Moves a file that cannot be read to a name that is not taken, and returns that name.
 std::string SetAside(std::string_view name);
+// A file that is there but out of reach (FileError::unreadable), as a run as root leaves one, may hold all that the
+// player has of it, so it is no damage and is never set aside. Whether the error is of such a file, which is then
+// logged as kept as it is: its reader goes on without it, and saves nothing over it.
+bool KeepIfUnread(std::string_view name, const std::exception& error);
 // A file that does not exist is no error.
 void Delete(std::string_view name);
 

@@ -88,11 +88,6 @@ bool ReadLine(std::string_view line) {
   return value.has_value();
 }
 
-void KeepUnread(const std::exception& error) {
-  Log::Error("{0} cannot be read, and is kept as it is. The game goes on without it, and does not save over it: {1}",
-             kFileName, error.what());
-}
-
 }  // namespace
 
 int GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
@@ -142,8 +137,7 @@ void Load() {
       whole = false;
     }
   } catch (const std::exception& error) {
-    const auto* fileError = dynamic_cast<const FileError*>(&error);
-    if ((unread = fileError && fileError->unreadable())) return KeepUnread(error);
+    if ((unread = Files::KeepIfUnread(kFileName, error))) return;
     Log::Warning("The preferences could not be read: {0}", error.what());
     whole = false;
   }
