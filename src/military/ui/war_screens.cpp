@@ -80,6 +80,7 @@ void BuildAttackPanel(Attack_Menu& menu, Node body) {
   Panel("", body)
       .Into(menu.nameOfAttackTarget)
       .OnClose(menu, &Attack_Menu::DisableMenu)
+      .KeepsUp(menu, &Attack_Menu::UpdateObject)
       .Into(menu.panel)
       .Hidden()
       .Build(menu);
