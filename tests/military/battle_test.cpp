@@ -246,6 +246,19 @@ TEST_F(BattleTest, TheAttackMenuOffersTheTroopsThatTheCapitalHasNow) {
   expectOffered(chosen + 15, chosen - 5, "after more came");
 }
 
+// The province's description shows what happens to the province while it is open: it may change hands or be struck.
+TEST_F(BattleTest, TheInfoPanelShowsTheProvinceAsItIsNow) {
+  Hex_Info& target = EnemyNextDoor(Factions::Red, {40, 0, 0});
+  OpenFromRing(target, "Attack");
+  game.Tap("Info");
+  EXPECT_FALSE(game.Shows("Fresh Crater"));
+  target.AddModifier(Modifier_Class("Fresh Crater", ModifierImages::River, {AttackAP}, {0.5}));
+  target.FactionChange(Factions::White);
+  game.RunFrames();
+  game.Expect("Fresh Crater");
+  game.Expect(NameOfFaction(Factions::White));
+}
+
 // The lesson that breaks in on day 5 closes the menu; the choice waits for it to be opened again.
 TEST_F(BattleTest, AHalfSetAttackWaitsWhileALessonClosesTheMenu) {
   Hex_Info& target = EnemyNextDoor(Factions::Red, {40, 0, 0});
