@@ -174,6 +174,7 @@ Defend_Menu& InstallDefendMenu(GameObject& scene) {
       SecondaryButton("Info", "icons/info").OnTap(menu, &Defend_Menu::ViewInfoDetails),
       PrimaryButton("Defend!", "icons/shield").OnTap(menu, &Defend_Menu::StartDefending))
       .OnClose(menu, &Defend_Menu::DisableMenu)
+      .KeepsUp([held = Ref(menu)] { held->updateEvent.Emit(); })
       .Into(menu.panel)
       .Hidden()
       .Build(menu);
