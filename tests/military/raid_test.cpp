@@ -229,6 +229,18 @@ TEST_F(RaidTest, SuppliesAreSeizedOnceAndOneAtATime) {
   EXPECT_TRUE(canSeize(1));
 }
 
+// A seizure begun elsewhere while the menu is open takes its button away at once, rather than at the tap.
+TEST_F(RaidTest, TheSeizeMenuShowsWhetherItCanSeizeNow) {
+  Hex_Info& elsewhere = EnemyNextDoor(Factions::White, {}, 1);
+  OpenFromRing(EnemyNextDoor(Factions::Red, {40, 0, 0}), "Attack");
+  game.Tap("Seize");
+  EXPECT_TRUE(game.CanTap("Seize!"));
+  GetSystem<ISeizeSuppliesSystem>().StartSeizeSupplies(elsewhere);
+  game.RunFrames();
+  EXPECT_FALSE(game.CanTap("Seize!"));
+  game.Expect("one province at a time");
+}
+
 TEST_F(RaidTest, ARaidAndItsDefenceCanBeReloadedEverySecond) {
   Military().baseBattleRate = 0.3f;
   Raid({60, 0, 0});

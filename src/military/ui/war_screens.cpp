@@ -120,6 +120,7 @@ Seize_Menu& InstallSeizeMenu(GameObject& scene) {
               "while nobody is fighting there.</color>")
             .Into(menu.refusalText))
       .OnClose(menu, &Seize_Menu::DisableMenu)
+      .KeepsUp(menu, &Seize_Menu::UpdateObject)
       .Into(menu.panel)
       .Hidden()
       .Build(menu);
