@@ -87,17 +87,8 @@ class MenuManager_Building final : public IMenuManageBuilding {
 
   void UpdateObject() override {
     details_.ShowBuilders(kBuildersPattern);
-    switch (order_) {
-      case Order::Build:
-        if (localBuildingSelection_ != kNoBuilding) ShowBuildingCost();
-        return;
-      case Order::Chop:
-        return details_.DescribeChopping();
-      case Order::RemoveBlight:
-        return details_.DescribeBlightRemoval();
-      case Order::Exploit:
-        return;
-    }
+    if (order_ == Order::Build && localBuildingSelection_ != kNoBuilding) ShowBuildingCost();
+    details_.DescribeClearingAgain(order_);
   }
 
   void TapChopping() override {

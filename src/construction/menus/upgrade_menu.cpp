@@ -73,17 +73,9 @@ class MenuManager_BuildUpgrades final : public IMenuManageBuildUpgrade {
 
   void UpdateObject() override {
     details_.ShowBuilders(kBuildersPattern);
-    switch (order_) {
-      case Order::Build:
-        if (!IsFullyUpgraded(type_)) OfferNextLevel();
-        return;
-      case Order::Chop:
-        return details_.DescribeChopping();
-      case Order::RemoveBlight:
-        return details_.DescribeBlightRemoval();
-      case Order::Exploit:
-        return DescribeExploitation();
-    }
+    if (order_ == Order::Build && !IsFullyUpgraded(type_)) OfferNextLevel();
+    if (order_ == Order::Exploit) DescribeExploitation();
+    details_.DescribeClearingAgain(order_);
   }
 
   void ConfirmUpgrade() override {
