@@ -33,6 +33,15 @@ void TakeOverPlace(Widget& wrapper) {
   wrapper.offset = std::exchange(inner.offset, {});
 }
 
+// Redraws a screen's figures every frame while it is shown.
+class KeptUp final : public Component {
+ public:
+  std::function<void()> redraw;
+
+ private:
+  void OnFrame() override { redraw(); }
+};
+
 }  // namespace
 
 Node::Node() : description_(std::make_shared<Description>()) {}
@@ -157,6 +166,10 @@ Node& Node::OnClose(std::function<void()> handler) {
     close.SetVisible(true);
     close.onClick.Connect(handler);
   });
+}
+
+Node& Node::KeepsUp(std::function<void()> redraw) {
+  return With<KeptUp>([redraw](KeptUp& kept) { kept.redraw = redraw; });
 }
 
 Node& Node::OnSlide(std::function<void(float)> handler) {

@@ -116,6 +116,14 @@ class Node {
   Node& OnClose(T&& target, Method method, Args... args) {
     return OnClose([held = Hold(target), method, args...] { ((*held).*method)(args...); });
   }
+  // Runs every frame while it is shown, also behind a later card, for a screen whose figures the game changes while
+  // it is open (troops, happiness, costs): they then show as they are, and as they are when the card goes. The
+  // handler only redraws, and costs little.
+  Node& KeepsUp(std::function<void()> redraw);
+  template <class T, class Method, class... Args>
+  Node& KeepsUp(T&& target, Method method, Args... args) {
+    return KeepsUp([held = Hold(target), method, args...] { ((*held).*method)(args...); });
+  }
   // Of the first slider, toggle or text field on it or inside it.
   Node& OnSlide(std::function<void(float)> handler);
   Node& OnToggle(std::function<void(bool)> handler);

@@ -10,6 +10,7 @@
 #include "factions/api/relations.h"
 #include "military/api/military_data.h"
 #include "notifications/api/event_effects.h"
+#include "platform/base/format.h"
 #include "platform/scene/scenes.h"
 #include "playtest/envoy_driving.h"
 #include "research/api/research.h"
@@ -65,6 +66,17 @@ TEST_F(EspionageTest, AMissionTakesItsEstimateAndOutlivesAReload) {
   EXPECT_FALSE(NextDoor().beingSpied());
   EXPECT_EQ(Data().spyTatoCount, 2);
   EXPECT_EQ(TopNotificationTitle(), "Mission Failed");
+}
+
+// Spies who leave or come home while the sheet is open show on it at once.
+TEST_F(EspionageTest, TheSheetCountsTheSpiesAtHomeWhileItIsOpen) {
+  OpenSpyMenu(game, NextDoor());
+  game.Expect("2/2 Available");
+  for (int home : {0, 1}) {
+    Data().spyTatoCount = home;
+    game.RunFrames();
+    game.Expect(Format("{0}/2 Available", home));
+  }
 }
 
 TEST_F(EspionageTest, ARefusalCostsNoSpy) {

@@ -64,6 +64,32 @@ TEST_F(ConstructionTest, TheBuildMenuShowsWhatIsLacking) {
   EXPECT_FALSE(game.CanTap("Confirm"));
 }
 
+// Room for development that grows and a builder who comes home show on an open sheet at once, and let it confirm.
+TEST_F(ConstructionTest, BothSheetsKeepUpWithTheDevelopmentAndTheBuilders) {
+  Build(Plot(1), Farm, 1);
+  Data().devCap = 6;
+  Data().development = 6;
+  OpenMenuOn(Plot(0));
+  game.Tap("Farm");
+  EXPECT_FALSE(game.CanTap("Confirm"));
+  Data().devCap = 8;
+  game.RunFrames();
+  game.Expect("-1 from 2");
+  EXPECT_TRUE(game.CanTap("Confirm"));
+  game.Back();
+
+  Data().devCap = 50;
+  Data().capitalLevel = 1;
+  Order(Plot(3), Farm, 1);
+  Order(Plot(4), Farm, 1);
+  OpenMenuOn(Plot(1));
+  game.Expect("0/2 Available");
+  EXPECT_FALSE(game.CanTap("Confirm"));
+  Finish(Plot(3));
+  game.Expect("1/2 Available");
+  EXPECT_TRUE(game.CanTap("Confirm"));
+}
+
 // Two builders at work when a slot is lost and then given back: the lost one is still owed, so neither menu starts a
 // third job, and no figure counts fewer than none.
 TEST_F(ConstructionTest, ASlotLostAndGivenBackWhileAllBuildFreesNobody) {

@@ -14,12 +14,14 @@
 #include "military/ui/attack_menu.h"
 #include "military/war_test.h"
 #include "notifications/api/notification_save_data.h"
+#include "notifications/api/notify.h"
 #include "platform/base/format.h"
 #include "platform/base/numbers.h"
 #include "platform/base/random.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 #include "playtest/popups.h"
 #include "playtest/tutorial_driving.h"
 #include "special_events/api/special_event_data.h"
@@ -207,6 +209,54 @@ TEST_F(BattleTest, SeizingAndInfoTakeTheAttackMenusPlaceUntilTheyAreClosed) {
   Play("tap Seize\ntap Seize!");
   EXPECT_FALSE(attackPanel.activeInHierarchy() || game.Shows("Seize Supplies"));
   EXPECT_EQ(GetController<IMenuController>().OpenMenuCount(), 0);
+}
+
+// Troops that come while the menu is open, behind an event's card or in plain sight, can be sent at once; the choice
+// stays where the player put it, and gives way only to troops that have gone.
+TEST_F(BattleTest, TheAttackMenuOffersTheTroopsThatTheCapitalHasNow) {
+  const Attack_Menu& menu = *RingMenus::OfScene().attackMenu.As<Attack_Menu>();
+  ArmyClass& capital = *CapitalProvince().army();
+  OpenFromRing(EnemyNextDoor(Factions::Red, {40, 0, 0}), "Attack");
+  game.TapAt(*Ui::Reach("Infantry Slider").point);
+  const int chosen = menu.infSlider->wholeValue();
+  ASSERT_GT(chosen, 0);
+  const auto expectOffered = [&](int infantry, int selected, const std::string& when) {
+    EXPECT_EQ(capital.Infantry(), infantry) << when;
+    EXPECT_EQ(menu.infTotal->text(), ToText(infantry)) << when;
+    EXPECT_EQ(menu.infSlider->maxValue(), infantry) << when;
+    EXPECT_EQ(menu.infSlider->wholeValue(), selected) << when;
+    EXPECT_EQ(menu.infSelected->text(), ToText(selected)) << when;
+  };
+  const int before = capital.Infantry();
+  StartTree("Surface Metals");
+  game.Tap("Beat it into swords.");
+  ASSERT_TRUE(game.CanTap("Attack!"));
+  expectOffered(before + 75, chosen, "after the card");
+
+  capital.Add(TroopType::Ranged, 30);
+  game.RunFrames();
+  EXPECT_EQ(menu.rangeTotal->text(), ToText(capital.Ranged()));
+  capital.SetCount(TroopType::Infantry, chosen - 5);
+  game.RunFrames();
+  expectOffered(chosen - 5, chosen - 5, "after troops left");
+
+  SendAll(game, TroopType::Infantry);
+  capital.Add(TroopType::Infantry, 20);
+  game.RunFrames();
+  expectOffered(chosen + 15, chosen - 5, "after more came");
+}
+
+// The province's description shows what happens to the province while it is open: it may change hands or be struck.
+TEST_F(BattleTest, TheInfoPanelShowsTheProvinceAsItIsNow) {
+  Hex_Info& target = EnemyNextDoor(Factions::Red, {40, 0, 0});
+  OpenFromRing(target, "Attack");
+  game.Tap("Info");
+  EXPECT_FALSE(game.Shows("Fresh Crater"));
+  target.AddModifier(Modifier_Class("Fresh Crater", ModifierImages::River, {AttackAP}, {0.5}));
+  target.FactionChange(Factions::White);
+  game.RunFrames();
+  game.Expect("Fresh Crater");
+  game.Expect(NameOfFaction(Factions::White));
 }
 
 // The lesson that breaks in on day 5 closes the menu; the choice waits for it to be opened again.

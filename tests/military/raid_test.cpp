@@ -3,11 +3,14 @@
 #include "construction/api/building_data.h"
 #include "construction/api/construction.h"
 #include "military/api/battle_script.h"
+#include "military/api/defend_menu.h"
 #include "military/raids/raid_manager.h"
 #include "military/raids/seize_handler.h"
 #include "military/war_test.h"
+#include "platform/base/format.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/text.h"
 
@@ -53,6 +56,19 @@ TEST_F(RaidTest, AConfrontedRaidIsSavedAsItsBattleOnly) {
   EXPECT_TRUE(Victim().IsPlayers());
   EXPECT_GT(Army().inf, 90);
   EXPECT_EQ(NextDoor().armySize(), 5);
+}
+
+// The whole army marches, so the menu counts the troops that come while it is open.
+TEST_F(RaidTest, TheDefenceMenuCountsTheArmyAsItIsNow) {
+  Raid({20, 0, 0});
+  TapCell(game, Victim());
+  const Defend_Menu& menu = *Scenes::FindComponent<Defend_Menu>();
+  EXPECT_EQ(menu.InfantryCount->text(), ToText(Army().inf));
+  const std::string health = menu.TotalHP->text();
+  Army().Add(TroopType::Infantry, 75);
+  game.RunFrames();
+  EXPECT_EQ(menu.InfantryCount->text(), ToText(Army().inf));
+  EXPECT_NE(menu.TotalHP->text(), health);
 }
 
 TEST_F(RaidTest, AFarmCanStillBeHarvestedAfterItsDefence) {
@@ -211,6 +227,18 @@ TEST_F(RaidTest, SuppliesAreSeizedOnceAndOneAtATime) {
   EXPECT_FALSE(NextDoor().beingAttacked());
   EXPECT_FALSE(canSeize(0));
   EXPECT_TRUE(canSeize(1));
+}
+
+// A seizure begun elsewhere while the menu is open takes its button away at once, rather than at the tap.
+TEST_F(RaidTest, TheSeizeMenuShowsWhetherItCanSeizeNow) {
+  Hex_Info& elsewhere = EnemyNextDoor(Factions::White, {}, 1);
+  OpenFromRing(EnemyNextDoor(Factions::Red, {40, 0, 0}), "Attack");
+  game.Tap("Seize");
+  EXPECT_TRUE(game.CanTap("Seize!"));
+  GetSystem<ISeizeSuppliesSystem>().StartSeizeSupplies(elsewhere);
+  game.RunFrames();
+  EXPECT_FALSE(game.CanTap("Seize!"));
+  game.Expect("one province at a time");
 }
 
 TEST_F(RaidTest, ARaidAndItsDefenceCanBeReloadedEverySecond) {

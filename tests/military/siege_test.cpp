@@ -9,6 +9,7 @@
 #include "military/api/training.h"
 #include "military/battles/figures.h"
 #include "military/sieges/siege_handler.h"
+#include "military/ui/reinforcement_menu.h"
 #include "military/war_test.h"
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
@@ -163,6 +164,23 @@ TEST_F(SiegeTest, ReinforcementsAreWhatTheCapitalStillHas) {
   game.Tap("Reinforce!");
   EXPECT_EQ(Siege()->TimeLeft()->RussetArmy.inf, 40);
   EXPECT_EQ(Army().inf, 0);
+}
+
+// While the menu stays open it shows the siege army as the waves leave it, and offers the barrage once it can be fired.
+TEST_F(SiegeTest, TheReinforcementMenuShowsTheSiegeArmyAsItIsNow) {
+  Besiege({10, 0, 0});
+  OpenFromRing(NextDoor(), "Reinforce");
+  const Reinforcement_Menu& menu = *Scenes::FindComponent<Reinforcement_Menu>();
+  EXPECT_EQ(menu.currentInfantry->text(), "10");
+  game.Tap("Barrage");
+  EXPECT_FALSE(game.CanTap("Open Fire!"));
+  Siege()->TimeLeft()->RussetArmy.SetCounts({4, 0, 80});
+  Siege()->TimeLeft()->secondsLeft = 50;
+  game.RunFrames();
+  EXPECT_TRUE(game.CanTap("Open Fire!"));
+  game.Tap("Back");
+  EXPECT_EQ(menu.currentInfantry->text(), "4");
+  EXPECT_EQ(menu.currentArtillery->text(), "80");
 }
 
 TEST_F(SiegeTest, ThereIsNoReinforcingSomeoneElsesAttack) {

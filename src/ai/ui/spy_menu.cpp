@@ -145,6 +145,7 @@ IntatergenceMenu& IntatergenceMenu::AddTo(GameObject& scene) {
         EvenRow(StatPill("icons/hourglass").Into(menu.estimatedTime), StatPill("icons/spy").Into(menu.spyTatoDisplay)),
         PrimaryButton("Send Spy", "icons/mask").OnTap(menu, &IntatergenceMenu::StartLocalSelectedMission))
       .OnClose(menu, &IntatergenceMenu::DisableMenu)
+      .KeepsUp(menu, &IntatergenceMenu::UpdateObject)
       .Into(menu.InfiltrationPopup)
       .Hidden()
       .Build(menu);

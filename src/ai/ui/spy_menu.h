@@ -23,6 +23,7 @@ class IntatergenceMenu final : public Menu<IIntatergenceMenuManager> {
 
   void ViewMission(int type) { Manager().ViewMission(type); }
   void StartLocalSelectedMission() { Manager().StartLocalSelectedMission(); }
+  void UpdateObject() { Manager().UpdateObject(); }
 
   Ref<GameObject> InfiltrationPopup;
   Ref<Text> provinceName, missionNameText, missionDescriptionText, estimatedTime, spyTatoDisplay, availableSpies;

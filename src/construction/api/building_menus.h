@@ -6,7 +6,8 @@
 
 namespace Kolvane {
 
-class IMenuManageBuilding : public IMenuManager {
+// `UpdateObject` shows again what the chosen order takes, which the clock changes.
+class IMenuManageBuilding : public IMenuManager, public IUpdateable<> {
  public:
   // `building` is a family's first level.
   virtual void TapBuilding(int building) = 0;
@@ -15,7 +16,7 @@ class IMenuManageBuilding : public IMenuManager {
   virtual void ConfirmBuild() = 0;
 };
 
-class IMenuManageBuildUpgrade : public IMenuManager {
+class IMenuManageBuildUpgrade : public IMenuManager, public IUpdateable<> {
  public:
   virtual void TapUpgrade() = 0;
   virtual void TapChopping() = 0;

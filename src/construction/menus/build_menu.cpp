@@ -82,12 +82,13 @@ class MenuManager_Building final : public IMenuManageBuilding {
     localBuildingSelection_ = building;
     details_.descriptionText->SetText(texts.description);
     menu_.demoBuilding->SetPicture(ConstructionPrefabs().buildings().at(building));
-    details_.ShowBuildTime(building, *localBuildTarget_);
+    ShowBuildingCost();
+  }
 
-    auto& data = GetData<BuildingData>();
-    const float cost = GetProcessor<IDevelopmentCostCalculator>().developmentCost(*localBuildTarget_, data, building);
-    const bool affordable = details_.ShowCost(cost);
-    details_.confirmButton->SetActive(affordable && data.builders > 0);
+  void UpdateObject() override {
+    details_.ShowBuilders(kBuildersPattern);
+    if (order_ == Order::Build && localBuildingSelection_ != kNoBuilding) ShowBuildingCost();
+    details_.DescribeClearingAgain(order_);
   }
 
   void TapChopping() override {
@@ -117,8 +118,18 @@ class MenuManager_Building final : public IMenuManageBuilding {
     details_.ShowBuilders(kBuildersPattern);
   }
 
+  void ShowBuildingCost() {
+    details_.ShowBuildTime(localBuildingSelection_, *localBuildTarget_);
+    auto& data = GetData<BuildingData>();
+    const float cost =
+        GetProcessor<IDevelopmentCostCalculator>().developmentCost(*localBuildTarget_, data, localBuildingSelection_);
+    const bool affordable = details_.ShowCost(cost);
+    details_.confirmButton->SetActive(affordable && data.builders > 0);
+  }
+
   void DetailsSetUp() {
     Select(Order::Build, "Choose a Building", nullptr);
+    localBuildingSelection_ = kNoBuilding;
     details_.descriptionText->SetText("Choose a building to construct.");
     details_.ShowNoCost(kNoTime);
     details_.confirmButton->SetActive(false);
@@ -171,6 +182,7 @@ void Build_Menu::BuildWidgets() {
       Column(PrimaryButton("Confirm").Into(details.confirmButton).OnTap(*this, &Build_Menu::Confirm)).MinHeight(120);
   Sheet("Build", Row(preview, words), Choices(), details.Figures(), confirm)
       .OnClose(*this, &Build_Menu::DisableMenu)
+      .KeepsUp(*this, &Build_Menu::UpdateObject)
       .Into(panel)
       .Hidden()
       .Build(*this);

@@ -17,6 +17,7 @@ class Build_Menu final : public Menu<IMenuManageBuilding> {
   void TapJungle() { Manager().TapChopping(); }
   void TapRemoveBlight() { Manager().TapRemoveBlight(); }
   void Confirm() { Manager().ConfirmBuild(); }
+  void UpdateObject() { Manager().UpdateObject(); }
 
   Ref<MenuBase> upgradeMenu;
   Ref<GameObject> panel;

@@ -141,6 +141,11 @@ void OrderDetails::DescribeChopping() const {
   confirmButton->SetActive(true);
 }
 
+void OrderDetails::DescribeClearingAgain(Order order) const {
+  if (order == Order::Chop) DescribeChopping();
+  if (order == Order::RemoveBlight) DescribeBlightRemoval();
+}
+
 void OrderDetails::DescribeBlightRemoval() const {
   descriptionText->SetText("Remove the blight modifier from the province.");
   ShowNoCost(Extension_Methods::timeDescription(kBlightClearSeconds));

@@ -50,6 +50,8 @@ struct OrderDetails {
   void ShowBuildTime(int type, const Hex_Info& province) const;
   void DescribeChopping() const;
   void DescribeBlightRemoval() const;
+  // One of the two above again, when it is the order: what it takes changes while the menu is open.
+  void DescribeClearingAgain(Order order) const;
 
   Ref<Text> descriptionText, devCostText, buildTimeText, builderAmountText;
   Ref<Image> chopImage, removeBlightImage, exploitDevelopmentImage;

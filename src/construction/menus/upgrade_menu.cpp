@@ -16,6 +16,8 @@
 namespace Kolvane {
 namespace {
 
+constexpr const char* kBuildersPattern = "{0}/{1} Available";
+
 void ShowLevel(int type, Image& picture, Text& level, Text& name) {
   picture.SetPicture(ConstructionPrefabs().buildings().at(type));
   level.SetText(Format("LVL {0}", LevelOfBuilding(type)));
@@ -66,12 +68,14 @@ class MenuManager_BuildUpgrades final : public IMenuManageBuildUpgrade {
 
   void TapExploitDevelopment() override {
     Select(Order::Exploit);
-    details_.descriptionText->SetText(
-        Format("Destroy the building on the tile. Get no dev cap back, and instead gain {0} potatoes for the "
-               "development on this tile.",
-               ExploitationPotatoes(*localBuildTarget_)));
-    details_.ShowNoCost(Extension_Methods::timeDescription(kExploitationSeconds));
-    details_.confirmButton->SetActive(true);
+    DescribeExploitation();
+  }
+
+  void UpdateObject() override {
+    details_.ShowBuilders(kBuildersPattern);
+    if (order_ == Order::Build && !IsFullyUpgraded(type_)) OfferNextLevel();
+    if (order_ == Order::Exploit) DescribeExploitation();
+    details_.DescribeClearingAgain(order_);
   }
 
   void ConfirmUpgrade() override {
@@ -93,7 +97,7 @@ class MenuManager_BuildUpgrades final : public IMenuManageBuildUpgrade {
   void Select(Order order) {
     order_ = order;
     details_.ShowPictureOf(order);
-    details_.ShowBuilders("{0}/{1} Available");
+    details_.ShowBuilders(kBuildersPattern);
     menu_.buildingChangeVisualization->SetActive(order == Order::Build);
     menu_.alreadyLvl4Notification->SetActive(false);
     menu_.capitalTooLowNotification->SetActive(false);
@@ -101,6 +105,15 @@ class MenuManager_BuildUpgrades final : public IMenuManageBuildUpgrade {
     menu_.chopButton->SetActive(order != Order::Chop && localBuildTarget_.OffersChopping());
     menu_.removeBlightButton->SetActive(order != Order::RemoveBlight && localBuildTarget_.OffersBlightRemoval());
     menu_.exploitDevelopmentButton->SetActive(order != Order::Exploit && GetData<BuildingData>().exploitationAllowed);
+  }
+
+  void DescribeExploitation() {
+    details_.descriptionText->SetText(
+        Format("Destroy the building on the tile. Get no dev cap back, and instead gain {0} potatoes for the "
+               "development on this tile.",
+               ExploitationPotatoes(*localBuildTarget_)));
+    details_.ShowNoCost(Extension_Methods::timeDescription(kExploitationSeconds));
+    details_.confirmButton->SetActive(true);
   }
 
   void OfferNextLevel() {
@@ -169,6 +182,7 @@ void Upgrade_Menu::BuildWidgets() {
         Options(), details.Figures(), confirmOrNotice)
       .Name("Upgrade Sheet")
       .OnClose(*this, &Upgrade_Menu::DisableMenu)
+      .KeepsUp(*this, &Upgrade_Menu::UpdateObject)
       .Into(buildingTitle)
       .Into(panel)
       .Hidden()

@@ -20,6 +20,7 @@ class Upgrade_Menu final : public Menu<IMenuManageBuildUpgrade> {
   void ConfirmButton() { Manager().ConfirmUpgrade(); }
   void RemoveBuilding() { Manager().RemoveBuilding(); }
   void BuildingInfo() { Manager().BuildingInfo(); }
+  void UpdateObject() { Manager().UpdateObject(); }
 
   Ref<MenuBase> buildMenu;
   Ref<AccessGuideComponent> accessComponent;

@@ -89,14 +89,11 @@ Big_Spuder_Menu& Big_Spuder_Menu::AddTo(GameObject& scene) {
         RefusalNote("We cannot spare that many potatoes.").Into(menu.tooDearNote),
         DangerButton("Terminate").Into(menu.TerminateButton).OnTap(menu, &Big_Spuder_Menu::ActivateBigSpuder))
       .OnClose(menu, &Big_Spuder_Menu::DisableMenu)
+      .KeepsUp(menu, &Big_Spuder_Menu::UpdateObject)
       .Into(menu.BigSpuderMenu)
       .Hidden()
       .Build(menu);
   return menu;
-}
-
-void Big_Spuder_Menu::OnFrame() {
-  if (BigSpuderMenu->activeSelf()) Manager().UpdateObject();
 }
 
 Shared<IMenuManageBigSpuder> Big_Spuder_Menu::CreateManager() { return MakeShared<BigSpuderMenuManagement>(*this); }

@@ -18,6 +18,7 @@ class Big_Spuder_Menu final : public Menu<IMenuManageBigSpuder> {
   static Big_Spuder_Menu& AddTo(GameObject& scene);
 
   void ActivateBigSpuder() { Manager().ActivateBigSpuder(); }
+  void UpdateObject() { Manager().UpdateObject(); }
 
   Ref<Text> BigSpuderPotatoCost;
   // The trigger "terminate" swings the mallet, and the bool "switch" says at which of the two malcontents.
@@ -26,7 +27,6 @@ class Big_Spuder_Menu final : public Menu<IMenuManageBigSpuder> {
 
  private:
   Shared<IMenuManageBigSpuder> CreateManager() override;
-  void OnFrame() override;
 };
 
 }  // namespace Kolvane

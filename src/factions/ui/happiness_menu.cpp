@@ -122,14 +122,11 @@ Happiness_Menu& Happiness_Menu::AddTo(GameObject& scene, MenuBase& purgeMenu) {
           .Into(menu.EnterBigSpuderMenuButton)
           .OnTap(purgeMenu, &MenuBase::EnableMenu))
       .OnClose(menu, &Happiness_Menu::DisableMenu)
+      .KeepsUp(menu, &Happiness_Menu::UpdateObject)
       .Into(menu.panel)
       .Hidden()
       .Build(menu);
   return menu;
-}
-
-void Happiness_Menu::OnFrame() {
-  if (panel->activeSelf()) Manager().UpdateObject();
 }
 
 Shared<IMenuManageHappiness> Happiness_Menu::CreateManager() { return MakeShared<HappinessMenuManager>(*this); }

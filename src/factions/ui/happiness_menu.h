@@ -14,6 +14,7 @@ class Happiness_Menu final : public Menu<IMenuManageHappiness> {
  public:
   // `purgeMenu` is what its button opens.
   static Happiness_Menu& AddTo(GameObject& scene, MenuBase& purgeMenu);
+  void UpdateObject() { Manager().UpdateObject(); }
 
   Ref<GameObject> panel, saltEffect, EnterBigSpuderMenuButton;
   Ref<Animator> rebelPotato;
@@ -22,7 +23,6 @@ class Happiness_Menu final : public Menu<IMenuManageHappiness> {
 
  private:
   Shared<IMenuManageHappiness> CreateManager() override;
-  void OnFrame() override;
 };
 
 }  // namespace Kolvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 namespace Kolvane {
 
 class Hex_Info;
+struct Modifier_Class;
 class Node;
 class Text;
 
@@ -15,6 +17,8 @@ class Text;
 class ProvinceInfo_Script : public Component {
  public:
   void setUp(Hex_Info& hexI);
+  // Shows the province as it is now: it may change hands, grow or be built on while the panel is open.
+  void KeepUp();
 
   std::vector<std::string> buildingNames{"Farm",         "Fort",        "CIA Building", "Regiment Camp",
                                          "Admin Center", "Manufactory", "M. Research",  "S. Research",
@@ -23,6 +27,12 @@ class ProvinceInfo_Script : public Component {
   Ref<GameObject> buildingSection;
   Ref<GameObject> effectRect;
   Ref<GameObject> provinceObject;  // the province shown last
+
+ private:
+  void ShowModifiers(const Hex_Info& hexI);
+
+  // Those of `provinceObject` that its rows show, so that they are made again only for a change.
+  std::optional<std::vector<const Modifier_Class*>> shownModifiers_;
 };
 
 // A hidden panel with a ProvinceInfo_Script on its root: ProvinceInfoPanel().Into(menu.info).Build(menu). Show it with

@@ -61,12 +61,14 @@ void FillPanel(ProvinceInfo_Script& info) {
       Column().Name("Modifiers").Into(info.effectRect))
       .Into(info.provinceName)
       .OnClose([panel = Ref(info.object())] { panel->SetActive(false); })
+      .KeepsUp(info, &ProvinceInfo_Script::KeepUp)
       .Build(info);
 }
 
 }  // namespace
 
 void ProvinceInfo_Script::setUp(Hex_Info& hexI) {
+  if (provinceObject != hexI.object()) shownModifiers_.reset();
   provinceObject = hexI.object();
   provinceName->SetText(hexI.provinceName());
   loyalty->SetText(NameOfFaction(hexI.loyalty()));
@@ -79,6 +81,18 @@ void ProvinceInfo_Script::setUp(Hex_Info& hexI) {
   buildingSection->SetActive(hasBuilding);
   if (hasBuilding) buildings->SetText(Format("L{0} {1}", (hexI.building() - 1) % kLevels + 1, buildingNames[family]));
 
+  ShowModifiers(hexI);
+}
+
+void ProvinceInfo_Script::KeepUp() {
+  if (provinceObject) setUp(*provinceObject->GetComponent<Hex_Info>());
+}
+
+void ProvinceInfo_Script::ShowModifiers(const Hex_Info& hexI) {
+  std::vector<const Modifier_Class*> modifiers;
+  for (const Shared<Modifier_Class>& modifier : hexI.modifierList()) modifiers.push_back(modifier.Get());
+  if (modifiers == shownModifiers_) return;
+  shownModifiers_ = modifiers;
   effectRect->DestroyChildren();
   effectRect->SetActive(!hexI.modifierList().empty());
   for (const Shared<Modifier_Class>& modifier : hexI.modifierList()) {

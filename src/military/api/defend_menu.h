@@ -36,7 +36,6 @@ class Defend_Menu final : public Menu<IMenuManageDefendMenu> {
 
  private:
   Shared<IMenuManageDefendMenu> CreateManager() override;
-  void OnFrame() override;
 };
 
 }  // namespace Kolvane

@@ -70,11 +70,6 @@ Shared<AttackMenuManager> Attack_Menu::CreateManager() { return MakeShared<Attac
 
 void AttackMenuManagement::MenuEnable() {
   attackTarget_ = GetSystem<ITapSystem>().Target();
-  for (TroopType type : kTroopTypes) {
-    const int available = CapitalProvince().army()->Count(type);
-    attackMenu_.RowOf(type).slider->SetMaxValue(static_cast<float>(available));
-    attackMenu_.RowOf(type).total->SetText(ToText(available));
-  }
   attackMenu_.nameOfAttackTarget->SetText(attackTarget_->provinceName());
   if (attackMenu_.SplashText) ShowTaunt();
   cover_.Open(attackMenu_.panel);
@@ -99,8 +94,19 @@ ArmyClass AttackMenuManagement::ChosenForce() const {
   return force;
 }
 
+// The capital's troops come and go while the menu is open. A slider keeps what the player chose while its maximum
+// grows, and gives way only where the troops are no longer there.
+void AttackMenuManagement::ShowAvailable() const {
+  for (TroopType type : kTroopTypes) {
+    const int available = CapitalProvince().army()->Count(type);
+    attackMenu_.RowOf(type).slider->SetMaxValue(static_cast<float>(available));
+    attackMenu_.RowOf(type).total->SetText(ToText(available));
+  }
+}
+
 void AttackMenuManagement::UpdateObject() {
   if (!attackTarget_) return;
+  ShowAvailable();
   const ArmyClass force = ChosenForce();
   SetActive(attackMenu_.TutorialMask, TutorialOn() && force.TotalTroopCount() < kLeastTutorialTroops);
   for (TroopType type : kTroopTypes) attackMenu_.RowOf(type).selected->SetText(ToText(force.Count(type)));

@@ -69,6 +69,7 @@ class AttackMenuManagement : public AttackMenuManager {
   ArmyClass ChosenForce() const;
 
  private:
+  void ShowAvailable() const;
   void ShowTaunt() const;
   void Launch(const ArmyClass& force) const;
 

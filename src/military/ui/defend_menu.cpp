@@ -19,21 +19,18 @@ namespace {
 class DefendMenuScript final : public IMenuManageDefendMenu {
  public:
   explicit DefendMenuScript(Defend_Menu& menu) : defendMenu_(menu) {
-    menu.updateEvent.Connect(*this, [this] { ShowTimeLeft(); });
+    menu.updateEvent.Connect(*this, [this] {
+      ShowArmy();
+      ShowTimeLeft();
+    });
   }
 
   void UpdateObject(Ref<RaidContainer> raid) override {
     if (!raid) return Refuse();
     localRaid_ = raid;
-    const ArmyClass& garrison = *CapitalProvince().army();
-    defendMenu_.InfantryCount->SetText(ToText(garrison.Infantry()));
-    defendMenu_.RangedCount->SetText(ToText(garrison.Ranged()));
-    defendMenu_.ArtilleryCount->SetText(ToText(garrison.Artillery()));
     // The raiders' health is shown exactly as their battle begins with it; the health bars cut it to whole points.
     defendMenu_.EnemyHP->SetText(ToText(raid->BattleInfo()->attackerValues.HP));
-    const ArmyStrength strength = StrengthOn(*raid->raidTarget, garrison, Factions::Russet, BattleSide::Defender);
-    defendMenu_.TotalAP->SetText(ToText(ToInt(strength.attack)));
-    defendMenu_.TotalHP->SetText(ToText(ToInt(strength.health)));
+    ShowArmy();
     ShowTimeLeft();
   }
 
@@ -62,6 +59,18 @@ class DefendMenuScript final : public IMenuManageDefendMenu {
     Sounds().PlayDenySound();
   }
 
+  // The whole army of the capital marches, as many as it has when the player confirms.
+  void ShowArmy() {
+    if (!localRaid_) return;
+    const ArmyClass& garrison = *CapitalProvince().army();
+    defendMenu_.InfantryCount->SetText(ToText(garrison.Infantry()));
+    defendMenu_.RangedCount->SetText(ToText(garrison.Ranged()));
+    defendMenu_.ArtilleryCount->SetText(ToText(garrison.Artillery()));
+    const ArmyStrength strength = StrengthOn(*localRaid_->raidTarget, garrison, Factions::Russet, BattleSide::Defender);
+    defendMenu_.TotalAP->SetText(ToText(ToInt(strength.attack)));
+    defendMenu_.TotalHP->SetText(ToText(ToInt(strength.health)));
+  }
+
   void ShowTimeLeft() {
     if (!localRaid_) return;
     defendMenu_.RaidTimeLeft->SetText(localRaid_->TimeLeft()->TimeText());
@@ -88,9 +97,5 @@ void Defend_Menu::EnableMenuWithRaidSetup(Ref<RaidContainer> raid) {
 }
 
 Shared<IMenuManageDefendMenu> Defend_Menu::CreateManager() { return MakeShared<DefendMenuScript>(*this); }
-
-void Defend_Menu::OnFrame() {
-  if (panel->activeSelf()) updateEvent.Emit();
-}
 
 }  // namespace Kolvane

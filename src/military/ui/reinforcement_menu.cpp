@@ -55,16 +55,26 @@ void ReinforcementMenuManagement::MenuEnable() {
   AttackMenuManagement::MenuEnable();
   menu_.ShowDetails();
   Hex_Info& city = *AttackTarget();
-  const ArmyClass& besiegers = Siege()->TimeLeft()->RussetArmy;
-  menu_.currentInfantry->SetText(ToText(besiegers.Infantry()));
-  menu_.currentRanged->SetText(ToText(besiegers.Ranged()));
-  menu_.currentArtillery->SetText(ToText(besiegers.Artillery()));
-  const ArmyStrength ours = StrengthOn(city, besiegers, Factions::Russet, BattleSide::Attacker);
-  menu_.currentAttack->SetText(ToText(ToInt(ours.attack)));
-  menu_.currentHP->SetText(ToText(ToInt(ours.health)));
+  // Guessed once a visit, or the guess would change before the player's eyes.
   const ArmyStrength theirs = StrengthOn(city, *city.army(), city.occupation(), BattleSide::Defender);
   menu_.enemyAttack->SetText(Estimate(theirs.attack));
   menu_.enemyHP->SetText(Estimate(theirs.health));
+}
+
+// The siege army fights and is reinforced while the menu is open.
+void ReinforcementMenuManagement::UpdateObject() {
+  AttackMenuManagement::UpdateObject();
+  if (!AttackTarget()) return;
+  UpdateArtilleryBarrageButton();
+  const Ref<Siege_Script> siege = Siege();
+  if (!siege) return;
+  const ArmyClass& besiegers = siege->TimeLeft()->RussetArmy;
+  menu_.currentInfantry->SetText(ToText(besiegers.Infantry()));
+  menu_.currentRanged->SetText(ToText(besiegers.Ranged()));
+  menu_.currentArtillery->SetText(ToText(besiegers.Artillery()));
+  const ArmyStrength ours = StrengthOn(*AttackTarget(), besiegers, Factions::Russet, BattleSide::Attacker);
+  menu_.currentAttack->SetText(ToText(ToInt(ours.attack)));
+  menu_.currentHP->SetText(ToText(ToInt(ours.health)));
 }
 
 void ReinforcementMenuManagement::AffirmativeAction() {

@@ -38,6 +38,7 @@ class ReinforcementMenuManagement final : public AttackMenuManagement {
   explicit ReinforcementMenuManagement(Reinforcement_Menu& menu) : AttackMenuManagement(menu), menu_(menu) {}
 
   void MenuEnable() override;
+  void UpdateObject() override;
   void AffirmativeAction() override;
   void UpdateArtilleryBarrageButton();
   void ActivateArtilleryBarrage();

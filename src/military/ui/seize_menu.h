@@ -19,6 +19,7 @@ class Seize_Menu final : public Menu<IMenuManageSeizeSupplies> {
   // Stays shut during a tutorial.
   void EnableMenu() override;
   void ActivateSeize() { Manager().ActivateSeize(); }
+  void UpdateObject() { Manager().UpdateObject(); }
 
   Ref<GameObject> panel;
   Ref<Attack_Menu> attackMenu;

@@ -80,6 +80,7 @@ void BuildAttackPanel(Attack_Menu& menu, Node body) {
   Panel("", body)
       .Into(menu.nameOfAttackTarget)
       .OnClose(menu, &Attack_Menu::DisableMenu)
+      .KeepsUp(menu, &Attack_Menu::UpdateObject)
       .Into(menu.panel)
       .Hidden()
       .Build(menu);
@@ -119,6 +120,7 @@ Seize_Menu& InstallSeizeMenu(GameObject& scene) {
               "while nobody is fighting there.</color>")
             .Into(menu.refusalText))
       .OnClose(menu, &Seize_Menu::DisableMenu)
+      .KeepsUp(menu, &Seize_Menu::UpdateObject)
       .Into(menu.panel)
       .Hidden()
       .Build(menu);
@@ -173,6 +175,7 @@ Defend_Menu& InstallDefendMenu(GameObject& scene) {
       SecondaryButton("Info", "icons/info").OnTap(menu, &Defend_Menu::ViewInfoDetails),
       PrimaryButton("Defend!", "icons/shield").OnTap(menu, &Defend_Menu::StartDefending))
       .OnClose(menu, &Defend_Menu::DisableMenu)
+      .KeepsUp([held = Ref(menu)] { held->updateEvent.Emit(); })
       .Into(menu.panel)
       .Hidden()
       .Build(menu);
