@@ -93,5 +93,25 @@ INSTANTIATE_TEST_SUITE_P(EachPanelUnderEachCard, BackKeyTest,
                                   kPanels[std::get<0>(info.param)].name;
                          });
 
+using CardsInFront = EventTest;
+
+// Choosing to look into the Greens' quarrel brings their leader's page, and a notice that stands in front of it; each
+// back key answers the card in front, oldest notice first, and then the province's info is back.
+TEST_F(CardsInFront, AreAnsweredFromTheFrontBeforeThePanelBehindThem) {
+  Play("shelter");
+  TapCell(game, NearestLand("own"));
+  game.Tap("Info");
+  StartTree("Green Civil War");
+  game.Tap("Send a tater to have a look.");
+  ApplyMissionResult(SpyMission::kExploration, NearestLand("unclaimed"));
+  for (const char* card : {"A Warlord for Sale", "Maps Charted", "Hold, Russet."}) {
+    game.Expect(card);
+    game.Back();
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Shows(card));
+  }
+  EXPECT_TRUE(game.Shows("Held by"));
+}
+
 }  // namespace
 }  // namespace Kolvane
