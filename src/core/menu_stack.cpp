@@ -1,5 +1,6 @@
 #include "core/menu_stack.h"
 
+#include "core/api/back_key.h"
 #include "platform/base/containers.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
@@ -47,8 +48,11 @@ void MenuCloserFunctionality::CloseAllOpenMenus() {
   for (int left = OpenMenuCount(); left > 0; --left) CloseCurrentMenu();
 }
 
+// A card in front of the menus answers the key itself, or the top menu would close behind it, unseen.
 void MenuControllerContainer::OnFrame() {
-  if (Input::Pressed(Key::Back)) ReturnService().CloseCurrentMenu();
+  if (!Input::Pressed(Key::Back)) return;
+  if (BackKeyCard* card = BackKeyCard::InFront()) return card->AnswerBackKey();
+  ReturnService().CloseCurrentMenu();
 }
 
 }  // namespace Kolvane

@@ -23,7 +23,7 @@ class MenuCloserFunctionality final : public IMenuController {
   mutable std::vector<Ref<IMenuManager>> stack_;
 };
 
-// Also listens for the back key.
+// Also listens for the back key, which goes to the top menu unless a card stands in front (back_key.h).
 class MenuControllerContainer final : public ControllerContainer<IMenuController, MenuCloserFunctionality> {
   void OnFrame() override;
 };

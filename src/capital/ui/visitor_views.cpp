@@ -2,6 +2,7 @@
 
 #include "capital/visitor_system.h"
 #include "core/api/hud.h"
+#include "core/api/popup.h"
 #include "platform/animation/curves.h"
 #include "platform/base/log.h"
 #include "theme/potato_figure.h"
@@ -88,18 +89,19 @@ Node Term(std::string caption, Color color, Ref<Image>& image, Ref<Text>& text) 
       .Gap(6);
 }
 
-// A sheet, since time goes on: the counters and an assassin stay in sight.
+// A sheet, since time goes on: the counters and an assassin stay in sight. The back key puts it away as its close
+// button does, and the visitor waits in his box as then.
 void BuildMessage(VisitorSystemContainer& container) {
-  Sheet("Visitor", Label().Into(container.RequestDescription),
-        EvenRow(Term("You give", Palette::kLoss, container.LossImage, container.LossText),
-                Term("You get", Palette::kGain, container.GainImage, container.GainText)),
-        EvenRow(SecondaryButton("Deny").OnTap(container, &VisitorSystemContainer::DenyVisitorRequest),
-                PrimaryButton("Accept").OnTap(container, &VisitorSystemContainer::AcceptVisitorRequest)))
-      .Into(container.RequestTitle)
-      .With<Animator>(AnimateMessage)
-      .Into(container.VisitorMessageMenu)
-      .OnClose([&container] { container.VisitorMessageMenu->SetTrigger("Out"); })
-      .Hidden()
+  ClosedByBackKey(
+      Sheet("Visitor", Label().Into(container.RequestDescription),
+            EvenRow(Term("You give", Palette::kLoss, container.LossImage, container.LossText),
+                    Term("You get", Palette::kGain, container.GainImage, container.GainText)),
+            EvenRow(SecondaryButton("Deny").OnTap(container, &VisitorSystemContainer::DenyVisitorRequest),
+                    PrimaryButton("Accept").OnTap(container, &VisitorSystemContainer::AcceptVisitorRequest)))
+          .Into(container.RequestTitle)
+          .With<Animator>(AnimateMessage)
+          .Into(container.VisitorMessageMenu)
+          .OnClose([&container] { container.VisitorMessageMenu->SetTrigger("Out"); }))
       .Build(container);
 }
 

@@ -1,5 +1,6 @@
 #include "notifications/ui/dialogue_page.h"
 
+#include "core/api/back_key.h"
 #include "core/api/service_container.h"
 #include "platform/base/format.h"
 #include "theme/potato_figure.h"
@@ -66,10 +67,13 @@ Node Reply(Menu_FactionCommunication& page, int index) {
       .OnTap(page, &Menu_FactionCommunication::DoResponse, index);
 }
 
-Node Conversation(Menu_FactionCommunication& page) {
+// Leaving is the back key's too, and only while the dialogue lets the player leave: a reply it asks for is not.
+Node Conversation(Menu_FactionCommunication& page, BackKeyCard& card) {
   const Node message = Scroll(Label().FontSize(44).Into(page.MainMessage)).Justify(Alignment::Center).Grow();
   return Column(Card(message).Padding(Palette::kMargin, 30).Grow(), Reply(page, 0), Reply(page, 1), Reply(page, 2),
-                SecondaryButton("Leave").Into(page.LeaveButton).OnTap([&page] { page.Manager().MenuDisable(); }))
+                SecondaryButton("Leave").Into(page.LeaveButton).Into(card.closer).OnTap([&page] {
+                  page.Manager().MenuDisable();
+                }))
       .Padding(Palette::kMargin)
       .Grow();
 }
@@ -78,7 +82,8 @@ Node Conversation(Menu_FactionCommunication& page) {
 
 Menu_FactionCommunication& BuildDialoguePage(GameObject& scene) {
   auto& page = AddObjectWith<Menu_FactionCommunication>(scene);
-  Column(Stage(page), Bar(OutlinedLabel("", 60).Lines(1).Into(page.LeaderTitle)), Conversation(page))
+  auto& card = page.object().AddComponent<BackKeyCard>();
+  Column(Stage(page), Bar(OutlinedLabel("", 60).Lines(1).Into(page.LeaderTitle)), Conversation(page, card))
       .Name("Dialogue Page")
       .Gap(0)
       .Background(Palette::kPaper)

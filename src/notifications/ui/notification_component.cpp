@@ -1,5 +1,6 @@
 #include "notifications/ui/notification_component.h"
 
+#include "core/api/back_key.h"
 #include "map/api/tapping.h"
 #include "notifications/api/decision_graph.h"
 #include "notifications/api/notification_system.h"
@@ -21,10 +22,11 @@ Node Option(NotificationComponent& panel, int index) {
       .Into(panel.options);
 }
 
-Node PanelOf(NotificationComponent& panel) {
+// The OK of a notice is the back key's too; an event's options have no such stand-in.
+Node PanelOf(NotificationComponent& panel, BackKeyCard& card) {
   return Panel("", Picture().Into(panel.RepresentativeImage),
                Column(Label().Into(panel.NormalDescription),
-                      PrimaryButton("OK").Name("Dismiss").OnTap(panel, &NotificationComponent::off))
+                      PrimaryButton("OK").Name("Dismiss").OnTap(panel, &NotificationComponent::off).Into(card.closer))
                    .Gap(32)
                    .Into(panel.NormalSection),
                Column(Label().Margin(0, 0, 0, 12).Into(panel.DecisionDescription), Option(panel, 0), Option(panel, 1),
@@ -82,8 +84,17 @@ void NotificationComponent::militaryDelete() {
 
 NotificationComponent& BuildNotificationPanel(GameObject& parent) {
   Ref<NotificationComponent> panel;
-  Stack().Name("Notification").Fill().Hidden().With<NotificationComponent>().Into(panel).Build(parent);
-  PanelOf(*panel).Build(*panel);
+  Ref<BackKeyCard> card;
+  Stack()
+      .Name("Notification")
+      .Fill()
+      .Hidden()
+      .With<NotificationComponent>()
+      .Into(panel)
+      .With<BackKeyCard>()
+      .Into(card)
+      .Build(parent);
+  PanelOf(*panel, *card).Build(*panel);
   return *panel;
 }
 
