@@ -90,6 +90,20 @@ TEST_F(ConstructionTest, BothSheetsKeepUpWithTheDevelopmentAndTheBuilders) {
   EXPECT_TRUE(game.CanTap("Confirm"));
 }
 
+// With no building chosen yet, or none higher to build, a sheet still shows the room for development as it grows.
+TEST_F(ConstructionTest, ASheetWithNothingToPayForKeepsUpWithTheRoomForDevelopment) {
+  Build(Plot(1), Farm, kBuildingLevels);
+  for (const Hex_Info* plot : {&Plot(0), &Plot(1)}) {
+    OpenMenuOn(*plot);
+    const auto room = [this] { return "-- from " + DevelopmentText(Data().FreeDevelopmentLeft()); };
+    game.Expect(room());
+    Data().devCap += 2;
+    game.RunFrames();
+    game.Expect(room());
+    game.Back();
+  }
+}
+
 // Two builders at work when a slot is lost and then given back: the lost one is still owed, so neither menu starts a
 // third job, and no figure counts fewer than none.
 TEST_F(ConstructionTest, ASlotLostAndGivenBackWhileAllBuildFreesNobody) {

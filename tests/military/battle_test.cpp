@@ -2,9 +2,11 @@
 
 #include "capital/api/victory_points.h"
 #include "core/api/data_handler.h"
+#include "core/api/happiness_data.h"
 #include "core/api/menu_manager.h"
 #include "core/api/tutorial_helper.h"
 #include "core/api/world_data.h"
+#include "factions/api/happiness.h"
 #include "factions/api/relations.h"
 #include "map/api/ring_menus.h"
 #include "menu/api/customization.h"
@@ -234,8 +236,11 @@ TEST_F(BattleTest, TheAttackMenuOffersTheTroopsThatTheCapitalHasNow) {
   expectOffered(before + 75, chosen, "after the card");
 
   capital.Add(TroopType::Ranged, 30);
+  GetData<HappinessData>().aggressiveExpansion += 2;
   game.RunFrames();
   EXPECT_EQ(menu.rangeTotal->text(), ToText(capital.Ranged()));
+  EXPECT_EQ(menu.happyLoss->text(),
+            Format("-{0}", GetSystem<IHappinessEffects>().HappinessLossOnAttack(Factions::Red)));
   capital.SetCount(TroopType::Infantry, chosen - 5);
   game.RunFrames();
   expectOffered(chosen - 5, chosen - 5, "after troops left");

@@ -87,7 +87,7 @@ class MenuManager_Building final : public IMenuManageBuilding {
 
   void UpdateObject() override {
     details_.ShowBuilders(kBuildersPattern);
-    if (order_ == Order::Build && localBuildingSelection_ != kNoBuilding) ShowBuildingCost();
+    if (order_ == Order::Build) ShowBuildingCost();
     details_.DescribeClearingAgain(order_);
   }
 
@@ -118,7 +118,9 @@ class MenuManager_Building final : public IMenuManageBuilding {
     details_.ShowBuilders(kBuildersPattern);
   }
 
+  // With no building chosen yet, the room for development left is shown all the same.
   void ShowBuildingCost() {
+    if (localBuildingSelection_ == kNoBuilding) return details_.ShowNoCost(kNoTime);
     details_.ShowBuildTime(localBuildingSelection_, *localBuildTarget_);
     auto& data = GetData<BuildingData>();
     const float cost =

@@ -46,13 +46,8 @@ class MenuManager_BuildUpgrades final : public IMenuManageBuildUpgrade {
     ShowLevel(type_, *menu_.currentBuilding, *menu_.currentLevelText, *menu_.currentNameText);
     ShowLevel(nextBuildingNum_, *menu_.nextBuilding, *menu_.nextLevelText, *menu_.nextNameText);
     details_.descriptionText->SetText(Texts().upgradeDescription);
-    if (IsFullyUpgraded(type_)) {
-      details_.ShowNoCost(kNoTime);
-      details_.confirmButton->SetActive(false);
-      menu_.alreadyLvl4Notification->SetActive(true);
-    } else {
-      OfferNextLevel();
-    }
+    menu_.alreadyLvl4Notification->SetActive(IsFullyUpgraded(type_));
+    OfferNextLevel();
   }
 
   void TapChopping() override {
@@ -73,7 +68,7 @@ class MenuManager_BuildUpgrades final : public IMenuManageBuildUpgrade {
 
   void UpdateObject() override {
     details_.ShowBuilders(kBuildersPattern);
-    if (order_ == Order::Build && !IsFullyUpgraded(type_)) OfferNextLevel();
+    if (order_ == Order::Build) OfferNextLevel();
     if (order_ == Order::Exploit) DescribeExploitation();
     details_.DescribeClearingAgain(order_);
   }
@@ -116,7 +111,12 @@ class MenuManager_BuildUpgrades final : public IMenuManageBuildUpgrade {
     details_.confirmButton->SetActive(true);
   }
 
+  // Of a building as grand as it gets, only the room for development left.
   void OfferNextLevel() {
+    if (IsFullyUpgraded(type_)) {
+      details_.ShowNoCost(kNoTime);
+      return details_.confirmButton->SetActive(false);
+    }
     auto& data = GetData<BuildingData>();
     const float cost =
         GetProcessor<IDevelopmentCostCalculator>().developmentCost(*localBuildTarget_, data, nextBuildingNum_);
