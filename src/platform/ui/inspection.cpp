@@ -376,10 +376,17 @@ bool IsUnderAScreen(const Sighting& sighting, const std::vector<Coat>& coats) {
   });
 }
 
-// More than half of a picture that must stay in sight, hidden under the labels of the map.
+// More than half of a picture that must stay in sight, hidden under the labels of the map. As with a text, one whose
+// middle is beyond the window's side or under a screen, as the top bar, is out of the player's sight already.
 bool IsHiddenUnderLabels(const Renderer& renderer, const std::vector<Coat>& coats) {
   if (!renderer.enabled() || !renderer.object().activeInHierarchy()) return false;
-  const Rect seen = BoundsOf(renderer.LocalToCanvas(), renderer.LocalBounds()).Intersection(ScreenRect());
+  const Rect whole = BoundsOf(renderer.LocalToCanvas(), renderer.LocalBounds());
+  const Vec2 middle = whole.center();
+  if (!ScreenRect().Contains(middle) || std::ranges::any_of(coats, [middle](const Coat& coat) {
+        return coat.root->object().GetComponent<Canvas>() && coat.area.Contains(middle);
+      }))
+    return false;
+  const Rect seen = whole.Intersection(ScreenRect());
   if (seen.IsEmpty()) return false;
   float hidden = 0;
   for (const Coat& coat : coats) {
