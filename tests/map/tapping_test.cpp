@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ai/api/intatergence_data.h"
+#include "capital/api/visitors.h"
 #include "construction/api/building.h"
 #include "construction/api/building_data.h"
 #include "construction/api/construction.h"
@@ -287,6 +288,25 @@ TEST_F(TappingTest, ARingAtTheRightEdgeKeepsItsButtonsClearOfTheAlerts) {
   for (const Ref<Button>& button : {ring.attackButton, ring.spyButton, ring.infoButton}) {
     EXPECT_FALSE(button->screenRect().Overlaps(alerts)) << button->object().name();
   }
+}
+
+// A ring opened just beside the visitor's box and below it comes down far enough that the box hides nothing of the
+// start of its name tag.
+TEST_F(TappingTest, TheRingsNameTagKeepsBelowTheVisitorsBox) {
+  GetSystem<IManageVisitors>().SpawnVisitorFromType(VisitorType::Research);
+  game.Wait(2);
+  const Rect box = HudSlotObject(HudSlot::Court).FindDescendant("Visitor")->GetComponent<Widget>()->screenRect();
+  const RadialInfoComponent& ring = *Scenes::FindComponent<RadialInfoComponent>();
+  Hex_Info& land = BorderLand();
+  const Vec2 under{box.xMax() + 40, box.center().y + 292};
+  TouchCamera::Main().JumpTo(Camera::Main()->object().position().xy() + HexGrid::Centre(land) -
+                             Camera::CanvasToWorld(under));
+  game.TapAt(under);
+  game.Wait(0.5);
+  ASSERT_TRUE(ring.IsOpenOn(land));
+  EXPECT_FALSE(ring.nameTag->screenRect().Overlaps(box));
+  for (const std::string& fault : Ui::MapLabelFaults())
+    EXPECT_EQ(fault.find(land.provinceName()), std::string::npos) << fault;
 }
 
 // The province straight under this one.

@@ -376,6 +376,19 @@ bool IsUnderAScreen(const Sighting& sighting, const std::vector<Coat>& coats) {
   });
 }
 
+// The first of the screen's own boxes that hides a part of a text brought into view on the map.
+const Coat* ScreenOver(const Sighting& sighting, const std::vector<Coat>& coats) {
+  const Ref<WorldCanvas> canvas = sighting.root->object().GetComponent<WorldCanvas>();
+  if (!canvas || !canvas->broughtIntoView) return nullptr;
+  const Rect shown = sighting.bounds.Intersection(sighting.inView).Intersection(ScreenRect());
+  for (const Coat& coat : coats) {
+    if (!coat.root->object().GetComponent<Canvas>()) continue;
+    const Rect shared = shown.Intersection(coat.area);
+    if (shared.width > kTolerance && shared.height > kTolerance) return &coat;
+  }
+  return nullptr;
+}
+
 // More than half of a picture that must stay in sight, hidden under the labels of the map. As with a text, one whose
 // middle is beyond the window's side or under a screen, as the top bar, is out of the player's sight already.
 bool IsHiddenUnderLabels(const Renderer& renderer, const std::vector<Coat>& coats) {
@@ -625,6 +638,8 @@ std::vector<std::string> MapLabelFaults() {
     if (IsCutBySide(*it)) faults.push_back(Describe(*it) + " on the map is cut by the window's side.");
     if (const Coat* coat = LabelOver(*it, survey.coats())) {
       faults.push_back(Format("{0} on the map is covered by \"{1}\".", Describe(*it), coat->root->object().name()));
+    } else if (const Coat* box = ScreenOver(*it, survey.coats())) {
+      faults.push_back(Format("{0} on the map is covered by \"{1}\".", Describe(*it), box->widget->object().name()));
     } else if (const Outline* outline = OutlineOver(*it, survey.outlines())) {
       faults.push_back(Format("{0} on the map is crossed by the outline of \"{1}\".", Describe(*it),
                               outline->root->object().name()));
