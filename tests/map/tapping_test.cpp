@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "ai/api/intatergence_data.h"
 #include "capital/api/visitors.h"
@@ -16,9 +17,11 @@
 #include "core/api/world_data.h"
 #include "factions/api/faction_data.h"
 #include "factions/api/faction_modifier_effects.h"
+#include "map/api/large_time_dingler.h"
 #include "map/api/map_views.h"
 #include "map/api/ring_menus.h"
 #include "map/api/touch_camera.h"
+#include "map/ui/popup_order.h"
 #include "map/ui/radial_menu.h"
 #include "map_test.h"
 #include "military/api/battles.h"
@@ -341,6 +344,46 @@ TEST_F(TappingTest, TheRingsNameTagStandsClearOfATimerOnTheProvinceAbove) {
   Destroy(timer->object());
   game.Wait(0.5);
   EXPECT_EQ(tag.screenRect().y, home.y);
+}
+
+// Zoomed out, the tag that rises clear of one board reaches the board above it, which it had passed already.
+TEST_F(TappingTest, TheRingsNameTagRisesClearOfEveryBoardAboveIt) {
+  const auto landAt = [](Vec2 place) -> Hex_Info* {
+    for (const Ref<Hex_Info>& land : AllLand()) {
+      const Vec2 there = land->object().position().xy();
+      if (std::abs(there.x - place.x) < 0.5f && std::abs(there.y - place.y) < 0.5f) return land.Get();
+    }
+    return nullptr;
+  };
+  const auto plain = [](const Hex_Info* land) { return land && !land->city() && !land->capital(); };
+  Hex_Info& ringed = FirstLand([&](const Hex_Info& land) {
+    const Vec2 at = land.object().position().xy();
+    return plain(&land) && std::ranges::all_of(std::views::iota(1, 6), [&](int rows) {
+             return plain(landAt(at + Vec2{0, HexGrid::kRowStep * static_cast<float>(rows)}));
+           });
+  });
+  const Vec2 at = ringed.object().position().xy();
+  ringed.SetKnownOnMap(true);
+  for (int rows = 2; rows <= 4; ++rows) {
+    Hex_Info& above = *landAt(at + Vec2{0, HexGrid::kRowStep * static_cast<float>(rows)});
+    above.SetKnownOnMap(true);
+    Instantiate(LargeTimerTemplate<>, above.object())
+        .GetComponent<LargeTimeDinglerComponent>()
+        ->DinglerInitialize({0, 22, "Farmstead", ""});
+  }
+  TouchCamera::Main().JumpTo(at);
+  game.Wheel(-100);
+  game.Wait(1.5);  // for the fog to lift
+  TapCell(game, ringed);
+  game.Wait(0.5);
+  const RadialInfoComponent& ring = *Scenes::FindComponent<RadialInfoComponent>();
+  ASSERT_TRUE(ring.IsOpenOn(ringed));
+  for (const WorldCanvas* timer : WorldCanvas::Shown()) {
+    if (timer->sortingOrder >= PopupOrder::kReward) continue;
+    const Ref<Widget> board = timer->object().GetComponent<Widget>();
+    EXPECT_FALSE(board->visible() && board->screenRect().Overlaps(ring.nameTag->screenRect()))
+        << timer->object().name();
+  }
 }
 
 // Above the ring, the tag would stand on the capital or a city there and read as its name. It goes below instead, and
