@@ -423,6 +423,22 @@ std::string PictureName(const Renderer& renderer) {
   return parent != nullptr && parent->parent() != nullptr ? parent->name() : renderer.object().name();
 }
 
+// A text's letter bounds run from the tops of its capitals to a little under the baseline; the tails of "g", "p" and
+// "y" hang further, and accents and the tops of "d" and "l" reach a little higher. On the map, where labels lie close
+// together, those count too: a board that hides the tails of a name above it is as plain to see as one on its middle.
+void AddTopsAndTails(Sighting& sighting) {
+  constexpr float kLetterBox = 0.9f;  // of the size, from `Text::LineBounds`
+  constexpr float kTops = 0.05f, kTails = 0.07f;
+  const std::vector<Rect> lines = sighting.text->LineBounds();
+  if (lines.empty()) return;
+  const float size = BoundsOf(WidgetTree::ToScreen(*sighting.widget), lines.front()).height / kLetterBox;
+  for (Rect* area : {&sighting.bounds, &sighting.inView}) {
+    if (area->IsEmpty()) continue;
+    area->y -= kTops * size;
+    area->height += (kTops + kTails) * size;
+  }
+}
+
 bool LabelsOverlap(const Sighting& a, const Sighting& b) {
   if (a.text == nullptr || b.text == nullptr || a.root == b.root) return false;
   const Rect shared = a.inView.Intersection(b.inView).Intersection(ScreenRect());
@@ -633,6 +649,7 @@ std::vector<std::string> MapLabelFaults() {
     return sighting.text == nullptr || !IsInWorld(sighting) || IsUnderAScreen(sighting, survey.coats()) ||
            IsPassing(*sighting.root) || WidgetTree::ControlOf(sighting.widget) != nullptr;
   });
+  std::ranges::for_each(onMap, AddTopsAndTails);
   std::vector<std::string> faults;
   for (auto it = onMap.begin(); it != onMap.end(); ++it) {
     if (IsCutBySide(*it)) faults.push_back(Describe(*it) + " on the map is cut by the window's side.");
