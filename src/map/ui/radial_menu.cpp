@@ -195,7 +195,7 @@ void RadialInfoComponent::PlaceTag() {
   for (const float home : {tagHeight_, TagHeightBelow(perUnit)}) {
     const float way = home < 0 ? -1 : 1;
     const float offset = home + way * ClearOfTimers(at(home), way) / perUnit;
-    const float hidden = CitiesUnder(at(offset)) + CourtOver(at(offset));
+    const float hidden = HiddenAt(at(offset));
     if (home == tagHeight_ || hidden < leastHidden) best = offset, leastHidden = hidden;
     if (hidden == 0) break;
   }
@@ -252,22 +252,15 @@ std::vector<Rect> RadialInfoComponent::CityPictures() const {
   return pictures;
 }
 
-// How much of the pictures of the cities and the capital the tag would cover there.
-float RadialInfoComponent::CitiesUnder(const Rect& tag) const {
+// How much of the pictures of the cities and the capital the tag would cover there, and how much of the tag the
+// visitors and the clay pot under the top bar would hide.
+float RadialInfoComponent::HiddenAt(const Rect& tag) const {
   float hidden = 0;
-  for (const Rect& picture : CityPictures()) {
-    const Rect shared = tag.Intersection(picture);
-    if (!shared.IsEmpty()) hidden += shared.width * shared.height;
-  }
-  return hidden;
-}
-
-// How much of the tag the visitors and the clay pot under the top bar would hide there.
-float RadialInfoComponent::CourtOver(const Rect& tag) const {
-  float hidden = 0;
-  for (const Rect& box : CourtBoxes()) {
-    const Rect shared = tag.Intersection(box);
-    if (!shared.IsEmpty()) hidden += shared.width * shared.height;
+  for (const std::vector<Rect>& boxes : {CityPictures(), CourtBoxes()}) {
+    for (const Rect& box : boxes) {
+      const Rect shared = tag.Intersection(box);
+      if (!shared.IsEmpty()) hidden += shared.width * shared.height;
+    }
   }
   return hidden;
 }
