@@ -56,15 +56,22 @@ foreach(size IN ITEMS 540x1260 720x960)
   set_tests_properties(Play.gallery.${size} PROPERTIES LABELS play ${test_environment})
 endforeach()
 
-# A few whole campaigns, each to its end, with reloads; any logged error fails them.
-foreach(campaign IN ITEMS "steady;Standard;Normal;7" "monkey;Hectic;Hard;5" "steady;Shortened;Easy;3" "idle;Infinite;Deathwish;2")
+# A few whole campaigns, each to its end, with reloads; any logged error fails them. The first also looks at each day's
+# screen and map labels in the windows of players, zoomed out too.
+foreach(campaign IN ITEMS "steady;Standard;Normal;7;--look" "monkey;Hectic;Hard;5" "steady;Shortened;Easy;3"
+    "idle;Infinite;Deathwish;2")
   list(GET campaign 0 player)
   list(GET campaign 1 mode)
   list(GET campaign 2 difficulty)
   list(GET campaign 3 reloadDays)
+  list(LENGTH campaign fields)
+  set(looks "")
+  if(fields GREATER 4)
+    list(GET campaign 4 looks)
+  endif()
   add_test(NAME Play.campaign.${player}.${mode}.${difficulty}
     COMMAND playtest campaign --player ${player} --mode ${mode} --difficulty ${difficulty} --days 200
-      --reload-every ${reloadDays} --seed ${reloadDays})
+      --reload-every ${reloadDays} --seed ${reloadDays} ${looks})
   set_tests_properties(Play.campaign.${player}.${mode}.${difficulty} PROPERTIES LABELS play ${test_environment})
 endforeach()
 

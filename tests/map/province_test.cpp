@@ -7,13 +7,17 @@
 #include "map/api/map_views.h"
 #include "map/api/monument_component.h"
 #include "map/api/monument_data.h"
+#include "map/api/small_time_dingler.h"
+#include "map/api/touch_camera.h"
 #include "map/flag_animation.h"
 #include "map_test.h"
 #include "military/api/player_targets.h"
+#include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/pictures.h"
 #include "platform/render/screen.h"
 #include "platform/render/world.h"
+#include "platform/ui/inspection.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
@@ -143,6 +147,46 @@ TEST_F(MapTest, TheLargeTimerFillsAsTimePasses) {
   timer.ChangeTimeText(9, 0);
   EXPECT_EQ(timer.timeText->text(), "0:09");
   EXPECT_EQ(timer.timeSlider->value(), 116);
+}
+
+// Two timers on one province, and a board that reaches up to the foot of the province above, where they stand; and
+// past the window's side, where the labels of provinces out of sight would pile up, a label goes out with its province.
+TEST_F(MapTest, LabelsOnTheMapStandAsideForOneAnotherAndLeaveWithTheirProvince) {
+  Hex_Info& below = Wilderness();
+  const Vec3 at = below.object().position();
+  const ProvinceList around = FindSurroundingLand(below);
+  Hex_Info& above = **std::ranges::find_if(around, [&at](const Ref<Hex_Info>& land) {
+    const Vec3 there = land->object().position();
+    return there.y > at.y && std::abs(there.x - at.x) < 0.5f;
+  });
+  below.SetKnownOnMap(true);
+  above.SetKnownOnMap(true);
+  Instantiate(LargeTimerTemplate<>, below.object())
+      .GetComponent<LargeTimeDinglerComponent>()
+      ->DinglerInitialize({2, 5, "Colonizing...", ""});
+  // As a building's and a harvest's, one on the other.
+  Instantiate(SmallTimerTemplate, above.object()).GetComponent<SmallTimeDingler>()->ChangeTimeText(55);
+  Instantiate(SmallTimerTemplate, above.object()).GetComponent<SmallTimeDingler>()->ChangeTimeText(45);
+  const auto faultsOfBoth = [this] {
+    game.RunFrames(10);
+    std::vector<std::string> faults = Ui::MapLabelFaults();
+    std::erase_if(faults, [](const std::string& fault) {
+      return fault.find("0:55") == std::string::npos && fault.find("0:45") == std::string::npos &&
+             fault.find("2:05") == std::string::npos && fault.find("Colonizing") == std::string::npos;
+    });
+    return faults;
+  };
+  TouchCamera::Main().JumpTo(at.xy());
+  EXPECT_EQ(faultsOfBoth(), std::vector<std::string>{});
+
+  const Ref<Widget> timer = above.object().GetComponentInChildren<SmallTimeDingler>()->timeText;
+  for (const float inside : {0.3f, -0.3f}) {
+    const float halfWidth = Camera::CanvasToWorld({Screen::size().x, 0}).x - Camera::Main()->object().position().x;
+    TouchCamera::Main().JumpTo({at.x + inside - halfWidth, at.y});
+    EXPECT_EQ(faultsOfBoth(), std::vector<std::string>{}) << inside;
+    const Rect shown = timer->screenRect();
+    EXPECT_TRUE(inside > 0 ? shown.xMax() <= Screen::size().x : shown.x >= Screen::size().x) << shown.x;
+  }
 }
 
 class LandmarkTest : public MapTest {

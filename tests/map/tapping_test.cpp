@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "ai/api/intatergence_data.h"
+#include "capital/api/visitors.h"
 #include "construction/api/building.h"
 #include "construction/api/building_data.h"
 #include "construction/api/construction.h"
@@ -15,9 +17,11 @@
 #include "core/api/world_data.h"
 #include "factions/api/faction_data.h"
 #include "factions/api/faction_modifier_effects.h"
+#include "map/api/large_time_dingler.h"
 #include "map/api/map_views.h"
 #include "map/api/ring_menus.h"
 #include "map/api/touch_camera.h"
+#include "map/ui/popup_order.h"
 #include "map/ui/radial_menu.h"
 #include "map_test.h"
 #include "military/api/battles.h"
@@ -289,6 +293,25 @@ TEST_F(TappingTest, ARingAtTheRightEdgeKeepsItsButtonsClearOfTheAlerts) {
   }
 }
 
+// A ring opened just beside the visitor's box and below it comes down far enough that the box hides nothing of the
+// start of its name tag.
+TEST_F(TappingTest, TheRingsNameTagKeepsBelowTheVisitorsBox) {
+  GetSystem<IManageVisitors>().SpawnVisitorFromType(VisitorType::Research);
+  game.Wait(2);
+  const Rect box = HudSlotObject(HudSlot::Court).FindDescendant("Visitor")->GetComponent<Widget>()->screenRect();
+  const RadialInfoComponent& ring = *Scenes::FindComponent<RadialInfoComponent>();
+  Hex_Info& land = BorderLand();
+  const Vec2 under{box.xMax() + 40, box.center().y + 292};
+  TouchCamera::Main().JumpTo(Camera::Main()->object().position().xy() + HexGrid::Centre(land) -
+                             Camera::CanvasToWorld(under));
+  game.TapAt(under);
+  game.Wait(0.5);
+  ASSERT_TRUE(ring.IsOpenOn(land));
+  EXPECT_FALSE(ring.nameTag->screenRect().Overlaps(box));
+  for (const std::string& fault : Ui::MapLabelFaults())
+    EXPECT_EQ(fault.find(land.provinceName()), std::string::npos) << fault;
+}
+
 // The province straight under this one.
 Hex_Info& Beneath(const Hex_Info& province) {
   const Vec3 here = province.object().position();
@@ -321,6 +344,46 @@ TEST_F(TappingTest, TheRingsNameTagStandsClearOfATimerOnTheProvinceAbove) {
   Destroy(timer->object());
   game.Wait(0.5);
   EXPECT_EQ(tag.screenRect().y, home.y);
+}
+
+// Zoomed out, the tag that rises clear of one board reaches the board above it, which it had passed already.
+TEST_F(TappingTest, TheRingsNameTagRisesClearOfEveryBoardAboveIt) {
+  const auto landAt = [](Vec2 place) -> Hex_Info* {
+    for (const Ref<Hex_Info>& land : AllLand()) {
+      const Vec2 there = land->object().position().xy();
+      if (std::abs(there.x - place.x) < 0.5f && std::abs(there.y - place.y) < 0.5f) return land.Get();
+    }
+    return nullptr;
+  };
+  const auto plain = [](const Hex_Info* land) { return land && !land->city() && !land->capital(); };
+  Hex_Info& ringed = FirstLand([&](const Hex_Info& land) {
+    const Vec2 at = land.object().position().xy();
+    return plain(&land) && std::ranges::all_of(std::views::iota(1, 6), [&](int rows) {
+             return plain(landAt(at + Vec2{0, HexGrid::kRowStep * static_cast<float>(rows)}));
+           });
+  });
+  const Vec2 at = ringed.object().position().xy();
+  ringed.SetKnownOnMap(true);
+  for (int rows = 2; rows <= 4; ++rows) {
+    Hex_Info& above = *landAt(at + Vec2{0, HexGrid::kRowStep * static_cast<float>(rows)});
+    above.SetKnownOnMap(true);
+    Instantiate(LargeTimerTemplate<>, above.object())
+        .GetComponent<LargeTimeDinglerComponent>()
+        ->DinglerInitialize({0, 22, "Farmstead", ""});
+  }
+  TouchCamera::Main().JumpTo(at);
+  game.Wheel(-100);
+  game.Wait(1.5);  // for the fog to lift
+  TapCell(game, ringed);
+  game.Wait(0.5);
+  const RadialInfoComponent& ring = *Scenes::FindComponent<RadialInfoComponent>();
+  ASSERT_TRUE(ring.IsOpenOn(ringed));
+  for (const WorldCanvas* timer : WorldCanvas::Shown()) {
+    if (timer->sortingOrder >= PopupOrder::kReward) continue;
+    const Ref<Widget> board = timer->object().GetComponent<Widget>();
+    EXPECT_FALSE(board->visible() && board->screenRect().Overlaps(ring.nameTag->screenRect()))
+        << timer->object().name();
+  }
 }
 
 // Above the ring, the tag would stand on the capital or a city there and read as its name. It goes below instead, and

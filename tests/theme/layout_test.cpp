@@ -265,6 +265,24 @@ TEST_F(LayoutTest, LabelsOnTheMapLeaveTimersAndPicturesInSight) {
             std::vector<std::string>{"The text \"Collect 20\" on the map is cut by the window's side."});
 }
 
+// The letter box of a line ends a little above the tails of "p" and "y", which a board just below still hides.
+TEST_F(LayoutTest, ABoardOnTheMapThatHidesTheTailsOfANameAboveItCoversIt) {
+  Scenes::ActiveRoot().AddChild("Camera").AddComponent<Camera>();
+  Ref<Text> name;
+  Bubble(Label("Spy Outpost").FontSize(90).Into(name)).InWorld().Build()->SetPosition({0, 2});
+  const Ref<GameObject> board = Card(Label("0:22")).Size(500, 120).InWorld().Build();
+  const Rect letters = BoundsOf(WidgetTree::ToScreen(*name), name->LetterBounds());
+  for (const auto& [below, covers] : {std::pair{-1.f, true}, {8.f, false}}) {
+    const float top = board->GetComponent<Widget>()->screenRect().y;
+    const Vec3 shift{0, Camera::CanvasToWorld({0, letters.yMax() + below}).y - Camera::CanvasToWorld({0, top}).y};
+    board->SetPosition(board->position() + shift);
+    EXPECT_EQ(Ui::MapLabelFaults(),
+              covers ? std::vector<std::string>{"The text \"Spy Outpost\" on the map is covered by \"Card\"."}
+                     : std::vector<std::string>{})
+        << below;
+  }
+}
+
 TEST_F(LayoutTest, AnOutlineOnTheMapCutsOnlyTheTextsThatItsLineCrosses) {
   Scenes::ActiveRoot().AddChild("Camera").AddComponent<Camera>();
   const Ref<GameObject> board = Bubble(Label("NEXT WAVE: 0:55")).InWorld().Build();

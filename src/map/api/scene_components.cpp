@@ -1,9 +1,13 @@
 #include "map/api/scene_components.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "core/api/data_handler.h"
 #include "core/api/extension_methods.h"
 #include "core/api/map_data.h"
 #include "map/api/map_list.h"
+#include "map/ui/popup_order.h"
 #include "platform/animation/animator.h"
 #include "platform/base/containers.h"
 #include "platform/base/log.h"
@@ -12,6 +16,7 @@
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/time.h"
+#include "platform/ui/control.h"
 #include "platform/ui/image.h"
 #include "platform/ui/widget.h"
 #include "platform/ui/world_canvas.h"
@@ -133,23 +138,161 @@ void KeepScreenSize::OnLateFrame() {
   if (camera) object().SetLocalScale(camera->orthographicSize / naturalZoom);
 }
 
-Vec3 InsideTheWindow(GameObject& label, Vec3 place) {
-  constexpr float kGap = 12;
-  const Ref<Widget> widget = label.GetComponent<Widget>();
+namespace {
+
+constexpr float kLabelGap = 12;
+
+// On the screen's canvas, for each unit of the label's own place.
+float PerUnit(GameObject& label) {
   const Ref<WorldCanvas> canvas = label.GetComponent<WorldCanvas>();
-  if (!widget || !canvas) return place;
-  const float perUnit = Length(canvas->ToScreen().xAxis) * canvas->unitsPerWorldUnit;
-  if (perUnit <= 0) return place;
-  const Rect own = widget->screenRect().Moved({(place.x - label.localPosition().x) * perUnit, 0});
-  const float width = Screen::size().x;
-  if (own.width + 2 * kGap > width) return place;
-  const float push = own.x < kGap ? kGap - own.x : own.xMax() > width - kGap ? width - kGap - own.xMax() : 0;
-  return place + Vec3{push / perUnit, 0};
+  return canvas ? Length(canvas->ToScreen().xAxis) * canvas->unitsPerWorldUnit : 0;
 }
 
-void KeepInsideTheWindow::OnLateFrame() {
-  const Vec3 place = InsideTheWindow(object(), home_);
-  if (place != object().localPosition()) object().SetLocalPosition(place);
+Rect Moved(const Rect& rect, Vec3 from, Vec3 to, float perUnit) {
+  return rect.Moved({(to.x - from.x) * perUnit, (from.y - to.y) * perUnit});
 }
+
+Vec3 OnTheScreen(Vec2 push, float perUnit) { return {push.x / perUnit, -push.y / perUnit}; }
+
+// How far a label must slide on the screen to leave all of it inside the window, while its middle is inside; past
+// the side, it goes out of sight with its province, since labels of provinces out of sight would pile up along the
+// side.
+Vec2 PushInside(const Rect& own) {
+  const float width = Screen::size().x;
+  if (own.width + 2 * kLabelGap > width) return {};
+  const float middle = own.center().x;
+  if (middle < 0) return {std::min(0.f, -own.xMax()), 0};
+  if (middle > width) return {std::max(0.f, width - own.x), 0};
+  return {own.x < kLabelGap                ? kLabelGap - own.x
+          : own.xMax() > width - kLabelGap ? width - kLabelGap - own.xMax()
+                                           : 0,
+          0};
+}
+
+// How far it must move on the screen to stand clear of another: up, or sideways where that is shorter and `sideways`
+// allows it.
+Vec2 PushAside(const Rect& own, const Rect& other, bool sideways = true) {
+  if (!own.Inset(-kLabelGap).Overlaps(other)) return {};
+  const float up = own.yMax() - other.y + kLabelGap;
+  const float left = own.xMax() - other.x + kLabelGap;
+  const float right = other.xMax() - own.x + kLabelGap;
+  if (!sideways || up <= std::min(left, right)) return {0, -up};
+  return left < right ? Vec2{-left, 0} : Vec2{right, 0};
+}
+
+// The same, but where going sideways would take it out of the window it goes up.
+Vec2 PushAsideInside(const Rect& own, const Rect& other) {
+  const Vec2 push = PushAside(own, other);
+  return PushInside(own.Moved(push)) == Vec2{} ? push : PushAside(own, other, false);
+}
+
+}  // namespace
+
+Vec3 InsideTheWindow(GameObject& label, Vec3 place) {
+  const Ref<Widget> widget = label.GetComponent<Widget>();
+  const float perUnit = PerUnit(label);
+  if (!widget || perUnit <= 0) return place;
+  const Rect own = Moved(widget->screenRect(), label.localPosition(), place, perUnit);
+  return place + OnTheScreen(PushInside(own), perUnit);
+}
+
+Vec3 StandAside(GameObject& label, Vec3 place, const Rect& other) {
+  const Ref<Widget> widget = label.GetComponent<Widget>();
+  const float perUnit = PerUnit(label);
+  if (!widget || perUnit <= 0) return place;
+  const Rect own = Moved(widget->screenRect(), label.localPosition(), place, perUnit);
+  return place + OnTheScreen(PushAside(own, other), perUnit);
+}
+
+namespace {
+
+// What a label on the map may have to stand clear of.
+struct Obstacle {
+  const GameObject* object = nullptr;
+  Rect rect;
+  bool label = false;  // one that keeps inside the window too, rather than a pin
+  Vec2 home;
+  float perUnit = 0;  // on the screen's canvas, for each unit of its own place
+};
+
+// What lies further out on the canvas than the largest label is far from the window.
+constexpr float kFarOut = 400;
+
+bool IsNearTheWindow(const Rect& rect, float margin = 200) {
+  return rect.Overlaps(Rect{0, 0, Screen::size().x, Screen::size().y}.Inset(-margin));
+}
+
+bool IsFarOut(const GameObject& label) {
+  const Vec2 at = Camera::WorldToCanvas(label.position().xy());
+  return !IsNearTheWindow({at.x, at.y, 1, 1}, kFarOut);
+}
+
+// As they stood when the frame's late update began: gathered once, since every label looks at them all, and each label
+// moves only itself.
+const std::vector<Obstacle>& ObstaclesOfThisFrame() {
+  static int64_t frame = -1;
+  static std::vector<Obstacle> obstacles;
+  if (frame == Time::FrameCount()) return obstacles;
+  frame = Time::FrameCount();
+  obstacles.clear();
+  for (const WorldCanvas* canvas : WorldCanvas::Shown()) {
+    // The map holds hundreds of labels; most are far out of sight.
+    if (IsFarOut(canvas->object())) continue;
+    const Ref<Widget> widget = canvas->object().GetComponent<Widget>();
+    if (canvas->passing || canvas->sortingOrder >= PopupOrder::kRing || !widget || !widget->visible()) continue;
+    const Rect rect = widget->screenRect();
+    if (!IsNearTheWindow(rect)) continue;
+    const Ref<KeepInsideTheWindow> label = canvas->object().GetComponent<KeepInsideTheWindow>();
+    if (!label && dynamic_cast<const Control*>(widget.Get()) == nullptr) continue;
+    const float perUnit = Length(canvas->ToScreen().xAxis) * canvas->unitsPerWorldUnit;
+    obstacles.push_back({&canvas->object(), rect, label != nullptr, label ? label->Home() : Vec2{}, perUnit});
+  }
+  return obstacles;
+}
+
+// A label gives way to the pins, to taller labels, and of two alike to the one put higher on the map, or further left.
+bool GivesWayTo(const Obstacle& other, const GameObject& label, Vec2 home, const Rect& mine) {
+  constexpr float kLikeHeights = 2;
+  if (other.object == &label) return false;
+  if (!other.label) return true;
+  const float taller = other.rect.height - mine.height;
+  if (std::abs(taller) > kLikeHeights) return taller > 0;
+  if (other.home.y != home.y) return other.home.y > home.y;
+  // Two put on one spot, as a building's timer and a harvest's: either one, but always the same.
+  return other.home.x != home.x ? other.home.x < home.x : std::less<>()(other.object, &label);
+}
+
+}  // namespace
+
+// Out of sight, it waits until it comes nearer.
+void KeepInsideTheWindow::OnLateFrame() {
+  const std::vector<Obstacle>& obstacles = ObstaclesOfThisFrame();
+  const auto own = std::ranges::find(obstacles, &object(), &Obstacle::object);
+  if (own == obstacles.end() || own->perUnit <= 0) return;
+  const Vec3 here = object().localPosition();
+  Vec3 place = PlaceFrom(home_, own->rect, own->perUnit);
+  if (place != home_ && PlaceFrom(here, own->rect, own->perUnit) == here) place = here;
+  if (place != here) object().SetLocalPosition(place);
+}
+
+// Standing aside for one can bring it onto another, so it looks again a few times.
+Vec3 KeepInsideTheWindow::PlaceFrom(Vec3 place, const Rect& shown, float perUnit) {
+  constexpr int kLooks = 4;
+  const Vec3 here = object().localPosition();
+  const Vec2 home = Home();
+  const bool crowded = IsNearTheWindow(shown);
+  for (int look = 0; look < kLooks; ++look) {
+    const Vec3 before = place;
+    place = place + OnTheScreen(PushInside(Moved(shown, here, place, perUnit)), perUnit);
+    for (const Obstacle& other : crowded ? ObstaclesOfThisFrame() : std::vector<Obstacle>{}) {
+      if (GivesWayTo(other, object(), home, shown))
+        place = place + OnTheScreen(PushAsideInside(Moved(shown, here, place, perUnit), other.rect), perUnit);
+    }
+    if (place == before) break;
+  }
+  return place + OnTheScreen(PushInside(Moved(shown, here, place, perUnit)), perUnit);
+}
+
+Vec2 KeepInsideTheWindow::Home() const { return (object().position() - object().localPosition() + home_).xy(); }
 
 }  // namespace Kolvane

@@ -69,14 +69,27 @@ class LayerProperties : public Component {
 // otherwise cut its text. Near a side it slides along.
 Vec3 InsideTheWindow(GameObject& label, Vec3 place);
 
-// Keeps a label on the map inside the window, from where it was put.
+// Where a label on the map, its object moved to `place`, stands clear of `other`, a rectangle on the screen: it goes
+// up, or sideways where that is shorter, but never down, where the figures of its province stand.
+Vec3 StandAside(GameObject& label, Vec3 place, const Rect& other);
+
+// Keeps a label on the map inside the window, from where it was put, and clear of the pins and of the labels that
+// come before it: the taller first, as a board before a slim timer, and of two alike the one put higher on the map.
+// Provinces lie so close that the board of one reaches up to the timer of the province above, and a label that the
+// window's side pushes in can land on its neighbour's.
 class KeepInsideTheWindow : public Component {
+ public:
+  // Where it was put, in the world.
+  Vec2 Home() const;
+
  protected:
   void OnStart() override { home_ = object().localPosition(); }
 
  private:
-  // It is moved only when it must be, so that a still map stays still.
+  // It is moved only when it must be, so that a still map stays still. A place aside that is still clear is kept, so
+  // that the label does not bob with a pin that bobs.
   void OnLateFrame() override;
+  Vec3 PlaceFrom(Vec3 place, const Rect& shown, float perUnit);
 
   Vec3 home_;
 };

@@ -36,15 +36,31 @@ namespace {
 
 constexpr float kRadius = 180;
 
+// What the row under the top bar shows, the visitors and the clay pot, on the screen.
+std::vector<Rect> CourtBoxes() {
+  std::vector<Rect> boxes;
+  for (const std::unique_ptr<GameObject>& child : HudSlotObject(HudSlot::Court).childList()) {
+    const Ref<Widget> box = child->activeInHierarchy() ? child->GetComponent<Widget>() : nullptr;
+    if (box && box->visible()) boxes.push_back(box->screenRect());
+  }
+  return boxes;
+}
+
 // Where the ring's centre leaves all of it on the screen, clear of the bars and the buttons at the edges. The alerts
-// down the right side grow with what is going on, so the ring keeps clear of as many as are shown.
+// down the right side grow with what is going on, so the ring keeps clear of as many as are shown; and its name tag
+// keeps below the visitors and the clay pot under the top bar, which would hide its start.
 Rect RoomForRing() {
   constexpr float kSide = kRadius + 90, kTop = kRadius + 390, kBottom = kRadius + 360;
+  constexpr float kTagReach = kRadius + 160;  // from the ring's centre to the top of its name tag, with a gap
   const Rect screen = Screen::safeArea();
   Rect room{screen.x + kSide, screen.y + kTop, screen.width - 2 * kSide, screen.height - kTop - kBottom};
   const Ref<Widget> alerts = HudSlotObject(HudSlot::Alerts).GetComponent<Widget>();
   const Rect shown = alerts ? alerts->screenRect() : Rect{};
   if (!shown.IsEmpty()) room.width = std::max(0.f, std::min(room.xMax(), shown.x - kSide) - room.x);
+  for (const Rect& box : CourtBoxes()) {
+    const float below = box.yMax() + kTagReach;
+    if (below > room.y) room.height = std::max(0.f, room.yMax() - below), room.y = below;
+  }
   return room;
 }
 
@@ -95,6 +111,7 @@ RadialInfoComponent& RadialInfoComponent::Build(GameObject& scene) {
   object.AddChild("Selection").AddComponent<SpriteRenderer>("map/outline", 0, SortingLayer::Effects);
   object.AddComponent<HiddenUnderMenus>();
   RingWidgets(ring).Build(object);
+  object.GetComponentInChildren<WorldCanvas>()->broughtIntoView = true;
   ring.tagHeight_ = ring.nameTag->offset.y;
   ProvinceInfoPanel().Into(ring.moreInfoMenu).Build(scene);
   return ring;
@@ -178,7 +195,7 @@ void RadialInfoComponent::PlaceTag() {
   for (const float home : {tagHeight_, TagHeightBelow(perUnit)}) {
     const float way = home < 0 ? -1 : 1;
     const float offset = home + way * ClearOfTimers(at(home), way) / perUnit;
-    const float hidden = CitiesUnder(at(offset));
+    const float hidden = HiddenAt(at(offset));
     if (home == tagHeight_ || hidden < leastHidden) best = offset, leastHidden = hidden;
     if (hidden == 0) break;
   }
@@ -199,19 +216,27 @@ float RadialInfoComponent::TagHeightBelow(float perUnit) {
 }
 
 // How far on the screen the tag must go up (`way` -1) or down (1) to stand clear of the timers on the map.
+// Clearing one timer can bring it onto another that it had passed, so it looks again until it is clear of all.
 float RadialInfoComponent::ClearOfTimers(Rect tag, float way) const {
   constexpr float kGap = 12;
+  constexpr int kLooks = 8;
   const WorldCanvas* own = object().GetComponentInChildren<WorldCanvas>().Get();
-  float moved = 0;
+  std::vector<Rect> timers;
   for (const WorldCanvas* timer : WorldCanvas::Shown()) {
     if (timer == own || timer->sortingOrder >= PopupOrder::kReward) continue;
     const Ref<Widget> label = timer->object().GetComponent<Widget>();
-    if (!label || !label->visible()) continue;
-    const Rect other = label->screenRect();
-    if (!tag.Inset(-kGap).Overlaps(other)) continue;
-    const float step = way < 0 ? tag.yMax() - other.y + kGap : other.yMax() - tag.y + kGap;
-    moved += step;
-    tag = tag.Moved({0, way * step});
+    if (label && label->visible()) timers.push_back(label->screenRect());
+  }
+  float moved = 0;
+  for (int look = 0; look < kLooks; ++look) {
+    const float before = moved;
+    for (const Rect& other : timers) {
+      if (!tag.Inset(-kGap).Overlaps(other)) continue;
+      const float step = way < 0 ? tag.yMax() - other.y + kGap : other.yMax() - tag.y + kGap;
+      moved += step;
+      tag = tag.Moved({0, way * step});
+    }
+    if (moved == before) break;
   }
   return moved;
 }
@@ -227,12 +252,15 @@ std::vector<Rect> RadialInfoComponent::CityPictures() const {
   return pictures;
 }
 
-// How much of the pictures of the cities and the capital the tag would cover there.
-float RadialInfoComponent::CitiesUnder(const Rect& tag) const {
+// How much of the pictures of the cities and the capital the tag would cover there, and how much of the tag the
+// visitors and the clay pot under the top bar would hide.
+float RadialInfoComponent::HiddenAt(const Rect& tag) const {
   float hidden = 0;
-  for (const Rect& picture : CityPictures()) {
-    const Rect shared = tag.Intersection(picture);
-    if (!shared.IsEmpty()) hidden += shared.width * shared.height;
+  for (const std::vector<Rect>& boxes : {CityPictures(), CourtBoxes()}) {
+    for (const Rect& box : boxes) {
+      const Rect shared = tag.Intersection(box);
+      if (!shared.IsEmpty()) hidden += shared.width * shared.height;
+    }
   }
   return hidden;
 }

@@ -61,7 +61,7 @@ class RadialInfoComponent : public Component, public IDinglerInitializable<Radia
   float TagHeightBelow(float perUnit);
   float ClearOfTimers(Rect tag, float way) const;
   std::vector<Rect> CityPictures() const;
-  float CitiesUnder(const Rect& tag) const;
+  float HiddenAt(const Rect& tag) const;
   bool AcrossACity(const Rect& tag) const;
   void ShowWarnings();
   void ShowModifierIcons();

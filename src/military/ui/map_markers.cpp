@@ -101,26 +101,25 @@ class RaidBubble final : public Component {
   // It is moved only when it must be, so that a still map stays still. A place aside that is still clear is kept,
   // so that the bubble does not bob with a pin that bobs.
   void OnLateFrame() override {
-    const Ref<Widget> mine = bubble->GetComponent<Widget>();
-    if (!mine) return;
+    if (!bubble->GetComponent<Widget>()) return;
     const Vec3 here = bubble->localPosition();
-    Vec3 place = PlaceFrom(*mine, home);
-    if (place != home && PlaceFrom(*mine, here) == here) place = here;
+    Vec3 place = PlaceFrom(home);
+    if (place != home && PlaceFrom(here) == here) place = here;
     if (place != here) bubble->SetLocalPosition(place);
   }
 
   // Standing aside for one thing can bring it onto another, as a later raid's bubble that rises above the earlier one
   // onto the pin next door, so it looks again a few times.
-  Vec3 PlaceFrom(Widget& mine, Vec3 place) const {
+  Vec3 PlaceFrom(Vec3 place) const {
     constexpr int kLooks = 4;
     for (int look = 0; look < kLooks; ++look) {
       const Vec3 before = place;
       for (const Ref<Hex_Info>& province : nearby) {
         const Ref<Siege_Script> siege = province ? GetSystem<ISiegeHandler>().GetActiveSiege(*province) : nullptr;
         const Ref<Widget> board = siege && siege->siegeCanvas ? siege->siegeCanvas->GetComponent<Widget>() : nullptr;
-        if (board) place = StandAside(mine, place, board->screenRect());
+        if (board) place = StandAside(*bubble, place, board->screenRect());
       }
-      place = AboveEarlierRaids(mine, ClearOfPins(mine, place));
+      place = AboveEarlierRaids(ClearOfPins(place));
       if (place == before) break;
     }
     return InsideTheWindow(*bubble, place);
@@ -128,19 +127,19 @@ class RaidBubble final : public Component {
 
   // Two raids can fall on one province, as when two rebellions march on the capital at once. Each later bubble stands
   // clear of those before it, so that no raid's time is hidden under another's.
-  Vec3 AboveEarlierRaids(Widget& mine, Vec3 place) const {
+  Vec3 AboveEarlierRaids(Vec3 place) const {
     for (const std::unique_ptr<GameObject>& sibling : object().parent()->childList()) {
       if (sibling.get() == &object()) break;
       const Ref<RaidBubble> earlier = sibling->activeInHierarchy() ? sibling->GetComponent<RaidBubble>() : nullptr;
       const Ref<Widget> theirs = earlier && earlier->bubble ? earlier->bubble->GetComponent<Widget>() : nullptr;
-      if (theirs) place = StandAside(mine, place, theirs->screenRect());
+      if (theirs) place = StandAside(*bubble, place, theirs->screenRect());
     }
     return place;
   }
 
   // A harvest's pin, a building's timer or a reward to tap, each shown on a canvas of its own. Other raids' bubbles
   // are left to `AboveEarlierRaids`.
-  Vec3 ClearOfPins(Widget& mine, Vec3 place) const {
+  Vec3 ClearOfPins(Vec3 place) const {
     for (const Ref<Hex_Info>& province : nearby) {
       if (!province) continue;
       for (const Ref<WorldCanvas>& canvas : province->object().GetComponentsInChildren<WorldCanvas>()) {
@@ -148,24 +147,10 @@ class RaidBubble final : public Component {
         const GameObject& marker = canvas->object().parent() ? *canvas->object().parent() : canvas->object();
         if (marker.GetComponent<RaidBubble>()) continue;
         const Ref<Widget> pin = canvas->object().GetComponent<Widget>();
-        if (pin && pin->visible()) place = StandAside(mine, place, pin->screenRect());
+        if (pin && pin->visible()) place = StandAside(*bubble, place, pin->screenRect());
       }
     }
     return place;
-  }
-
-  Vec3 StandAside(Widget& mine, Vec3 place, const Rect& other) const {
-    constexpr float kGap = 12;
-    const WorldCanvas& canvas = *bubble->GetComponent<WorldCanvas>();
-    const float perUnit = Length(canvas.ToScreen().xAxis) * canvas.unitsPerWorldUnit;
-    const Vec3 shift = place - bubble->localPosition();
-    const Rect own = mine.screenRect().Moved({shift.x * perUnit, -shift.y * perUnit});
-    if (!own.Inset(-kGap).Overlaps(other)) return place;
-    const float up = own.yMax() - other.y + kGap;
-    const float left = own.xMax() - other.x + kGap;
-    const float right = other.xMax() - own.x + kGap;
-    const Vec2 push = up <= std::min(left, right) ? Vec2{0, -up} : left < right ? Vec2{-left, 0} : Vec2{right, 0};
-    return place + Vec3{push.x / perUnit, -push.y / perUnit};
   }
 };
 

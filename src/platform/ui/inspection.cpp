@@ -376,10 +376,30 @@ bool IsUnderAScreen(const Sighting& sighting, const std::vector<Coat>& coats) {
   });
 }
 
-// More than half of a picture that must stay in sight, hidden under the labels of the map.
+// The first of the screen's own boxes that hides a part of a text brought into view on the map.
+const Coat* ScreenOver(const Sighting& sighting, const std::vector<Coat>& coats) {
+  const Ref<WorldCanvas> canvas = sighting.root->object().GetComponent<WorldCanvas>();
+  if (!canvas || !canvas->broughtIntoView) return nullptr;
+  const Rect shown = sighting.bounds.Intersection(sighting.inView).Intersection(ScreenRect());
+  for (const Coat& coat : coats) {
+    if (!coat.root->object().GetComponent<Canvas>()) continue;
+    const Rect shared = shown.Intersection(coat.area);
+    if (shared.width > kTolerance && shared.height > kTolerance) return &coat;
+  }
+  return nullptr;
+}
+
+// More than half of a picture that must stay in sight, hidden under the labels of the map. As with a text, one whose
+// middle is beyond the window's side or under a screen, as the top bar, is out of the player's sight already.
 bool IsHiddenUnderLabels(const Renderer& renderer, const std::vector<Coat>& coats) {
   if (!renderer.enabled() || !renderer.object().activeInHierarchy()) return false;
-  const Rect seen = BoundsOf(renderer.LocalToCanvas(), renderer.LocalBounds()).Intersection(ScreenRect());
+  const Rect whole = BoundsOf(renderer.LocalToCanvas(), renderer.LocalBounds());
+  const Vec2 middle = whole.center();
+  if (!ScreenRect().Contains(middle) || std::ranges::any_of(coats, [middle](const Coat& coat) {
+        return coat.root->object().GetComponent<Canvas>() && coat.area.Contains(middle);
+      }))
+    return false;
+  const Rect seen = whole.Intersection(ScreenRect());
   if (seen.IsEmpty()) return false;
   float hidden = 0;
   for (const Coat& coat : coats) {
@@ -401,6 +421,22 @@ bool IsCutBySide(const Sighting& sighting) {
 std::string PictureName(const Renderer& renderer) {
   const GameObject* parent = renderer.object().parent();
   return parent != nullptr && parent->parent() != nullptr ? parent->name() : renderer.object().name();
+}
+
+// A text's letter bounds run from the tops of its capitals to a little under the baseline; the tails of "g", "p" and
+// "y" hang further, and accents and the tops of "d" and "l" reach a little higher. On the map, where labels lie close
+// together, those count too: a board that hides the tails of a name above it is as plain to see as one on its middle.
+void AddTopsAndTails(Sighting& sighting) {
+  constexpr float kLetterBox = 0.9f;  // of the size, from `Text::LineBounds`
+  constexpr float kTops = 0.05f, kTails = 0.07f;
+  const std::vector<Rect> lines = sighting.text->LineBounds();
+  if (lines.empty()) return;
+  const float size = BoundsOf(WidgetTree::ToScreen(*sighting.widget), lines.front()).height / kLetterBox;
+  for (Rect* area : {&sighting.bounds, &sighting.inView}) {
+    if (area->IsEmpty()) continue;
+    area->y -= kTops * size;
+    area->height += (kTops + kTails) * size;
+  }
 }
 
 bool LabelsOverlap(const Sighting& a, const Sighting& b) {
@@ -613,11 +649,14 @@ std::vector<std::string> MapLabelFaults() {
     return sighting.text == nullptr || !IsInWorld(sighting) || IsUnderAScreen(sighting, survey.coats()) ||
            IsPassing(*sighting.root) || WidgetTree::ControlOf(sighting.widget) != nullptr;
   });
+  std::ranges::for_each(onMap, AddTopsAndTails);
   std::vector<std::string> faults;
   for (auto it = onMap.begin(); it != onMap.end(); ++it) {
     if (IsCutBySide(*it)) faults.push_back(Describe(*it) + " on the map is cut by the window's side.");
     if (const Coat* coat = LabelOver(*it, survey.coats())) {
       faults.push_back(Format("{0} on the map is covered by \"{1}\".", Describe(*it), coat->root->object().name()));
+    } else if (const Coat* box = ScreenOver(*it, survey.coats())) {
+      faults.push_back(Format("{0} on the map is covered by \"{1}\".", Describe(*it), box->widget->object().name()));
     } else if (const Outline* outline = OutlineOver(*it, survey.outlines())) {
       faults.push_back(Format("{0} on the map is crossed by the outline of \"{1}\".", Describe(*it),
                               outline->root->object().name()));

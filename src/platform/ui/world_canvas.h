@@ -22,6 +22,8 @@ class WorldCanvas : public Renderer {
   float unitsPerWorldUnit = 120;
   // A moment's effect, which may cross the other labels on the map.
   bool passing = false;
+  // Brought into view clear of the screen's own boxes, as a menu on the map: what they hide of it is a fault.
+  bool broughtIntoView = false;
 
  protected:
   void OnEnable() override;

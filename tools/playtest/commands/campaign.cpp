@@ -28,6 +28,7 @@
 #include "platform/storage/preferences.h"
 #include "playtest/command.h"
 #include "playtest/invariants.h"
+#include "playtest/looks.h"
 #include "playtest/player.h"
 
 namespace Kolvane {
@@ -94,6 +95,7 @@ struct Plan {
   bool incidents;
   bool spoiled;
   bool chronicle;
+  bool look;  // at each day's screens in the windows and zooms of players
 };
 
 Plan Plan::From(CommandLine& line) {
@@ -106,7 +108,8 @@ Plan Plan::From(CommandLine& line) {
                   .deity = line.TakeInt("--deity").value_or(0),
                   .incidents = line.TakeFlag("--incidents"),
                   .spoiled = line.TakeFlag("--spoiled"),
-                  .chronicle = line.TakeFlag("--chronicle")};
+                  .chronicle = line.TakeFlag("--chronicle"),
+                  .look = line.TakeFlag("--look")};
   if (plan.days < 0 || plan.secondsBetweenReloads < 0) throw ArgumentError("A length of time cannot be negative.");
   if (plan.secondsBetweenReloads > 0 && plan.mode == GameModes::Tournament)
     throw ArgumentError("A tournament cannot be saved and reloaded.");
@@ -148,6 +151,7 @@ void Play(Driver& game, Player& player, const Plan& plan) {
     if (reloads) LogAsErrors("Changed by a reload", LostByReloading(game));
     if (!newDay) continue;
     LogAsErrors("Out of step", invariants.Broken());
+    if (plan.look) LogAsErrors("In sight", FaultsInEachWindow(game));
     if (plan.chronicle) PrintChronicle();
     if (plan.spoiled) GiveDailyGifts();
   }
@@ -175,8 +179,10 @@ int PlayCampaign(CommandLine& line) {
 const Register<Command> kCampaign(
     {"campaign",
      "[--mode M] [--difficulty D] [--player idle|steady|monkey] [--days N]\n"
-     "    [--reload-every DAYS | --reload-seconds N] [--deity CODE] [--incidents] [--spoiled] [--chronicle]",
-     "Plays and checks a campaign as fast as it can, and leaves its save. The last line is the result, in JSON.",
+     "    [--reload-every DAYS | --reload-seconds N] [--deity CODE] [--incidents] [--spoiled] [--chronicle]\n"
+     "    [--look]",
+     "Plays and checks a campaign as fast as it can, and leaves its save. The last line is the result, in JSON.\n"
+     "    --look checks each day's layout and map labels at 540x960, 540x1260 and 720x960, also zoomed out.",
      PlayCampaign});
 
 }  // namespace
