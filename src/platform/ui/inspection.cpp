@@ -46,6 +46,7 @@ struct Coat {
   size_t order = 0;  // in drawing
   Rect area;         // what its clipping ancestors leave of it
   Rect whole;
+  float alpha = 1;
 };
 
 // The outline of a box that leaves what is inside it to show, as a ring's circle: it cuts only what its line crosses.
@@ -146,14 +147,16 @@ class Survey {
     for (const DrawCommand& command : WidgetTree::OwnDrawing(widget)) {
       const auto* box = std::get_if<BoxShape>(&command.shape);
       const auto* picture = std::get_if<PictureShape>(&command.shape);
-      const bool opaque = box != nullptr       ? box->style.fill.a * opacity >= 0.5f
-                          : picture != nullptr ? picture->style.tint.a * opacity >= 0.5f
-                                               : false;
+      const float alpha = box != nullptr       ? box->style.fill.a * opacity
+                          : picture != nullptr ? picture->style.tint.a * opacity
+                                               : 0;
+      const bool opaque = alpha >= 0.5f;
       if (box != nullptr && !opaque) AddOutline(*box, command, root, drawingOrder_.at(&widget), opacity);
       if (!opaque || command.opacity < 0.5f || IsTurned(command.transform)) continue;
       const Rect whole =
           BoundsOf(command.transform, box != nullptr ? box->rect : picture->rect).Intersection(command.clip);
-      coats_.push_back({&widget, &root, drawingOrder_.at(&widget), whole.Intersection(window), whole});
+      coats_.push_back(
+          {&widget, &root, drawingOrder_.at(&widget), whole.Intersection(window), whole, alpha * command.opacity});
     }
   }
 
@@ -328,6 +331,16 @@ const Coat* CoatOver(const Sighting& sighting, const std::vector<Coat>& coats) {
     if (shared.width > kTolerance && shared.height > kTolerance) return &coat;
   }
   return nullptr;
+}
+
+// Whether something painted later hides the middle of the text. The player reads what shows through a shade or a
+// veil, as a panel's dimmed map or a locked page, though it keeps the taps from what is under it.
+bool IsHidden(const Sighting& sighting, const std::vector<Coat>& coats) {
+  constexpr float kSeeThrough = 0.9f;
+  return std::ranges::any_of(coats, [&sighting](const Coat& coat) {
+    return coat.order > sighting.order && coat.alpha >= kSeeThrough && !IsInside(*coat.widget, *sighting.widget) &&
+           coat.area.Contains(sighting.spot);
+  });
 }
 
 bool Overlap(const Sighting& a, const Sighting& b) {
@@ -537,16 +550,16 @@ std::vector<SeenText> TextsBelow(int canvasOrder) {
   std::vector<Widget*> roots = WidgetTree::Roots();
   std::erase_if(roots, [canvasOrder](Widget* root) {
     const Ref<Canvas> canvas = root->object().GetComponent<Canvas>();
-    return canvas == nullptr || canvas->order >= canvasOrder;
+    return canvas != nullptr && canvas->order >= canvasOrder;
   });
   std::vector<SeenText> texts;
-  const Survey survey(Survey::kEverything, std::move(roots));
+  const Survey survey(Survey::kLayout, std::move(roots));
   for (const Sighting& sighting : survey.sightings()) {
-    if (sighting.text == nullptr || sighting.covered) continue;
+    if (sighting.text == nullptr || IsHidden(sighting, survey.coats())) continue;
     const Affine toScreen = WidgetTree::ToScreen(*sighting.widget);
     SeenText seen{{}, OneLine(*sighting.text)};
-    for (const Rect& line : sighting.text->LineBounds()) {
-      const Rect shown = BoundsOf(toScreen, line).Intersection(sighting.inView);
+    for (const Rect& line : sighting.text->InkLineBounds()) {
+      const Rect shown = BoundsOf(toScreen, line).Intersection(sighting.inView).Intersection(ScreenRect());
       if (!shown.IsEmpty()) seen.lines.push_back(shown);
     }
     if (!seen.lines.empty()) texts.push_back(std::move(seen));

@@ -179,6 +179,20 @@ std::vector<Rect> Text::LineBounds() {
   return lines;
 }
 
+std::vector<Rect> Text::InkLineBounds() {
+  const Vec2 size = rect().size();
+  const Rect area = layout().padding.Inside({0, 0, size.x, size.y});
+  const Setting::Fitted& fitted = setting().Fit(area.size());
+  const Font& font = fitted.font;
+  std::vector<Rect> lines;
+  for (size_t line = 0; line < fitted.wrapped.lines.size(); ++line) {
+    const Vec2 corner = setting().LineOrigin(fitted, line, area);
+    lines.push_back({corner.x, corner.y + font.ascent() - font.inkAbove(), fitted.wrapped.lines[line].width,
+                     font.inkAbove() + font.inkBelow()});
+  }
+  return lines;
+}
+
 float Text::ContentWidth() { return setting().naturalWidth(); }
 
 float Text::ContentHeight(float width) { return text_.empty() ? 0 : setting().Fit({width, Layout::kUnlimited}).height; }

@@ -200,9 +200,11 @@ std::optional<float> TutorialOverlay::ClearPlace(const Rect& card, const Rect& l
   const Rect safe = Screen::safeArea().Inset(Palette::kGap);
   const auto within = [&](float y) { return std::max(safe.y, std::min(y, safe.yMax() - card.height)); };
   const float shaded = card.height + kTailRoom;
+  // A light on the whole screen, as on a notice that takes the tap anywhere, is bound to lie under the card.
+  const bool litEverywhere = lit.Inset(kTolerance).Holds(safe);
   const auto fits = [&](float y) {
     const Rect at{card.x, y, card.width, shaded};
-    return !Rect{card.x, y, card.width, card.height}.Overlaps(lit) &&
+    return (litEverywhere || !Rect{card.x, y, card.width, card.height}.Overlaps(lit)) &&
            std::ranges::none_of(texts_, [&](const Ui::SeenText& text) { return Ui::HidesPartOf(at, text); });
   };
   if (fits(card.y)) return card.y;
