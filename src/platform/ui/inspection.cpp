@@ -333,14 +333,29 @@ const Coat* CoatOver(const Sighting& sighting, const std::vector<Coat>& coats) {
   return nullptr;
 }
 
-// Whether something painted later hides the middle of the text. The player reads what shows through a shade or a
-// veil, as a panel's dimmed map or a locked page, though it keeps the taps from what is under it.
-bool IsHidden(const Sighting& sighting, const std::vector<Coat>& coats) {
+// Whether it is painted later than the text and nothing of the text shows through it. The player reads what shows
+// through a shade or a veil, as a panel's dimmed map or a locked page, though it keeps the taps from what is under it.
+bool HidesFromSight(const Coat& coat, const Sighting& sighting) {
   constexpr float kSeeThrough = 0.9f;
+  return coat.order > sighting.order && coat.alpha >= kSeeThrough && !IsInside(*coat.widget, *sighting.widget);
+}
+
+// Whether something painted later hides the middle of the text.
+bool IsHidden(const Sighting& sighting, const std::vector<Coat>& coats) {
   return std::ranges::any_of(coats, [&sighting](const Coat& coat) {
-    return coat.order > sighting.order && coat.alpha >= kSeeThrough && !IsInside(*coat.widget, *sighting.widget) &&
-           coat.area.Contains(sighting.spot);
+    return HidesFromSight(coat, sighting) && coat.area.Contains(sighting.spot);
   });
+}
+
+// The lines of a text as far as they show, with the tops and tails of their letters.
+SeenText LinesOf(const Sighting& sighting) {
+  const Affine toScreen = WidgetTree::ToScreen(*sighting.widget);
+  SeenText seen{{}, OneLine(*sighting.text)};
+  for (const Rect& line : sighting.text->InkLineBounds()) {
+    const Rect shown = BoundsOf(toScreen, line).Intersection(sighting.inView).Intersection(ScreenRect());
+    if (!shown.IsEmpty()) seen.lines.push_back(shown);
+  }
+  return seen;
 }
 
 bool Overlap(const Sighting& a, const Sighting& b) {
@@ -482,6 +497,32 @@ std::vector<std::string> PinFaults(const Survey& survey, const std::vector<Sight
   return faults;
 }
 
+// A text on a screen that shows through a veil of the same screen, as a locked page does under its notice: what lies
+// on the veil hides each of its lines whole, and all of them, or none. Of a card only its outline counts, not the
+// pictures on it. A pop-up over a dimmed screen is another matter: the screen below waits, and is not to be read.
+std::optional<std::string> CutUnderAVeil(const Sighting& sighting, const std::vector<Coat>& coats) {
+  if (sighting.text == nullptr || !sighting.covered || IsInWorld(sighting)) return std::nullopt;
+  const SeenText text = LinesOf(sighting);
+  std::vector<const Coat*> hiders;
+  for (const Coat& coat : coats) {
+    if (coat.root == sighting.root && HidesFromSight(coat, sighting) &&
+        std::ranges::any_of(text.lines, [&coat](const Rect& line) { return line.Overlaps(coat.area); }))
+      hiders.push_back(&coat);
+  }
+  const auto holdsAll = [&text](const Coat* coat) {
+    return std::ranges::all_of(text.lines,
+                               [coat](const Rect& line) { return coat->area.Inset(-kTolerance).Holds(line); });
+  };
+  if (std::ranges::any_of(hiders, holdsAll)) return std::nullopt;
+  for (const Coat* coat : hiders) {
+    const bool onAnother = std::ranges::any_of(hiders, [coat](const Coat* other) {
+      return other != coat && other->area.Inset(-kTolerance).Holds(coat->area);
+    });
+    if (!onAnother && HidesPartOf(coat->area, text)) return coat->widget->object().name();
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<std::string> VisibleTexts() {
@@ -556,13 +597,7 @@ std::vector<SeenText> TextsBelow(int canvasOrder) {
   const Survey survey(Survey::kLayout, std::move(roots));
   for (const Sighting& sighting : survey.sightings()) {
     if (sighting.text == nullptr || IsHidden(sighting, survey.coats())) continue;
-    const Affine toScreen = WidgetTree::ToScreen(*sighting.widget);
-    SeenText seen{{}, OneLine(*sighting.text)};
-    for (const Rect& line : sighting.text->InkLineBounds()) {
-      const Rect shown = BoundsOf(toScreen, line).Intersection(sighting.inView).Intersection(ScreenRect());
-      if (!shown.IsEmpty()) seen.lines.push_back(shown);
-    }
-    if (!seen.lines.empty()) texts.push_back(std::move(seen));
+    if (SeenText seen = LinesOf(sighting); !seen.lines.empty()) texts.push_back(std::move(seen));
   }
   return texts;
 }
@@ -593,9 +628,13 @@ std::vector<std::string> TextsCutBy(Widget& card) {
 
 std::vector<std::string> LayoutFaults() {
   const Survey survey(Survey::kLayout);
+  std::vector<std::string> faults;
+  for (const Sighting& sighting : survey.sightings()) {
+    if (const std::optional<std::string> by = CutUnderAVeil(sighting, survey.coats()))
+      faults.push_back(Format("Part of \"{0}\" is hidden by \"{1}\".", OneLine(*sighting.text).substr(0, 60), *by));
+  }
   std::vector<Sighting> seen = survey.sightings();
   std::erase_if(seen, [](const Sighting& sighting) { return sighting.covered; });
-  std::vector<std::string> faults;
   for (auto it = seen.begin(); it != seen.end(); ++it) {
     if ((it->text != nullptr && it->text->IsCutOff()) || IsOutOfScrollingReach(*it)) {
       faults.push_back(Describe(*it) + " is cut off.");
