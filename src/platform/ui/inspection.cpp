@@ -340,6 +340,14 @@ bool HidesFromSight(const Coat& coat, const Sighting& sighting) {
   return coat.order > sighting.order && coat.alpha >= kSeeThrough && !IsInside(*coat.widget, *sighting.widget);
 }
 
+// A button of a screen that a card can hide whole, as a page's close button or a round one beside the map, of which a
+// sliver beside the card would still look as if it could be tapped.
+bool IsSmallButton(const Sighting& sighting) {
+  if (sighting.control == nullptr || IsInWorld(sighting) || sighting.inView.IsEmpty()) return false;
+  const Rect area = sighting.widget->screenRect();
+  return std::max(area.width, area.height) <= Screen::size().x / 4;
+}
+
 // Whether something painted later hides the middle of the text.
 bool IsHidden(const Sighting& sighting, const std::vector<Coat>& coats) {
   return std::ranges::any_of(coats, [&sighting](const Coat& coat) {
@@ -596,6 +604,8 @@ std::vector<SeenText> TextsBelow(int canvasOrder) {
   std::vector<SeenText> texts;
   const Survey survey(Survey::kLayout, std::move(roots));
   for (const Sighting& sighting : survey.sightings()) {
+    if (IsSmallButton(sighting) && !sighting.covered)
+      texts.push_back({{sighting.inView.Intersection(ScreenRect())}, sighting.widget->object().name()});
     if (sighting.text == nullptr || IsHidden(sighting, survey.coats())) continue;
     if (SeenText seen = LinesOf(sighting); !seen.lines.empty()) texts.push_back(std::move(seen));
   }
