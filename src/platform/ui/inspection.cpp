@@ -606,7 +606,8 @@ std::vector<SeenText> TextsBelow(int canvasOrder) {
   for (const Sighting& sighting : survey.sightings()) {
     if (IsSmallButton(sighting) && !sighting.covered)
       texts.push_back({{sighting.inView.Intersection(ScreenRect())}, sighting.widget->object().name()});
-    if (sighting.text == nullptr || IsHidden(sighting, survey.coats())) continue;
+    // A figure that rises and fades on the map is gone before the card could make way for it.
+    if (sighting.text == nullptr || IsPassing(*sighting.root) || IsHidden(sighting, survey.coats())) continue;
     if (SeenText seen = LinesOf(sighting); !seen.lines.empty()) texts.push_back(std::move(seen));
   }
   return texts;
