@@ -217,6 +217,37 @@ TEST_F(LayoutTest, AFigureOutOfItsBoxIsReported) {
   }
 }
 
+// A locked page shows faintly through its veil, and the notice on the veil hides each of its lines whole, and all of
+// them, or none, the tops and tails of the letters included.
+TEST_F(LayoutTest, ANoticeOnAVeilThatCutsTheLinesBelowItIsReported) {
+  Ref<Text> page;
+  Ref<Widget> lead, notice;
+  Stack(Column(Block(600, 300), Label(kLongText).Width(600).Into(page)),
+        Column(Block(600, 0).Into(lead), Card(Block(560, 100)).Into(notice))
+            .Background(Palette::kSand.WithAlpha(0.82f))
+            .BlocksTaps()
+            .Fill())
+      .Size(600, 900)
+      .Layer(UiLayer::Hud)
+      .Build();
+  const std::vector<Rect> lines = page->InkLineBounds();
+  ASSERT_GE(lines.size(), 2u);
+  const float top = WidgetTree::ToScreen(*page).Apply({0, lines.front().y}).y;
+  const float bottom = WidgetTree::ToScreen(*page).Apply({0, lines.back().yMax()}).y;
+  // From the top of the veil to that of the notice, less the room that the veil gives before it.
+  const float before = notice->screenRect().y - lead->screenRect().y;
+  const auto faultsWithTheNoticeFrom = [&](float y) {
+    lead->EditLayout().height = y - lead->screenRect().y - before;
+    return Ui::LayoutFaults();
+  };
+  const std::vector<std::string> cut{"Part of \"" + kLongText.substr(0, 60) + "\" is hidden by \"Card\"."};
+  const float height = notice->screenRect().height;
+  EXPECT_EQ(faultsWithTheNoticeFrom(top - height - 10), std::vector<std::string>{});
+  EXPECT_EQ(faultsWithTheNoticeFrom(top - height + 8), cut) << "the tops of the first line";
+  EXPECT_EQ(faultsWithTheNoticeFrom(bottom - 8), cut) << "the tails of the last line";
+  EXPECT_EQ(faultsWithTheNoticeFrom(bottom + 10), std::vector<std::string>{});
+}
+
 // A card over a text of three lines, the last the shortest, hides all of it or none: no letter shows above, below or
 // beside it.
 TEST(CardOverText, HidesWholeTextsOrNone) {

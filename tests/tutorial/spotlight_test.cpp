@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/api/tutorial_system.h"
 #include "platform/base/format.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
@@ -7,6 +8,7 @@
 #include "playtest/tutorial_driving.h"
 #include "support/game_test.h"
 #include "theme/theme.h"
+#include "tutorial/tutorial_script.h"
 #include "tutorial/ui/pointing_hand.h"
 #include "tutorial/ui/spotlight.h"
 
@@ -31,8 +33,7 @@ class TheLightAndTheHand : public GameTest, public testing::WithParamInterface<W
 
   // What the stage lights, once the light has settled on it, and where the card and the hand stand.
   void Check(const Spotlight& light) {
-    EXPECT_EQ(TutorialCardFaults(), std::vector<std::string>{});
-    EXPECT_EQ(TutorialHandFaults(), std::vector<std::string>{});
+    EXPECT_EQ(TutorialStageFaults(), std::vector<std::string>{});
     const Rect window{0, 0, Screen::size().x, Screen::size().y};
     const std::optional<Rect> rim = light.rim();
     if (!rim) return;
@@ -51,14 +52,18 @@ class TheLightAndTheHand : public GameTest, public testing::WithParamInterface<W
 };
 
 TEST_P(TheLightAndTheHand, StayInTheWindowAndLeaveWhatIsToBeReadInSight) {
-  for (void (*start)(Driver&) : {StartMainTutorial, StartRivalryTutorial, StartSiegeTutorial}) {
+  const std::pair<void (*)(Driver&), int> tutorials[] = {{StartMainTutorial, TutorialSequencer::kMainTutorial},
+                                                         {StartRivalryTutorial, TutorialSequencer::kRivalryTutorial},
+                                                         {StartSiegeTutorial, TutorialSequencer::kSiegeTutorial}};
+  for (const auto& [start, index] : tutorials) {
     start(game);
+    const std::vector<TutorialStage> stages = LoadTutorial(index).stages;
     std::set<int> seen;
     FollowTutorial(game, [&] {
       const int stage = TutorialStageIndex();
       if (seen.insert(stage).second) {
         game.Wait(0.5);
-        SCOPED_TRACE(Format("stage {0}", stage));
+        SCOPED_TRACE(Format("stage {0}: {1}", stage, stages.at(stage).text.substr(0, 50)));
         Check(*Scenes::FindComponent<Spotlight>());
       }
       return false;

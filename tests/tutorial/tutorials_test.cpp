@@ -51,14 +51,19 @@ class Tutorials : public GameTest {
  protected:
   using GameTest::GameTest;
 
-  // A lesson that cannot be played is passed over in silence, so only this shows that none was.
+  // A lesson that cannot be played is passed over in silence, so only this shows that none was. Each stage is looked
+  // at as it comes, once its light and card have settled.
   void ExpectEveryStageOf(const Tutorial& tutorial) {
+    const std::vector<TutorialStage> stages = LoadTutorial(tutorial.index).stages;
     std::set<int> seen;
     FollowTutorial(game, [&] {
-      seen.insert(TutorialStageIndex());
+      const int stage = TutorialStageIndex();
+      if (seen.insert(stage).second) {
+        game.Wait(0.5);
+        EXPECT_EQ(TutorialStageFaults(), std::vector<std::string>{}) << stages.at(stage).text;
+      }
       return false;
     });
-    const std::vector<TutorialStage> stages = LoadTutorial(tutorial.index).stages;
     for (int stage = 0; stage < Count(stages); ++stage) {
       // The battle may be over before it is waited for.
       EXPECT_TRUE(seen.contains(stage) || stages[stage].until == StageGoal::BattleOver) << stages[stage].text;

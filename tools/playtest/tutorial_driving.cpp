@@ -128,4 +128,12 @@ std::vector<std::string> TutorialHandFaults() {
   return faults;
 }
 
+std::vector<std::string> TutorialStageFaults() {
+  std::vector<std::string> faults = TutorialCardFaults();
+  std::ranges::move(TutorialHandFaults(), std::back_inserter(faults));
+  std::ranges::move(Ui::LayoutFaults(), std::back_inserter(faults));
+  std::ranges::move(Ui::MapLabelFaults(), std::back_inserter(faults));
+  return faults;
+}
+
 }  // namespace Kolvane

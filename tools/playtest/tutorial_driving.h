@@ -27,5 +27,7 @@ std::vector<std::string> TutorialCardFaults();
 // One sentence for each text, and each control other than the one it points at, that the tutorial's hand covers as it
 // bobs, on the screens below and on the card.
 std::vector<std::string> TutorialHandFaults();
+// Those two, and what the layout and map-label checks find on the screen as the stage shows it.
+std::vector<std::string> TutorialStageFaults();
 
 }  // namespace Kolvane

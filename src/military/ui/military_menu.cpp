@@ -60,11 +60,12 @@ Node SectionTab(Military_Menu& menu, int section, std::string label, std::string
   return TabButton(std::move(label), std::move(icon)).OnTap(menu, &Military_Menu::switchSection, section);
 }
 
-// A veil over a locked page, which shows faintly through it as a foretaste.
+// A veil over a locked page, which shows faintly through it as a foretaste. The notice stands at its top, over the
+// page's picture, where it cuts none of the page's lines as it did standing in the middle.
 Node NotUnlocked(Military_Menu& menu) {
   return Column(Card(Icon("icons/lock", 200).AlignSelf(Alignment::Center), Title("Not Unlocked"),
                      Label("Our thinkers have not got this far. Look for it in the military research tree.")))
-      .Justify(Alignment::Center)
+      .Justify(Alignment::Start)
       .Padding(40)
       .Background(Palette::kSand.WithAlpha(0.82f), 14)
       .BlocksTaps()

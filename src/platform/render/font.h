@@ -17,6 +17,9 @@ struct Font {
   // From the top of a line down to its baseline, which puts capitals in the middle of the line.
   float ascent() const { return size * 0.95f; }
   float lineHeight() const { return size * 1.2f; }
+  // How far the tallest letters and the brackets reach above the baseline, and the tails of g, j, p, q and y below it.
+  float inkAbove() const { return size * 0.79f; }
+  float inkBelow() const { return size * 0.18f; }
 };
 
 // The width of one line of UTF-8 text. It is the sum of its characters' widths and proportional to

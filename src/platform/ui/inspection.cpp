@@ -46,6 +46,7 @@ struct Coat {
   size_t order = 0;  // in drawing
   Rect area;         // what its clipping ancestors leave of it
   Rect whole;
+  float alpha = 1;
 };
 
 // The outline of a box that leaves what is inside it to show, as a ring's circle: it cuts only what its line crosses.
@@ -146,14 +147,16 @@ class Survey {
     for (const DrawCommand& command : WidgetTree::OwnDrawing(widget)) {
       const auto* box = std::get_if<BoxShape>(&command.shape);
       const auto* picture = std::get_if<PictureShape>(&command.shape);
-      const bool opaque = box != nullptr       ? box->style.fill.a * opacity >= 0.5f
-                          : picture != nullptr ? picture->style.tint.a * opacity >= 0.5f
-                                               : false;
+      const float alpha = box != nullptr       ? box->style.fill.a * opacity
+                          : picture != nullptr ? picture->style.tint.a * opacity
+                                               : 0;
+      const bool opaque = alpha >= 0.5f;
       if (box != nullptr && !opaque) AddOutline(*box, command, root, drawingOrder_.at(&widget), opacity);
       if (!opaque || command.opacity < 0.5f || IsTurned(command.transform)) continue;
       const Rect whole =
           BoundsOf(command.transform, box != nullptr ? box->rect : picture->rect).Intersection(command.clip);
-      coats_.push_back({&widget, &root, drawingOrder_.at(&widget), whole.Intersection(window), whole});
+      coats_.push_back(
+          {&widget, &root, drawingOrder_.at(&widget), whole.Intersection(window), whole, alpha * command.opacity});
     }
   }
 
@@ -328,6 +331,39 @@ const Coat* CoatOver(const Sighting& sighting, const std::vector<Coat>& coats) {
     if (shared.width > kTolerance && shared.height > kTolerance) return &coat;
   }
   return nullptr;
+}
+
+// Whether it is painted later than the text and nothing of the text shows through it. The player reads what shows
+// through a shade or a veil, as a panel's dimmed map or a locked page, though it keeps the taps from what is under it.
+bool HidesFromSight(const Coat& coat, const Sighting& sighting) {
+  constexpr float kSeeThrough = 0.9f;
+  return coat.order > sighting.order && coat.alpha >= kSeeThrough && !IsInside(*coat.widget, *sighting.widget);
+}
+
+// A button of a screen that a card can hide whole, as a page's close button or a round one beside the map, of which a
+// sliver beside the card would still look as if it could be tapped.
+bool IsSmallButton(const Sighting& sighting) {
+  if (sighting.control == nullptr || IsInWorld(sighting) || sighting.inView.IsEmpty()) return false;
+  const Rect area = sighting.widget->screenRect();
+  return std::max(area.width, area.height) <= Screen::size().x / 4;
+}
+
+// Whether something painted later hides the middle of the text.
+bool IsHidden(const Sighting& sighting, const std::vector<Coat>& coats) {
+  return std::ranges::any_of(coats, [&sighting](const Coat& coat) {
+    return HidesFromSight(coat, sighting) && coat.area.Contains(sighting.spot);
+  });
+}
+
+// The lines of a text as far as they show, with the tops and tails of their letters.
+SeenText LinesOf(const Sighting& sighting) {
+  const Affine toScreen = WidgetTree::ToScreen(*sighting.widget);
+  SeenText seen{{}, OneLine(*sighting.text)};
+  for (const Rect& line : sighting.text->InkLineBounds()) {
+    const Rect shown = BoundsOf(toScreen, line).Intersection(sighting.inView).Intersection(ScreenRect());
+    if (!shown.IsEmpty()) seen.lines.push_back(shown);
+  }
+  return seen;
 }
 
 bool Overlap(const Sighting& a, const Sighting& b) {
@@ -505,6 +541,32 @@ std::vector<std::string> PinFaults(const Survey& survey, const std::vector<Sight
   return faults;
 }
 
+// A text on a screen that shows through a veil of the same screen, as a locked page does under its notice: what lies
+// on the veil hides each of its lines whole, and all of them, or none. Of a card only its outline counts, not the
+// pictures on it. A pop-up over a dimmed screen is another matter: the screen below waits, and is not to be read.
+std::optional<std::string> CutUnderAVeil(const Sighting& sighting, const std::vector<Coat>& coats) {
+  if (sighting.text == nullptr || !sighting.covered || IsInWorld(sighting)) return std::nullopt;
+  const SeenText text = LinesOf(sighting);
+  std::vector<const Coat*> hiders;
+  for (const Coat& coat : coats) {
+    if (coat.root == sighting.root && HidesFromSight(coat, sighting) &&
+        std::ranges::any_of(text.lines, [&coat](const Rect& line) { return line.Overlaps(coat.area); }))
+      hiders.push_back(&coat);
+  }
+  const auto holdsAll = [&text](const Coat* coat) {
+    return std::ranges::all_of(text.lines,
+                               [coat](const Rect& line) { return coat->area.Inset(-kTolerance).Holds(line); });
+  };
+  if (std::ranges::any_of(hiders, holdsAll)) return std::nullopt;
+  for (const Coat* coat : hiders) {
+    const bool onAnother = std::ranges::any_of(hiders, [coat](const Coat* other) {
+      return other != coat && other->area.Inset(-kTolerance).Holds(coat->area);
+    });
+    if (!onAnother && HidesPartOf(coat->area, text)) return coat->widget->object().name();
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<std::string> VisibleTexts() {
@@ -573,19 +635,16 @@ std::vector<SeenText> TextsBelow(int canvasOrder) {
   std::vector<Widget*> roots = WidgetTree::Roots();
   std::erase_if(roots, [canvasOrder](Widget* root) {
     const Ref<Canvas> canvas = root->object().GetComponent<Canvas>();
-    return canvas == nullptr || canvas->order >= canvasOrder;
+    return canvas != nullptr && canvas->order >= canvasOrder;
   });
   std::vector<SeenText> texts;
-  const Survey survey(Survey::kEverything, std::move(roots));
+  const Survey survey(Survey::kLayout, std::move(roots));
   for (const Sighting& sighting : survey.sightings()) {
-    if (sighting.text == nullptr || sighting.covered) continue;
-    const Affine toScreen = WidgetTree::ToScreen(*sighting.widget);
-    SeenText seen{{}, OneLine(*sighting.text)};
-    for (const Rect& line : sighting.text->LineBounds()) {
-      const Rect shown = BoundsOf(toScreen, line).Intersection(sighting.inView);
-      if (!shown.IsEmpty()) seen.lines.push_back(shown);
-    }
-    if (!seen.lines.empty()) texts.push_back(std::move(seen));
+    if (IsSmallButton(sighting) && !sighting.covered)
+      texts.push_back({{sighting.inView.Intersection(ScreenRect())}, sighting.widget->object().name()});
+    // A figure that rises and fades on the map is gone before the card could make way for it.
+    if (sighting.text == nullptr || IsPassing(*sighting.root) || IsHidden(sighting, survey.coats())) continue;
+    if (SeenText seen = LinesOf(sighting); !seen.lines.empty()) texts.push_back(std::move(seen));
   }
   return texts;
 }
@@ -616,9 +675,13 @@ std::vector<std::string> TextsCutBy(Widget& card) {
 
 std::vector<std::string> LayoutFaults() {
   const Survey survey(Survey::kLayout);
+  std::vector<std::string> faults;
+  for (const Sighting& sighting : survey.sightings()) {
+    if (const std::optional<std::string> by = CutUnderAVeil(sighting, survey.coats()))
+      faults.push_back(Format("Part of \"{0}\" is hidden by \"{1}\".", OneLine(*sighting.text).substr(0, 60), *by));
+  }
   std::vector<Sighting> seen = survey.sightings();
   std::erase_if(seen, [](const Sighting& sighting) { return sighting.covered; });
-  std::vector<std::string> faults;
   for (auto it = seen.begin(); it != seen.end(); ++it) {
     if ((it->text != nullptr && it->text->IsCutOff()) || IsOutOfScrollingReach(*it)) {
       faults.push_back(Describe(*it) + " is cut off.");

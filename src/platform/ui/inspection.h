@@ -49,11 +49,12 @@ struct Seen {
 std::vector<Seen> SeenBelow(int canvasOrder);
 
 struct SeenText {
-  std::vector<Rect> lines;  // as far as they show, from the first
+  std::vector<Rect> lines;  // as far as they show, from the first, with the tops and tails of their letters
   std::string text;
 };
 
-// The texts on the screens drawn below this canvas order, not those in the world, which move under a screen.
+// The texts on the screens drawn below this canvas order and those on the map, and the small buttons of the screens,
+// such as a page's close button, each as one line by its object's name.
 std::vector<SeenText> TextsBelow(int canvasOrder);
 
 // Whether a card that lies over a text hides part of it: it should hide each of its lines whole, and all of its lines,

@@ -35,6 +35,9 @@ Color Brightened(Color color) {
               (kLeastBrightnessOnDark - vivid.Brightness()) / (1 - vivid.Brightness()));
 }
 
+// How far an outline thickens the letters on every side.
+float OutlineWidth(const Font& font, bool outlined) { return std::max(3.0f, font.size * (outlined ? 0.1f : 0.07f)); }
+
 GlyphStyle GlyphsOf(const TextRun& run, const Font& font, bool outlined, const Paint& paint, Surface surface) {
   const bool lightInk = IsLight(paint.ink);
   Color color = !run.color ? paint.ink : lightInk ? run.color->onDark : run.color->onLight;
@@ -45,7 +48,7 @@ GlyphStyle GlyphsOf(const TextRun& run, const Font& font, bool outlined, const P
   GlyphStyle glyphs{.font = run.FontFrom(font), .color = paint.Tinted(color)};
   if (outlined || lost) {
     glyphs.outline = paint.Tinted((dark ? kLightOutline : kDarkOutline).WithAlpha(color.a));
-    glyphs.outlineWidth = std::max(3.0f, font.size * (outlined ? 0.1f : 0.07f));
+    glyphs.outlineWidth = OutlineWidth(font, outlined);
   }
   return glyphs;
 }
@@ -175,6 +178,22 @@ std::vector<Rect> Text::LineBounds() {
     const Vec2 corner = setting().LineOrigin(fitted, line, area);
     lines.push_back({corner.x, corner.y + aboveLetters, fitted.wrapped.lines[line].width,
                      fitted.font.lineHeight() - aboveLetters * 1.5f});
+  }
+  return lines;
+}
+
+std::vector<Rect> Text::InkLineBounds() {
+  const Vec2 size = rect().size();
+  const Rect area = layout().padding.Inside({0, 0, size.x, size.y});
+  const Setting::Fitted& fitted = setting().Fit(area.size());
+  const Font& font = fitted.font;
+  const float outline = style_.outlined ? OutlineWidth(font, true) : 0;
+  std::vector<Rect> lines;
+  for (size_t line = 0; line < fitted.wrapped.lines.size(); ++line) {
+    const Vec2 corner = setting().LineOrigin(fitted, line, area);
+    const Rect letters{corner.x, corner.y + font.ascent() - font.inkAbove(), fitted.wrapped.lines[line].width,
+                       font.inkAbove() + font.inkBelow()};
+    lines.push_back(letters.Inset(-outline));
   }
   return lines;
 }

@@ -42,6 +42,9 @@ class Text : public Widget {
   Rect LetterBounds();
   // The same for each line, from the first.
   std::vector<Rect> LineBounds();
+  // Each line from the tops of its tallest letters down to the tails that hang below it, which reach past its box, and
+  // with the outline around them.
+  std::vector<Rect> InkLineBounds();
 
  protected:
   bool IsBlank() const override { return text_.empty(); }

@@ -28,8 +28,8 @@ constexpr float kLandHalo = 0.4f;
 constexpr float kClearance = 130;
 // Rectangles may be this far out before a thing counts as showing beside the card.
 constexpr float kTolerance = 3;
-// The tops of some letters reach a little above the box of their line, and the tails of others below it, where the
-// card's shadow hides them when they hang from its lower edge.
+// Room around the letters of a line, for the rounding of their pixels in a small window: the card hides a line with
+// some to spare, since its shadow is thin and the tails of letters that hang from its lower edge show through it.
 constexpr float kLetterRoom = 8;
 constexpr float kTailRoom = 6;
 constexpr double kSecondsBetweenLooks = 0.25;
@@ -199,17 +199,18 @@ void TutorialOverlay::PlaceCard(float top, const Rect& lit) {
 std::optional<float> TutorialOverlay::ClearPlace(const Rect& card, const Rect& lit) const {
   const Rect safe = Screen::safeArea().Inset(Palette::kGap);
   const auto within = [&](float y) { return std::max(safe.y, std::min(y, safe.yMax() - card.height)); };
-  const float shaded = card.height + kTailRoom;
+  // A light on the whole screen, as on a notice that takes the tap anywhere, is bound to lie under the card.
+  const bool litEverywhere = lit.Inset(kTolerance).Holds(safe);
   const auto fits = [&](float y) {
-    const Rect at{card.x, y, card.width, shaded};
-    return !Rect{card.x, y, card.width, card.height}.Overlaps(lit) &&
+    const Rect at{card.x, y, card.width, card.height};
+    return (litEverywhere || !at.Overlaps(lit)) &&
            std::ranges::none_of(texts_, [&](const Ui::SeenText& text) { return Ui::HidesPartOf(at, text); });
   };
   if (fits(card.y)) return card.y;
   std::optional<float> nearest;
   for (const Ui::SeenText& text : texts_) {
     for (const Rect& line : text.lines) {
-      for (const float y : {line.y - shaded, line.yMax() - shaded, line.y, line.yMax()}) {
+      for (const float y : {line.y - card.height, line.yMax() - card.height, line.y, line.yMax()}) {
         const float candidate = within(y);
         if (fits(candidate) && (!nearest || std::abs(candidate - card.y) < std::abs(*nearest - card.y)))
           nearest = candidate;
