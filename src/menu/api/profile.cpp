@@ -18,7 +18,8 @@ KOLVANE_FIELDS(EncryptedData::GreatestVictoryPoints, "Kolvane.EncryptedData+Grea
                gameMode, score)
 KOLVANE_FIELDS(EncryptedData, "Kolvane.EncryptedData", prestige, goldChips, gemDust, espirit, heideniere, amyloplast,
                lamiid, alata, macdawnhald, phytophthora, andean, warba, OwnedCustomizationItems, SkillsUnlocked,
-               IncidentsUnlocked, commonLootboxSave, rareLootboxSave, legendaryLootboxSave, greatestVictoryPoints)
+               IncidentsUnlocked, commonLootboxSave, rareLootboxSave, legendaryLootboxSave, greatestVictoryPoints,
+               paidCampaigns, timesKept)
 
 namespace {
 
@@ -126,12 +127,16 @@ void EncryptedData::SetGreatestVictoryPoint(Difficulty difficulty, GameModes gam
   best = std::max(best, score);
 }
 
-// The profile's writer fills in the preference, and writes the preferences before the profile's file.
-void KeepPayment() { KeepPayment(GetController<IHandleEncryptedData>()); }
+bool EncryptedData::WasPaidFor(std::string_view campaign) { return Contains(Made(paidCampaigns), campaign); }
 
-void KeepPayment(IHandleEncryptedData& controller) {
+void EncryptedData::NotePaidFor(std::string campaign) { Made(paidCampaigns).push_back(std::move(campaign)); }
+
+// The profile's writer fills in the preference, and writes the preferences before the profile's file.
+bool KeepPayment() { return KeepPayment(GetController<IHandleEncryptedData>()); }
+
+bool KeepPayment(IHandleEncryptedData& controller) {
   Preferences::SetString(kPaidProfileKey, "");
-  Guard("Keeping a payment", [&controller] { controller.WriteData(); });
+  return Guard("Keeping a payment", [&controller] { controller.WriteData(); });
 }
 
 std::optional<std::string> WhyPurchasesWait() {
