@@ -89,8 +89,8 @@ bool DeleteEndedCampaign(const std::string& campaign) {
 }
 
 // While the profile in play stands in for its unread file, the prestige waits for the file in the preferences.
-bool OwePrestige(int gain) {
-  Preferences::SetInt(kOwedPrestigeKey, Preferences::GetInt(kOwedPrestigeKey) + gain);
+bool OweToTheProfile(int gain, const std::string& campaign) {
+  gain = OwePrestige(gain, campaign);
   if (!Preferences::Save()) return false;
   Log::Warning("The profile cannot be read, so {0} prestige is owed to it until it can be.", gain);
   ShowToast(Format("{0} cannot be read, so this campaign's {1} prestige is kept for it until it can be.",
@@ -118,7 +118,7 @@ bool PayEndedCampaign(int gain, const std::string& campaign, bool owed) {
   Preferences::SetInt("prestige_gain", 0);
   Preferences::DeleteKey(kOutcomeCampaignKey);
   Preferences::SetInt("times_played", Preferences::GetInt("times_played") + 1);
-  if (owed) return OwePrestige(gain);
+  if (owed) return OweToTheProfile(gain, campaign);
   if (!campaign.empty() && Profile().WasPaidFor(campaign)) {
     Log::Info("The campaign {0} has been paid for already.", campaign);
   } else {

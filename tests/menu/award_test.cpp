@@ -121,17 +121,20 @@ TEST_F(Award, AKillLeavesThePrizeOrTheCampaignAndNeverPaysTwice) {
 }
 
 // An outcome left on its Defeat page waits in preferences that then cannot be read for a while. A campaign begun
-// meanwhile keeps its saves, and the same campaign lost again is not paid again: the outcome is paid once.
+// meanwhile keeps its saves, and the same campaign lost again is not paid again: the outcome is paid once, and so it
+// is when the profile cannot be read as the outcome is taken up, and is owed what it has had.
 TEST_F(Award, AnOutcomeThatWaitedUnreadIsPaidOnceForItsOwnCampaign) {
   const struct {
     const char* meanwhile;
     bool newCampaignKept;
+    bool profileUnreadThen = false;  // when the preferences can be read again
   } cases[] = {
       {"tap New Campaign\ntap Begin\ndays 3\nclock\nquit\n", true},
       {"tap Main Menu\nwait 1\nquit\n", false},  // after kLoseTheCampaign
+      {"tap Main Menu\nwait 1\nquit\n", false, true},
   };
-  for (const auto& [meanwhile, newCampaignKept] : cases) {
-    SCOPED_TRACE(meanwhile);
+  for (const auto& [meanwhile, newCampaignKept, profileUnreadThen] : cases) {
+    SCOPED_TRACE(std::string(meanwhile) + (profileUnreadThen ? ", then the profile unread" : ""));
     const std::string folder = Copy();
     ASSERT_EQ(Play(folder, std::string(kLoseTheCampaign) + "quit\n").exitCode, 0);
     LeaveToRoot(folder, "preferences.txt");
@@ -139,6 +142,12 @@ TEST_F(Award, AnOutcomeThatWaitedUnreadIsPaidOnceForItsOwnCampaign) {
         Play(folder, std::string(newCampaignKept ? "" : kLoseTheCampaign) + meanwhile, /*someUnread=*/true);
     ASSERT_EQ(played.exitCode, 0) << played.output;
     GiveToPlayer(folder);
+    if (profileUnreadThen) {
+      LeaveToRoot(folder, kProfileFileName);
+      const PlaytestRun owed = Play(folder, "wait 1\nexpect prestige is kept for it until it can be.\nquit\n", true);
+      EXPECT_EQ(owed.exitCode, 0) << owed.output;
+      GiveToPlayer(folder);
+    }
     const PlaytestRun readable =
         Play(folder, newCampaignKept ? "wait 1\ntap Continue\nawait Day\nclock\nquit\n" : "wait 1\nquit\n");
     EXPECT_EQ(readable.exitCode, 0) << readable.output;

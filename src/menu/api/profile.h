@@ -151,6 +151,9 @@ inline constexpr const char* kPaidProfileKey = "paid_profile";
 // The preference that holds the prestige of campaigns ended while the profile stood in for its unread file, until the
 // first launch that reads the file pays it.
 inline constexpr const char* kOwedPrestigeKey = "prestige_owed";
+// The preference that names the campaigns whose prestige is owed, each with its share: "NAME=PRESTIGE", parted by
+// spaces.
+inline constexpr const char* kOwedCampaignsKey = "prestige_owed_for";
 // The preference that names the campaign whose outcome waits for its award, beside "campaign_outcome".
 inline constexpr const char* kOutcomeCampaignKey = "outcome_campaign";
 
@@ -165,6 +168,10 @@ bool KeepPayment(IHandleEncryptedData& controller);
 // Why a payment cannot be taken now, in words for the player, or nothing when it can. Nothing can be bought while the
 // profile stands in for its unread file; a reward claimed has its claim kept in the preferences too, so it waits for
 // both files. Refuse before anything is taken.
+// Owes the campaign's prestige to the profile's unread file, once for each campaign; gives what was added.
+int OwePrestige(int gain, const std::string& campaign);
+// What is owed to the profile, less the share of each campaign that it has had already; the others are noted as paid.
+int OwedPrestigeFor(EncryptedData& profile);
 std::optional<std::string> WhyPurchasesWait();
 std::optional<std::string> WhyClaimsWait();
 

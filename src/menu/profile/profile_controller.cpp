@@ -135,9 +135,10 @@ bool NotCloudSaveEncryptedDataHandler::FileOutOfReach() {
 // Once the profile in play is the player's own, or the payment's that is owed to it.
 void NotCloudSaveEncryptedDataHandler::PayOwedPrestige() {
   if (StandsIn() || !Preferences::HasKey(kOwedPrestigeKey)) return;
-  const int owed = Preferences::GetInt(kOwedPrestigeKey);
+  const int owed = OwedPrestigeFor(*profile_);
   profile_->prestige += owed;
   Preferences::DeleteKey(kOwedPrestigeKey);
+  Preferences::DeleteKey(kOwedCampaignsKey);
   Log::Info("The profile is paid the {0} prestige earned while it could not be read.", owed);
   KeepPayment(*this);
 }
