@@ -60,9 +60,11 @@ bool HoldsACityOfEachFaction(Factions holder) {
   });
 }
 
+// The outcome names its campaign, so that the award deletes only that campaign's saves, and pays it once.
 void StoreOutcome(StoredOutcome outcome, int prestige) {
   Preferences::SetInt("campaign_outcome", ToInt(outcome));
   Preferences::SetInt("prestige_gain", Preferences::GetInt("prestige_gain") + prestige);
+  Preferences::SetString(kOutcomeCampaignKey, GetData<WorldData>().campaignId);
   // Kept at once: a game that ends before the next save of the preferences would owe the prestige for good.
   Preferences::Save();
   Log::Info("campaign_outcome has been set.");

@@ -80,4 +80,12 @@ SaveOrder SavesInOrderToTry(const std::vector<std::string>& fallbackOrder) {
   return saves;
 }
 
+std::optional<std::string> CampaignOfSave(const std::string& name) {
+  if (!Files::Exists(name)) return "";
+  std::vector<std::pair<std::string, std::string>> unreadable;
+  const std::optional<SaveStamp> stamp = StampOf(name, unreadable);
+  if (!unreadable.empty()) return std::nullopt;
+  return stamp ? stamp->campaign : "";
+}
+
 }  // namespace Kolvane

@@ -59,24 +59,43 @@ void DeleteOrWarn(const char* file) {
   }
 }
 
-void DeleteEndedCampaign() {
-  Log::Info(Files::Exists(SAVE_FILE_NAME) ? "The save file exists. It will now be deleted."
-                                          : "No save file exists to delete.");
-  DeleteOrWarn(SAVE_FILE_NAME);
-  // From a backup the campaign could be ended, and paid for, again. A tournament is never saved, so after one the
-  // backups are another campaign's.
-  if (Preferences::GetInt("GameMode") == ToInt(GameModes::Tournament)) return;
-  DeleteOrWarn(AUTO_SAVE_BACKUP_FILE_NAME);
-  DeleteOrWarn(kManualBackupFileName);
+bool InTournament() { return Preferences::GetInt("GameMode") == ToInt(GameModes::Tournament); }
+
+// A save goes with the ended campaign when it names it, or names none, as those of an earlier build and damaged ones
+// do. A tournament is never saved, so after one the saves are another campaign's. One out of reach may be another's
+// too. An outcome stored by an earlier build names no campaign, and its award deletes what it always did.
+bool GoesWithEndedCampaign(const char* file, const std::string& campaign) {
+  if (campaign.empty()) return file == std::string_view(SAVE_FILE_NAME) || !InTournament();
+  const std::optional<std::string> of = CampaignOfSave(file);
+  return of && (*of == campaign || (of->empty() && !InTournament()));
+}
+
+// Tells whether a save of another campaign was left. After an outcome of an earlier build, which cannot tell, Continue
+// waits for the next launch as it always did.
+bool DeleteEndedCampaign(const std::string& campaign) {
+  bool othersLeft = false;
+  // The main file first: from a backup the campaign could be ended again.
+  for (const char* file : {SAVE_FILE_NAME, AUTO_SAVE_BACKUP_FILE_NAME, kManualBackupFileName}) {
+    const bool there = Files::Exists(file), goes = GoesWithEndedCampaign(file, campaign);
+    if (file == std::string_view(SAVE_FILE_NAME)) {
+      Log::Info(!there ? "No save file exists to delete."
+                : goes ? "The save file exists. It will now be deleted."
+                       : "The save file is another campaign's. It is left as it is.");
+    }
+    if (goes) DeleteOrWarn(file);
+    othersLeft = othersLeft || (there && !goes && !campaign.empty());
+  }
+  return othersLeft;
 }
 
 // While the profile in play stands in for its unread file, the prestige waits for the file in the preferences.
-void OwePrestige(int gain) {
-  Preferences::SetInt(kOwedPrestigeKey, Preferences::GetInt(kOwedPrestigeKey) + gain);
-  Preferences::Save();
+bool OweToTheProfile(int gain, const std::string& campaign) {
+  gain = OwePrestige(gain, campaign);
+  if (!Preferences::Save()) return false;
   Log::Warning("The profile cannot be read, so {0} prestige is owed to it until it can be.", gain);
   ShowToast(Format("{0} cannot be read, so this campaign's {1} prestige is kept for it until it can be.",
                    kProfileFileName, gain));
+  return true;
 }
 
 // With neither the profile nor the preferences to keep the prestige, the campaign and its outcome stay as they are.
@@ -88,20 +107,53 @@ void AwardNowhere() {
              kProfileFileName, *Preferences::unreadFile()));
 }
 
-void AwardEndedCampaign() {
-  const int gain = Preferences::GetInt("prestige_gain");
-  Log::Info("prestige_gain: {0}", gain);
-  const bool owed = GetController<IHandleEncryptedData>().StandsIn();
-  if (owed && Preferences::unreadFile()) return AwardNowhere();
-  if (!owed) Profile().prestige += gain;
-  DeleteEndedCampaign();
-  if (gain >= kPrestigiousGain) UnlockAchievement("Prestigious");
-  // The saves are gone before the outcome is cleared, so that nothing is left to end, and be paid for, again.
+void AwardNotKept() {
+  Log::Warning("The ended campaign's prize could not be kept, so its saves are left as they are.");
+  ShowToast("This campaign's prestige could not be kept yet. Its saves are left as they are.");
+}
+
+// Pays the campaign's prize, unless the profile has had it, clears its outcome, and tells whether the payment was kept.
+bool PayEndedCampaign(int gain, const std::string& campaign, bool owed) {
   Preferences::SetInt("campaign_outcome", kNoOutcome);
   Preferences::SetInt("prestige_gain", 0);
+  Preferences::DeleteKey(kOutcomeCampaignKey);
   Preferences::SetInt("times_played", Preferences::GetInt("times_played") + 1);
-  if (owed) return OwePrestige(gain);
-  KeepPayment();
+  if (owed) return OweToTheProfile(gain, campaign);
+  if (!campaign.empty() && Profile().WasPaidFor(campaign)) {
+    Log::Info("The campaign {0} has been paid for already.", campaign);
+  } else {
+    Profile().prestige += gain;
+    if (!campaign.empty()) Profile().NotePaidFor(campaign);
+  }
+  return KeepPayment();
+}
+
+// Tells whether a save of another campaign was left, to be continued.
+bool AwardEndedCampaign() {
+  const int gain = Preferences::GetInt("prestige_gain");
+  const std::string campaign = Preferences::GetString(kOutcomeCampaignKey);
+  Log::Info("prestige_gain: {0}", gain);
+  const bool owed = GetController<IHandleEncryptedData>().StandsIn();
+  if (owed && Preferences::unreadFile()) {
+    AwardNowhere();
+    return false;
+  }
+  // Preferences that hold the outcome keep it until the payment is kept, and a launch after a kill makes the award
+  // again: the saves go first, so that nothing is left to end, and be paid for, again. Where they cannot hold it, the
+  // prize is kept first, and the saves go only once it is: the profile remembers the campaign, which pays nothing if it
+  // ends again.
+  const bool outcomeKept = Preferences::Save();
+  bool othersLeft = outcomeKept && DeleteEndedCampaign(campaign);
+  const bool paid = PayEndedCampaign(gain, campaign, owed);
+  if (!outcomeKept) {
+    if (!paid) {
+      AwardNotKept();
+      return false;
+    }
+    othersLeft = DeleteEndedCampaign(campaign);
+  }
+  if (gain >= kPrestigiousGain) UnlockAchievement("Prestigious");
+  return othersLeft;
 }
 
 // Falls back on the backup that the campaign would be continued from, and tells whether there is a campaign to
@@ -135,8 +187,8 @@ void Main_Menu_Script::OnStart() {
   Sounds().PlayMusic("normal");
   const int outcome = Preferences::GetInt("campaign_outcome");
   if (outcome == kWon) RequestStoreRating();
-  if (outcome != kNoOutcome) return AwardEndedCampaign();
-  continueButton->SetActive(FindSavedCampaign());
+  // Continue goes with the ended campaign, unless a save of another is left.
+  if (outcome == kNoOutcome || AwardEndedCampaign()) continueButton->SetActive(FindSavedCampaign());
 }
 
 void Main_Menu_Script::chooseNormalHat(int chosenHat) {

@@ -38,10 +38,10 @@ std::vector<std::string> LinesIn(const std::string& path) {
 // Plays the steps on the folder, killed at that step of writing. The kill tool appends its line for each step to the
 // trace.
 PlaytestRun RunKilledAt(int step, const std::string& folder, const std::string& steps,
-                        const std::vector<std::string>& options, const std::string& trace) {
+                        const std::vector<std::string>& options, const std::string& trace, bool asPlayer) {
   std::vector<std::string> environment = TracingWrites(folder, trace);
   environment.push_back("KOLVANE_KILL_AT=" + std::to_string(step));
-  return RunPlaytest(folder, steps, options, environment);
+  return RunPlaytest(folder, steps, options, environment, asPlayer);
 }
 
 }  // namespace
@@ -61,13 +61,14 @@ std::vector<std::string> TracingWrites(const std::string& folder, const std::str
 }
 
 PlaytestRun RunPlaytest(const std::string& folder, const std::string& steps, const std::vector<std::string>& options,
-                        const std::vector<std::string>& environment) {
+                        const std::vector<std::string>& environment, bool asPlayer) {
   const TemporaryFolder scripts;
   const std::string script = scripts.path() + "/steps.play";
   Files::WritePath(script, steps);
   std::vector<std::string> words{BuiltProgram("playtest"), "script", script, "--data-dir", folder};
   words.insert(words.end(), options.begin(), options.end());
-  ChildProcess playtest(words, environment);
+  if (asPlayer) GiveToPlayer(scripts.path());
+  ChildProcess playtest(asPlayer ? AsPlayer(words) : words, environment);
   PlaytestRun run{.output = playtest.ReadAll()};
   run.exitCode = playtest.ExitCode();
   run.killed = playtest.KilledBySigkill();
@@ -76,14 +77,21 @@ PlaytestRun RunPlaytest(const std::string& folder, const std::string& steps, con
 
 void SweepKills(const std::string& folder, const std::string& steps,
                 const std::function<void(const std::string& copy, const KilledAt& kill)>& check,
-                const std::vector<std::string>& options) {
+                const std::vector<std::string>& options, const std::optional<SweptAsPlayer>& player) {
   const TemporaryFolder work;
   const std::string copy = work.path() + "/data", trace = work.path() + "/steps.txt";
   for (int step = 1;; ++step) {
     SCOPED_TRACE("killed at step " + std::to_string(step));
     CopyFolder(folder, copy);
     fs::remove(trace);
-    const PlaytestRun run = RunKilledAt(step, copy, steps, options, trace);
+    if (player) {
+      // Made first, for the player to write: the kill tool's first run, in the program that becomes the player, is
+      // still root's.
+      Files::WritePath(trace, "");
+      GiveToPlayer(work.path());
+      player->ready(copy);
+    }
+    const PlaytestRun run = RunKilledAt(step, copy, steps, options, trace, player.has_value());
     const std::vector<std::string> lines = LinesIn(trace);
     if (static_cast<int>(lines.size()) < step) {
       if (step == 1) ADD_FAILURE() << "The steps write no file:\n" << run.output;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,17 +35,25 @@ std::vector<std::string> Preloading(const std::string& tool);
 std::vector<std::string> TracingWrites(const std::string& folder, const std::string& trace);
 
 // Plays the steps with `playtest script` on a data folder, with playtest's `options` after them. `environment` adds
-// NAME=VALUE entries to this process's own.
+// NAME=VALUE entries to this process's own. `asPlayer` plays them as the player of `AsPlayer`, who must be able to
+// reach the folder.
 PlaytestRun RunPlaytest(const std::string& folder, const std::string& steps,
                         const std::vector<std::string>& options = kFirstLaunch,
-                        const std::vector<std::string>& environment = {});
+                        const std::vector<std::string>& environment = {}, bool asPlayer = false);
+
+// A sweep played as the player of `AsPlayer`: each copy is given to the player, and then readied, as by leaving one of
+// its files to root.
+struct SweptAsPlayer {
+  std::function<void(const std::string& copy)> ready = [](const std::string&) {};
+};
 
 // Plays the steps on a copy of the folder once for each step of writing files that they take, killed there by the
 // kill tool, and once more without it; each copy then goes to the check, in the order of the steps, the run without a
 // kill last. End the steps with "kill" to end the last run as the system ends a game: without a save.
 void SweepKills(const std::string& folder, const std::string& steps,
                 const std::function<void(const std::string& copy, const KilledAt& kill)>& check,
-                const std::vector<std::string>& options = kFirstLaunch);
+                const std::vector<std::string>& options = kFirstLaunch,
+                const std::optional<SweptAsPlayer>& player = std::nullopt);
 
 // Writes the profile and the preferences into the data folder, as an earlier launch would have left them, and returns
 // the folder.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,9 @@ struct SaveOrder {
 // The saves, given in the order in which a damaged one falls back on the next, in the order to try them: by what
 // they hold, never by their file times, which a copied folder or a clock set back would make lie.
 SaveOrder SavesInOrderToTry(const std::vector<std::string>& fallbackOrder);
+// The name of the campaign that the save is of: empty for a file written before campaigns had names, a damaged one or
+// none; nothing for one that is there but out of reach.
+std::optional<std::string> CampaignOfSave(const std::string& name);
 
 // Saves without being asked: on the fifth day, and when the game leaves the screen or quits. A failure is logged and
 // told with the Save control's message when the game is next in view, once, until a save succeeds.

@@ -1,9 +1,13 @@
 #include "menu/api/profile.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "menu/profile/profile_controller.h"
 #include "platform/base/containers.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
+#include "platform/base/strings.h"
 #include "platform/serialization/field_list.h"
 #include "platform/storage/preferences.h"
 
@@ -18,7 +22,8 @@ KOLVANE_FIELDS(EncryptedData::GreatestVictoryPoints, "Kolvane.EncryptedData+Grea
                gameMode, score)
 KOLVANE_FIELDS(EncryptedData, "Kolvane.EncryptedData", prestige, goldChips, gemDust, espirit, heideniere, amyloplast,
                lamiid, alata, macdawnhald, phytophthora, andean, warba, OwnedCustomizationItems, SkillsUnlocked,
-               IncidentsUnlocked, commonLootboxSave, rareLootboxSave, legendaryLootboxSave, greatestVictoryPoints)
+               IncidentsUnlocked, commonLootboxSave, rareLootboxSave, legendaryLootboxSave, greatestVictoryPoints,
+               paidCampaigns, timesKept)
 
 namespace {
 
@@ -126,12 +131,57 @@ void EncryptedData::SetGreatestVictoryPoint(Difficulty difficulty, GameModes gam
   best = std::max(best, score);
 }
 
-// The profile's writer fills in the preference, and writes the preferences before the profile's file.
-void KeepPayment() { KeepPayment(GetController<IHandleEncryptedData>()); }
+bool EncryptedData::WasPaidFor(std::string_view campaign) { return Contains(Made(paidCampaigns), campaign); }
 
-void KeepPayment(IHandleEncryptedData& controller) {
+void EncryptedData::NotePaidFor(std::string campaign) { Made(paidCampaigns).push_back(std::move(campaign)); }
+
+// The profile's writer fills in the preference, and writes the preferences before the profile's file.
+bool KeepPayment() { return KeepPayment(GetController<IHandleEncryptedData>()); }
+
+bool KeepPayment(IHandleEncryptedData& controller) {
   Preferences::SetString(kPaidProfileKey, "");
-  Guard("Keeping a payment", [&controller] { controller.WriteData(); });
+  return Guard("Keeping a payment", [&controller] { controller.WriteData(); });
+}
+
+namespace {
+
+// Each campaign's share of what is owed, by its name.
+std::vector<std::pair<std::string, int>> OwedCampaigns() {
+  std::vector<std::pair<std::string, int>> owed;
+  for (const std::string& entry : Split(Preferences::GetString(kOwedCampaignsKey), ' ')) {
+    const std::size_t equals = entry.find('=');
+    int share = 0;
+    if (equals == std::string::npos ||
+        std::from_chars(entry.data() + equals + 1, entry.data() + entry.size(), share).ec != std::errc{}) {
+      continue;
+    }
+    owed.emplace_back(entry.substr(0, equals), share);
+  }
+  return owed;
+}
+
+}  // namespace
+
+int OwePrestige(int gain, const std::string& campaign) {
+  if (!campaign.empty()) {
+    if (std::ranges::any_of(OwedCampaigns(), [&](const auto& owed) { return owed.first == campaign; })) return 0;
+    Preferences::SetString(kOwedCampaignsKey,
+                           Preferences::GetString(kOwedCampaignsKey) + campaign + "=" + std::to_string(gain) + " ");
+  }
+  Preferences::SetInt(kOwedPrestigeKey, Preferences::GetInt(kOwedPrestigeKey) + gain);
+  return gain;
+}
+
+int OwedPrestigeFor(EncryptedData& profile) {
+  int owed = Preferences::GetInt(kOwedPrestigeKey);
+  for (const auto& [campaign, share] : OwedCampaigns()) {
+    if (profile.WasPaidFor(campaign)) {
+      owed -= std::min(owed, share);
+    } else {
+      profile.NotePaidFor(campaign);
+    }
+  }
+  return owed;
 }
 
 std::optional<std::string> WhyPurchasesWait() {

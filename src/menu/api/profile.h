@@ -77,6 +77,10 @@ struct EncryptedData {
   // Keeps the higher of the stored score and this one.
   void SetGreatestVictoryPoint(Difficulty difficulty, GameModes gameMode, int score);
 
+  // The campaigns whose prize the profile has had, by the name that their saves carry.
+  bool WasPaidFor(std::string_view campaign);
+  void NotePaidFor(std::string campaign);
+
   void ListFields(FieldList& fields);
 
   int prestige = 0;
@@ -102,6 +106,10 @@ struct EncryptedData {
   List<PremiumCustomizationItem> rareLootboxSave;
   List<PremiumCustomizationItem> legendaryLootboxSave;
   List<Shared<GreatestVictoryPoints>> greatestVictoryPoints;
+  List<std::string> paidCampaigns;
+  // Raised at each write, so that of two copies of the profile the later one can be told: 0 in one written by an
+  // earlier build.
+  int timesKept = 0;
 };
 
 using PremiumCustomizationItem = EncryptedData::PremiumCustomizationItem;
@@ -143,18 +151,27 @@ inline constexpr const char* kPaidProfileKey = "paid_profile";
 // The preference that holds the prestige of campaigns ended while the profile stood in for its unread file, until the
 // first launch that reads the file pays it.
 inline constexpr const char* kOwedPrestigeKey = "prestige_owed";
+// The preference that names the campaigns whose prestige is owed, each with its share: "NAME=PRESTIGE", parted by
+// spaces.
+inline constexpr const char* kOwedCampaignsKey = "prestige_owed_for";
+// The preference that names the campaign whose outcome waits for its award, beside "campaign_outcome".
+inline constexpr const char* kOutcomeCampaignKey = "outcome_campaign";
 
 // Keeps a payment made to the profile together with the preferences that record it (a reward claimed, an outcome
 // cleared), and a purchase's price together with what it bought: all reach the disk in one write of the preferences,
 // which carry the profile until its own file has it, so that a kill at any instant leaves the payment made once, or
 // not yet and still owed. Call it once the payment and its record are both in memory. A failure is only logged: the
-// payment stays in memory, and must not be made a second time.
-void KeepPayment();
+// payment stays in memory, and must not be made a second time. Tells whether it was kept.
+bool KeepPayment();
 // The same, for the controller while it starts, before it can be found.
-void KeepPayment(IHandleEncryptedData& controller);
+bool KeepPayment(IHandleEncryptedData& controller);
 // Why a payment cannot be taken now, in words for the player, or nothing when it can. Nothing can be bought while the
 // profile stands in for its unread file; a reward claimed has its claim kept in the preferences too, so it waits for
 // both files. Refuse before anything is taken.
+// Owes the campaign's prestige to the profile's unread file, once for each campaign; gives what was added.
+int OwePrestige(int gain, const std::string& campaign);
+// What is owed to the profile, less the share of each campaign that it has had already; the others are noted as paid.
+int OwedPrestigeFor(EncryptedData& profile);
 std::optional<std::string> WhyPurchasesWait();
 std::optional<std::string> WhyClaimsWait();
 

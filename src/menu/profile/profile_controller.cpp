@@ -1,5 +1,6 @@
 #include "menu/profile/profile_controller.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/api/hud.h"
@@ -80,20 +81,38 @@ bool NotCloudSaveEncryptedDataHandler::TakeUpPaidProfile() {
     return false;
   }
   const std::optional<std::string> bytes = FromHex(Preferences::GetString(kPaidProfileKey));
+  Shared<EncryptedData> paid;
   const bool read = Guard("Reading the profile of the last payment", [&] {
     if (!bytes) throw SerializationError("It is not written in hexadecimal digits.");
-    profile_ = Deserialize<EncryptedData>(*bytes);
+    paid = Deserialize<EncryptedData>(*bytes);
   });
-  if (!read) {
+  if (!read || !NewerThanTheFile(*paid)) {
     Preferences::DeleteKey(kPaidProfileKey);
     return false;
   }
+  profile_ = paid;
   Log::Warning("The profile is taken from the last payment, which its file may not have had.");
   // The file may hold what the payment does not, so it is kept as it is, and the payment stays owed to it until it can
   // be read. Meanwhile the game goes on with the paid profile.
   paymentOwed_ = FileOutOfReach();
   if (!paymentOwed_) Guard("Writing the profile", [this] { WriteData(); });
   return true;
+}
+
+// Preferences that could not be read for a while may hold a payment that runs since have gone past, writing the file
+// without it: taken up, it would undo what they paid. A record of an earlier build carries no count, and is taken up as
+// it always was, as is one whose file cannot be told.
+bool NotCloudSaveEncryptedDataHandler::NewerThanTheFile(const EncryptedData& paid) {
+  if (paid.timesKept == 0 || !Files::Exists(kProfileFileName)) return true;
+  int fileKept = -1;
+  try {
+    fileKept = Deserialize<EncryptedData>(Files::Read(kProfileFileName, Files::kMaxSmallFileBytes))->timesKept;
+  } catch (const std::exception&) {
+    // Damaged or out of reach, it is told of where it is read.
+  }
+  if (paid.timesKept > fileKept) return true;
+  Log::Warning("The record of a payment is older than the profile, which has gone past it, and is dropped.");
+  return false;
 }
 
 bool NotCloudSaveEncryptedDataHandler::FileOutOfReach() {
@@ -111,9 +130,10 @@ bool NotCloudSaveEncryptedDataHandler::FileOutOfReach() {
 // Once the profile in play is the player's own, or the payment's that is owed to it.
 void NotCloudSaveEncryptedDataHandler::PayOwedPrestige() {
   if (StandsIn() || !Preferences::HasKey(kOwedPrestigeKey)) return;
-  const int owed = Preferences::GetInt(kOwedPrestigeKey);
+  const int owed = OwedPrestigeFor(*profile_);
   profile_->prestige += owed;
   Preferences::DeleteKey(kOwedPrestigeKey);
+  Preferences::DeleteKey(kOwedCampaignsKey);
   Log::Info("The profile is paid the {0} prestige earned while it could not be read.", owed);
   KeepPayment(*this);
 }
@@ -135,7 +155,9 @@ void NotCloudSaveEncryptedDataHandler::WriteData(const EncryptedData& data) {
   if (Preferences::unreadFile() || StandsIn()) Preferences::DeleteKey(kPaidProfileKey);
   // Told once, as it was read. A profile taken up from a payment owed to the file goes on in the payment's record.
   if (StandsIn()) return;
-  const std::string bytes = Serialize(MakeShared<EncryptedData>(data));
+  const Shared<EncryptedData> kept = MakeShared<EncryptedData>(data);
+  kept->timesKept = profile_->timesKept = std::max(data.timesKept, profile_->timesKept) + 1;
+  const std::string bytes = Serialize(kept);
   // While a payment is being kept, the file must never hold it before the preferences hold its record.
   const bool paying = Preferences::HasKey(kPaidProfileKey);
   if (paying) {
@@ -205,6 +227,8 @@ void NotCloudSaveEncryptedDataHandler::Adopt(Shared<EncryptedData> cloudProfile)
     if (!cloudProfile->ContainsCustomizationItem(item.itemType, item.itemID))
       cloudProfile->AddOwnedCustomizationItem(item);
   }
+  // Counted on from the local profile's writes, so that no payment recorded before the load goes past it.
+  cloudProfile->timesKept = std::max(cloudProfile->timesKept, profile_->timesKept);
   profile_ = cloudProfile;
   NoteCloudSaveTime();
   refresh_.Emit();

@@ -33,6 +33,7 @@ class NotCloudSaveEncryptedDataHandler final : public IHandleEncryptedData {
  private:
   void LoadProfile();
   bool TakeUpPaidProfile();
+  bool NewerThanTheFile(const EncryptedData& paid);
   // Leaves a file that is there but cannot be read as it is; throws for one that is damaged.
   void ReadProfile();
   bool FileOutOfReach();
