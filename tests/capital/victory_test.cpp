@@ -19,6 +19,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/scroll_view.h"
+#include "playtest/map_driving.h"
 #include "special_events/api/special_event_data.h"
 
 namespace Kolvane {
@@ -151,6 +152,35 @@ TEST_P(EndingTest, ShowsItsPagePaysOnceAndLeadsToTheMainMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEndings, EndingTest, testing::Range(0, static_cast<int>(std::size(kEndings))));
+
+bool InMainMenu() { return Scenes::Active().name == kMainMenuScene; }
+
+// The page that ends a campaign stands in front of whatever panel was open: the back key is its Main Menu, as the run
+// summary's is in a tournament, and never closes the panel behind it unseen.
+TEST_F(VictoryTest, TheBackKeyOverAnEndingIsItsMainMenuAndNotThePanelBehind) {
+  Play("shelter");
+  TapCell(game, NearestLand("enemy"));
+  game.Tap("Attack");
+  Victory().PlayerLose(DefeatTypes::CapitalTaken);
+  game.Expect("The Capital Was Taken!");
+  game.Back();
+  game.WaitUntil("the main menu", InMainMenu);
+}
+
+// The flower's gift stands in front of the victory page, and the back key collects it as its only button does.
+TEST_F(VictoryTest, TheBackKeyCollectsTheFlowersGiftBeforeItLeavesTheVictory) {
+  Pot().EnableClayPot(ClayPotPlants::LamiiadFlower);
+  for (int level = 0; level < 4; ++level) Pot().IncreaseClayPotLevel();
+  Victory().WinGame(Factions::Russet, WinTypes::Time);
+  game.Expect("In Full Bloom");
+  game.Back();
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Shows("In Full Bloom"));
+  game.Expect("Time Victory");
+  EXPECT_TRUE(Profile().lamiid);
+  game.Back();
+  game.WaitUntil("the main menu", InMainMenu);
+}
 
 // The picture of the page that ended the campaign.
 Image& EndingPicture() {

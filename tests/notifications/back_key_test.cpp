@@ -4,8 +4,10 @@
 #include "ai/espionage/mission_results.h"
 #include "capital/api/visitors.h"
 #include "core/api/faction_descriptions.h"
+#include "core/ui/save_screens.h"
 #include "notifications/api/dialogue.h"
 #include "notifications/api/notify.h"
+#include "platform/scene/scenes.h"
 #include "playtest/map_driving.h"
 #include "playtest/special_event_driving.h"
 #include "special_events/wanderers/merchant.h"
@@ -111,6 +113,18 @@ TEST_F(CardsInFront, AreAnsweredFromTheFrontBeforeThePanelBehindThem) {
     EXPECT_FALSE(game.Shows(card));
   }
   EXPECT_TRUE(game.Shows("Held by"));
+}
+
+// A word about the data folder has one button too, and stands in front of the panel that was open when it came.
+TEST_F(CardsInFront, AWordAboutTheFolderIsPutAwayByTheBackKeyAsByItsPlayOn) {
+  Play("shelter");
+  kPanels[0].open(game);
+  ShowUnguardedNotice(Scenes::ActiveRoot());
+  game.Expect("An Unbarred Cellar");
+  game.Back();
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Shows("An Unbarred Cellar"));
+  EXPECT_TRUE(game.Shows("Attack!"));
 }
 
 }  // namespace

@@ -203,6 +203,17 @@ TEST_F(Tutorials, TheQuestionWhetherToSkipItPutsOutTheLightUntilItIsAnswered) {
   EXPECT_TRUE(game.Shows("Choose who goes"));
 }
 
+// The question asks for an answer, so the back key leaves it be, and above all the panel that waits behind it.
+TEST_F(Tutorials, TheBackKeyLeavesTheQuestionWhetherToSkipItAndThePanelBehind) {
+  kMain.start(game);
+  FollowTutorial(game, [&] { return game.Shows("Choose who goes"); });
+  Play("tap Skip\nwait 0.5\nback\nwait 0.5");
+  EXPECT_TRUE(game.Shows("Skip the Tutorial?"));
+  Play("tap Cancel\nwait 0.5");
+  EXPECT_TRUE(game.Shows("Choose who goes"));
+  EXPECT_TRUE(game.Shows("Infantry"));
+}
+
 TEST_F(Tutorials, TheBackKeyAtEveryStageAtWorstRepeatsTheLesson) {
   kMain.start(game);
   std::set<int> interrupted;

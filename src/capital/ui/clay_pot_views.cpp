@@ -1,6 +1,7 @@
 #include "capital/ui/clay_pot_views.h"
 
 #include "capital/clay_pot_system.h"
+#include "core/api/back_key.h"
 #include "core/api/hud.h"
 #include "theme/theme.h"
 
@@ -23,12 +24,14 @@ void BuildClayPotViews(ClayPotSystemContainer& container) {
   container.clayPotObject =
       AddToHud(HudSlot::Court, PottedPlant(180, container.growthImage).Name("Clay Pot").AlignSelf(Alignment::Start));
 
+  // The gift stands in front of the victory page; the back key collects it as its one button does.
+  auto& card = container.object().AddComponent<BackKeyCard>();
   Panel("In Full Bloom",
         Inset(Row(PottedPlant(360, container.finalUnlockFlowerDisplay), Icon("icons/next", 96),
                   Icon("", 340).Into(container.finalUnlockDisplay))),
         Label("Your flower has lived to see the victory, and leaves a gift for every reign to come. "
               "You will find it in the main menu."),
-        GoldButton("Collect").OnTap([&container] { container.unlockOnPlayerWin->SetActive(false); }))
+        GoldButton("Collect").OnTap([&container] { container.unlockOnPlayerWin->SetActive(false); }).Into(card.closer))
       .Layer(UiLayer::Rewards)
       .Into(container.unlockOnPlayerWin)
       .Hidden()

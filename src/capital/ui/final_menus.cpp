@@ -1,6 +1,7 @@
 #include "capital/ui/final_menus.h"
 
 #include "capital/scoring.h"
+#include "core/api/back_key.h"
 #include "core/api/data_handler.h"
 #include "core/api/game_state.h"
 #include "platform/animation/animator.h"
@@ -96,13 +97,15 @@ Node Star(Final_Victory_Menu& menu, int index) {
 Node Scene(std::string picture) { return GrowingScene(std::move(picture)).Grow(8); }
 
 // The page keeps to the width of a narrow screen's. On a wide one the picture would otherwise grow as wide as the page,
-// and so as high, and crowd the story and the figures until the page scrolled, the picture cut to a strip.
-Node Story(const std::vector<Node>& heading, MenuBase& menu, FinalPage& page) {
+// and so as high, and crowd the story and the figures until the page scrolled, the picture cut to a strip. Its one
+// button is the back key's too: the page stands in front of whatever panel was open when the campaign ended, and the
+// key must not close that panel behind it.
+Node Story(const std::vector<Node>& heading, MenuBase& menu, FinalPage& page, BackKeyCard& card) {
   return Column(heading, Label().Into(page.NarrationText), Spacer(),
                 Card(StatRow("icons/calendar", "Days").Into(page.daysCount),
                      StatRow("icons/victory_points", "Victory Points").Into(page.pointsCount), Divider(),
                      Row(Icon("icons/prestige", 80), Title().Tint(Palette::kGain).Into(page.PrestigeCountText))),
-                PrimaryButton("Main Menu").OnTap(menu, &MenuBase::DisableMenu))
+                PrimaryButton("Main Menu").OnTap(menu, &MenuBase::DisableMenu).Into(card.closer))
       .Gap(24)
       .MaxWidth(kStoryWidth)
       .AlignSelf(Alignment::Center)
@@ -110,7 +113,12 @@ Node Story(const std::vector<Node>& heading, MenuBase& menu, FinalPage& page) {
 }
 
 void BuildPage(std::string title, MenuBase& menu, FinalPage& page, const std::vector<Node>& heading) {
-  Page(std::move(title), Story(heading, menu, page)).Layer(UiLayer::Endgame).Into(page.MenuCanvas).Hidden().Build(menu);
+  auto& card = menu.object().AddComponent<BackKeyCard>();
+  Page(std::move(title), Story(heading, menu, page, card))
+      .Layer(UiLayer::Endgame)
+      .Into(page.MenuCanvas)
+      .Hidden()
+      .Build(menu);
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include "capital/api/victory.h"
 #include "core/api/menu.h"
 
-// The two pages that close a campaign. They are never on the menu stack: closing one leaves for the main menu.
+// The two pages that close a campaign. They are never on the menu stack: closing one leaves for the main menu, and
+// the back key is their Main Menu button (back_key.h).
 namespace Kolvane {
 
 class Image;

@@ -1,5 +1,6 @@
 #include "core/ui/save_screens.h"
 
+#include "core/api/back_key.h"
 #include "core/api/game_state.h"
 #include "core/api/hud.h"
 #include "core/api/mode_information.h"
@@ -8,6 +9,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folder_lock.h"
+#include "platform/ui/button.h"
 #include "theme/theme.h"
 
 namespace Kolvane {
@@ -71,15 +73,17 @@ void SaveAndReport(GameSaverSystemContainer& saver) {
   ShowToast(CampaignMode() == GameModes::Tournament ? "A tournament cannot be saved." : SavedText());
 }
 
-// A word about the data folder, which stays until the player puts it away.
+// A word about the data folder, which stays until the player puts it away, with its button or the back key.
 void ShowFolderNotice(GameObject& scene, const std::string& title, const std::string& text, bool& told) {
   auto notice = MakeShared<Ref<GameObject>>();
+  Ref<Button> playOn;
   Panel(title, Icon("icons/warning", 160).AlignSelf(Alignment::Center), Label(text), Caption(Files::folder()),
-        PrimaryButton("Play On").OnTap([notice, &told] {
+        PrimaryButton("Play On").Into(playOn).OnTap([notice, &told] {
           told = true;
           Destroy(*notice);
         }))
       .Layer(UiLayer::Guide)
+      .With<BackKeyCard>([&playOn](BackKeyCard& card) { card.closer = playOn; })
       .Into(*notice)
       .Build(scene);
 }

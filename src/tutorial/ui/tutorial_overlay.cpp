@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/api/back_key.h"
 #include "platform/render/affine.h"
 #include "platform/render/screen.h"
 #include "platform/scene/time.h"
@@ -45,8 +46,10 @@ TutorialOverlay& TutorialOverlay::AddTo(GameObject& scene, StageSequencer& seque
       .Into(overlay.screen_)
       .Hidden()
       .Build(overlay);
+  // A card without a closer: the question asks for an answer, and the back key must not close the panel behind it.
   ConfirmPopup("Skip the Tutorial?", "The guide has all of this and more, whenever you want it.", "Skip It",
                [&sequencer] { sequencer.Finish(); })
+      .With<BackKeyCard>()
       .Layer(UiLayer::Tutorial)
       .Into(overlay.skipQuestion_)
       .Build(overlay);
