@@ -314,6 +314,25 @@ TEST_F(LayoutTest, ABoardOnTheMapThatHidesTheTailsOfANameAboveItCoversIt) {
   }
 }
 
+// A ripe harvest's pin beside a province being colonized, on the end of the board's name and on its time, or clear of
+// them both; whichever of the two is painted over the other, the player loses a part of what the board says.
+TEST_F(LayoutTest, APinOnTheMapThatLiesOnABoardBesideItIsFound) {
+  Scenes::ActiveRoot().AddChild("Camera").AddComponent<Camera>();
+  const Ref<GameObject> board = Column(Label("Colonizing..."), Label("1:12")).InWorld().Build();
+  const Ref<GameObject> pin = IconButton("icons/research", 116).Name("Research Collection Button").InWorld().Build();
+  const Rect name = board->GetComponent<Widget>()->screenRect();
+  for (const auto& [x, lies] : {std::pair{0.9f, true}, {3.f, false}}) {
+    pin->SetPosition(board->position() +
+                     Vec3{Camera::CanvasToWorld({name.width * x / 2, 0}).x - Camera::CanvasToWorld({0, 0}).x, 0});
+    const std::vector<std::string> lying{
+        "The text \"Colonizing...\" on the map is covered by \"Research Collection Button\".",
+        "The text \"1:12\" on the map is covered by \"Research Collection Button\".",
+        "The pin \"Research Collection Button\" on the map lies on the text \"Colonizing...\".",
+        "The pin \"Research Collection Button\" on the map lies on the text \"1:12\"."};
+    EXPECT_EQ(Ui::MapLabelFaults(), lies ? lying : std::vector<std::string>{}) << x;
+  }
+}
+
 TEST_F(LayoutTest, AnOutlineOnTheMapCutsOnlyTheTextsThatItsLineCrosses) {
   Scenes::ActiveRoot().AddChild("Camera").AddComponent<Camera>();
   const Ref<GameObject> board = Bubble(Label("NEXT WAVE: 0:55")).InWorld().Build();
