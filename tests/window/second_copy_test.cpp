@@ -77,8 +77,9 @@ TEST(SecondCopyTest, SaysWhyAndLeavesTheFolderOfTheFirstAlone) {
     const std::string program = windowFirst ? "playtest" : "kolvane";
     EXPECT_EQ(second.ReadAll(), program + ": Kolvane is already running with this data folder: " + folder + "\n");
     EXPECT_EQ(second.ExitCode(), 1);
-    // It leaves in two seconds by itself; the bound leaves room for a loaded machine.
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5))
+    // It leaves in two seconds by itself; the bound leaves room for a loaded machine and a sanitized build, and is
+    // still half the time that the copy is given before it is ended.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10))
         << "without anyone pressing anything";
     EXPECT_EQ(Files::ReadPath(trace), "") << "written by the second copy";
 
