@@ -270,6 +270,33 @@ TEST(CardOverText, HidesWholeTextsOrNone) {
   for (const Case& given : cases) EXPECT_EQ(Ui::HidesPartOf(given.card, text), given.hidesPart) << given.what;
 }
 
+// An icon or a badge of the screen below shows beside the card's edge as plainly as the end of a word, and a sliver
+// of it as if the card had been laid on it by mistake; one under a panel is out of sight already.
+TEST_F(LayoutTest, ACardHidesTheIconsAndBadgesOfTheScreenBelowWholeOrNone) {
+  Ref<Widget> icon, badge, hidden, card;
+  Column(Icon("icons/potato", 80).Into(icon), Stack(Block(80, 80), Badge().Hidden(false).Into(badge)),
+         Stack(Icon("icons/potato", 80).Into(hidden), Block(120, 120).Background(Palette::kSand)))
+      .Gap(200)
+      .At(Place::TopLeft, 300, 200)
+      .Layer(UiLayer::Hud)
+      .Build();
+  Card(Block(200, 200)).At(Place::TopLeft).Layer(UiLayer::Tutorial).Into(card).Build();
+  game.Wait(0.1);
+  const auto faultsWithTheCardTo = [&](Widget& thing, float share) {
+    const Rect area = thing.screenRect();
+    const Rect at = card->screenRect().Moved(-card->offset);
+    card->offset = Vec2{area.x + area.width * share - at.width - at.x, area.center().y - at.height / 2 - at.y};
+    return Ui::TextsCutBy(*card);
+  };
+  EXPECT_EQ(faultsWithTheCardTo(*icon, 1.2f), std::vector<std::string>{});
+  EXPECT_EQ(faultsWithTheCardTo(*icon, -0.2f), std::vector<std::string>{});
+  EXPECT_EQ(faultsWithTheCardTo(*icon, 0.5f), std::vector<std::string>{"Part of \"Icon\" is hidden by \"Card\"."});
+  EXPECT_EQ(faultsWithTheCardTo(*badge, 1.5f), std::vector<std::string>{});
+  const std::vector<std::string> sliver = faultsWithTheCardTo(*badge, 0.8f);
+  EXPECT_TRUE(std::ranges::count(sliver, "Part of \"Badge\" is hidden by \"Card\".")) << Join(sliver, "\n");
+  EXPECT_EQ(faultsWithTheCardTo(*hidden, 0.5f), std::vector<std::string>{});
+}
+
 TEST_F(LayoutTest, LabelsOnTheMapLeaveTimersAndPicturesInSight) {
   Scenes::ActiveRoot().AddChild("Camera").AddComponent<Camera>();
   SpriteRenderer& capital = AddSprite(Scenes::ActiveRoot(), "Capital", "icons/potato");

@@ -21,6 +21,8 @@ namespace {
 
 // Rectangles may be this far out before it counts as a fault.
 constexpr float kTolerance = 3;
+// A coat at least this opaque hides what lies under it; the player reads what shows through a fainter one.
+constexpr float kSeeThrough = 0.9f;
 
 // A text or a control, and what can be seen of it.
 struct Sighting {
@@ -336,7 +338,6 @@ const Coat* CoatOver(const Sighting& sighting, const std::vector<Coat>& coats) {
 // Whether it is painted later than the text and nothing of the text shows through it. The player reads what shows
 // through a shade or a veil, as a panel's dimmed map or a locked page, though it keeps the taps from what is under it.
 bool HidesFromSight(const Coat& coat, const Sighting& sighting) {
-  constexpr float kSeeThrough = 0.9f;
   return coat.order > sighting.order && coat.alpha >= kSeeThrough && !IsInside(*coat.widget, *sighting.widget);
 }
 
@@ -352,6 +353,27 @@ bool IsSmallButton(const Sighting& sighting) {
 bool IsHidden(const Sighting& sighting, const std::vector<Coat>& coats) {
   return std::ranges::any_of(coats, [&sighting](const Coat& coat) {
     return HidesFromSight(coat, sighting) && coat.area.Contains(sighting.spot);
+  });
+}
+
+// An icon or a badge of a screen, small enough for a card to hide whole: the player reads it beside the card as he
+// reads a word, and a sliver of it by the card's edge shows as plainly. A badge is a small box that holds its figure.
+bool IsSmallPicture(const Coat& coat) {
+  const Rect seen = coat.area.Intersection(ScreenRect());
+  if (!coat.root->object().GetComponent<Canvas>() || seen.IsEmpty()) return false;
+  if (std::max(coat.whole.width, coat.whole.height) > Screen::size().x / 4) return false;
+  if (dynamic_cast<Image*>(coat.widget) != nullptr) return true;
+  const std::vector<Widget*> inside = LayoutPass::Children(*coat.widget);
+  return WidgetTree::ControlOf(coat.widget) == nullptr &&
+         std::ranges::any_of(inside, [](Widget* child) { return dynamic_cast<Text*>(child) != nullptr; });
+}
+
+// Whether something painted later over its middle hides it from sight.
+bool IsHiddenPicture(const Coat& picture, const std::vector<Coat>& coats) {
+  const Vec2 middle = picture.area.Intersection(ScreenRect()).center();
+  return std::ranges::any_of(coats, [&](const Coat& coat) {
+    return coat.order > picture.order && coat.alpha >= kSeeThrough && coat.area.Contains(middle) &&
+           !IsInside(*coat.widget, *picture.widget);
   });
 }
 
@@ -645,6 +667,10 @@ std::vector<SeenText> TextsBelow(int canvasOrder) {
     // A figure that rises and fades on the map is gone before the card could make way for it.
     if (sighting.text == nullptr || IsPassing(*sighting.root) || IsHidden(sighting, survey.coats())) continue;
     if (SeenText seen = LinesOf(sighting); !seen.lines.empty()) texts.push_back(std::move(seen));
+  }
+  for (const Coat& coat : survey.coats()) {
+    if (IsSmallPicture(coat) && !IsHiddenPicture(coat, survey.coats()))
+      texts.push_back({{coat.area.Intersection(ScreenRect())}, coat.widget->object().name()});
   }
   return texts;
 }

@@ -53,8 +53,8 @@ struct SeenText {
   std::string text;
 };
 
-// The texts on the screens drawn below this canvas order and those on the map, and the small buttons of the screens,
-// such as a page's close button, each as one line by its object's name.
+// The texts on the screens drawn below this canvas order and those on the map, and the small buttons, icons and badges
+// of the screens, such as a page's close button or a tab's badge, each as one line by its object's name.
 std::vector<SeenText> TextsBelow(int canvasOrder);
 
 // Whether a card that lies over a text hides part of it: it should hide each of its lines whole, and all of its lines,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 
 #include "core/api/back_key.h"
@@ -163,8 +164,8 @@ void TutorialOverlay::LookAgain() {
   }
 }
 
-// What the card leaves in sight of the screens below, and the card's own words and buttons. The hand may cover the
-// rest of the card.
+// What the card leaves in sight of the screens below, and the card's own words, buttons and progress bar. The hand may
+// cover the rest of the card.
 std::vector<KeepClear> TutorialOverlay::InSight() {
   const Rect card = card_->screenRect();
   std::vector<KeepClear> things;
@@ -172,8 +173,9 @@ std::vector<KeepClear> TutorialOverlay::InSight() {
     if (!card.Inset(-kTolerance).Holds(thing.area)) things.push_back(thing);
   }
   things.push_back({card});
-  for (Button* button : {skip_.Get(), next_.Get()}) {
-    if (button->IsRunning()) things.push_back({button->screenRect(), false, true});
+  // The progress bar counts as its buttons do: a card moved aside for an icon may bring it under the hand.
+  for (Control* control : std::initializer_list<Control*>{skip_.Get(), progress_.Get(), next_.Get()}) {
+    if (control->IsRunning()) things.push_back({control->screenRect(), false, true});
   }
   for (Text* words : {title_.Get(), speech_.Get()}) {
     things.push_back({BoundsOf(WidgetTree::ToScreen(*words), words->LetterBounds()), true});
