@@ -82,7 +82,7 @@ SaveOrder SavesInOrderToTry(const std::vector<std::string>& fallbackOrder) {
 
 std::optional<std::string> CampaignOfSave(const std::string& name) {
   if (!Files::Exists(name)) return "";
-  std::vector<std::pair<std::string, std::string>> unreadable;
+  std::vector<std::pair<std::string, FileError>> unreadable;
   const std::optional<SaveStamp> stamp = StampOf(name, unreadable);
   if (!unreadable.empty()) return std::nullopt;
   return stamp ? stamp->campaign : "";
