@@ -92,6 +92,11 @@ bool DeleteEndedCampaign(const std::string& campaign) {
 bool OweToTheProfile(int gain, const std::string& campaign) {
   gain = OwePrestige(gain, campaign);
   if (!Preferences::Save()) return false;
+  // A campaign whose prize is owed already earns nothing more, and the player is shown no prize of nothing.
+  if (gain == 0) {
+    Log::Info("The campaign {0} is owed its prize already.", campaign);
+    return true;
+  }
   Log::Warning("The profile cannot be read, so {0} prestige is owed to it until it can be.", gain);
   ShowToast(Format("{0} cannot be read, so this campaign's {1} prestige is kept for it until it can be.",
                    kProfileFileName, gain));

@@ -161,6 +161,26 @@ TEST_F(Award, AnOutcomeThatWaitedUnreadIsPaidOnceForItsOwnCampaign) {
   }
 }
 
+// A save out of reach stays through the award of a campaign whose prize is owed to a profile that cannot be read.
+// Given back and lost again, the campaign owes nothing more, and the player is shown no prize of nothing.
+TEST_F(Award, ACampaignOwedItsPrizeAlreadyShowsNoPrizeOfNothing) {
+  const std::string folder = Copy();
+  LeaveToRoot(folder, kProfileFileName);
+  LeaveToRoot(folder, kManualBackupFileName);
+  const std::string lose = std::string(kLoseTheCampaign) + "tap Main Menu\nwait 1\n";
+  const PlaytestRun first = Play(folder, lose + "expect prestige is kept for it until it can be.\nquit\n", true);
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  ASSERT_TRUE(fs::exists(PathIn(folder, kManualBackupFileName)));
+  GiveToPlayer(folder);
+  LeaveToRoot(folder, kProfileFileName);
+  const PlaytestRun again = Play(folder, lose + "look\nquit\n", true);
+  EXPECT_EQ(again.exitCode, 0) << again.output;
+  EXPECT_FALSE(ContainsText(again.output, "campaign's 0 prestige")) << again.output;
+  GiveToPlayer(folder);
+  EXPECT_EQ(Play(folder, "wait 1\nquit\n").exitCode, 0);
+  EXPECT_EQ(PrestigeIn(folder) - kPrestigeBefore, gain_);
+}
+
 // A kill between the preferences that record a payment and the profile's file leaves the record to be taken up. Hidden
 // while the preferences cannot be read, it is older than what the runs meanwhile paid into the file, and is dropped.
 TEST_F(Award, APaymentRecordOlderThanTheProfileChangesNothing) {
