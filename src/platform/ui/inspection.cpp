@@ -357,14 +357,16 @@ bool IsHidden(const Sighting& sighting, const std::vector<Coat>& coats) {
 }
 
 // An icon or a badge of a screen, small enough for a card to hide whole: the player reads it beside the card as he
-// reads a word, and a sliver of it by the card's edge shows as plainly. A badge is a small box that holds its figure.
+// reads a word, and a sliver of it by the card's edge shows as plainly. A badge is a small box that holds its figure,
+// on its own or pinned to a button's corner, out over its edge; a box that lies inside its button is the button's face.
 bool IsSmallPicture(const Coat& coat) {
   const Rect seen = coat.area.Intersection(ScreenRect());
   if (!coat.root->object().GetComponent<Canvas>() || seen.IsEmpty()) return false;
   if (std::max(coat.whole.width, coat.whole.height) > Screen::size().x / 4) return false;
   if (dynamic_cast<Image*>(coat.widget) != nullptr) return true;
   const std::vector<Widget*> inside = LayoutPass::Children(*coat.widget);
-  return WidgetTree::ControlOf(coat.widget) == nullptr &&
+  Control* control = WidgetTree::ControlOf(coat.widget);
+  return (control == nullptr || !control->screenRect().Inset(-kTolerance).Holds(coat.whole)) &&
          std::ranges::any_of(inside, [](Widget* child) { return dynamic_cast<Text*>(child) != nullptr; });
 }
 
