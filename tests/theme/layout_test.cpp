@@ -300,6 +300,25 @@ TEST_F(LayoutTest, ACardHidesTheIconsAndBadgesOfTheScreenBelowWholeOrNone) {
   EXPECT_EQ(faultsWithTheCardTo(*tabBadge, 0.8f), std::vector<std::string>{"Part of \"Badge\" is hidden by \"Card\"."});
 }
 
+// The ring's buttons stand on the map: a card whose edge crosses one leaves half a circle in sight beside it.
+TEST_F(LayoutTest, ACardHidesAButtonOnTheMapWholeOrNone) {
+  Scenes::ActiveRoot().AddChild("Camera").AddComponent<Camera>();
+  const Ref<GameObject> spy = RoundButton("icons/spyglass", "Spy").Name("Spy Button").InWorld().Build();
+  Ref<Widget> card;
+  Card(Block(300, 300)).At(Place::TopLeft).Layer(UiLayer::Tutorial).Into(card).Build();
+  game.Wait(0.1);
+  const auto faultsWithTheCardTop = [&](float below) {
+    const Rect area = spy->GetComponent<Widget>()->screenRect();
+    const Rect at = card->screenRect().Moved(-card->offset);
+    card->offset = Vec2{area.center().x - at.width / 2 - at.x, area.y + below - at.y};
+    return Ui::TextsCutBy(*card);
+  };
+  const float height = spy->GetComponent<Widget>()->screenRect().height;
+  EXPECT_EQ(faultsWithTheCardTop(height / 2),
+            std::vector<std::string>{"Part of \"Spy Button\" is hidden by \"Card\"."});
+  EXPECT_EQ(faultsWithTheCardTop(-card->screenRect().height - 10), std::vector<std::string>{});
+}
+
 TEST_F(LayoutTest, LabelsOnTheMapLeaveTimersAndPicturesInSight) {
   Scenes::ActiveRoot().AddChild("Camera").AddComponent<Camera>();
   SpriteRenderer& capital = AddSprite(Scenes::ActiveRoot(), "Capital", "icons/potato");

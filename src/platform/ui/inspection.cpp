@@ -341,10 +341,10 @@ bool HidesFromSight(const Coat& coat, const Sighting& sighting) {
   return coat.order > sighting.order && coat.alpha >= kSeeThrough && !IsInside(*coat.widget, *sighting.widget);
 }
 
-// A button of a screen that a card can hide whole, as a page's close button or a round one beside the map, of which a
-// sliver beside the card would still look as if it could be tapped.
+// A button that a card can hide whole, as a page's close button, a round one beside the map or one of the ring's on
+// the map, of which a sliver beside the card would still look as if it could be tapped.
 bool IsSmallButton(const Sighting& sighting) {
-  if (sighting.control == nullptr || IsInWorld(sighting) || sighting.inView.IsEmpty()) return false;
+  if (sighting.control == nullptr || sighting.inView.IsEmpty()) return false;
   const Rect area = sighting.widget->screenRect();
   return std::max(area.width, area.height) <= Screen::size().x / 4;
 }
