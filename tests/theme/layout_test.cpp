@@ -273,9 +273,10 @@ TEST(CardOverText, HidesWholeTextsOrNone) {
 // An icon or a badge of the screen below shows beside the card's edge as plainly as the end of a word, and a sliver
 // of it as if the card had been laid on it by mistake; one under a panel is out of sight already.
 TEST_F(LayoutTest, ACardHidesTheIconsAndBadgesOfTheScreenBelowWholeOrNone) {
-  Ref<Widget> icon, badge, hidden, card;
+  Ref<Widget> icon, badge, hidden, tabBadge, card;
   Column(Icon("icons/potato", 80).Into(icon), Stack(Block(80, 80), Badge().Hidden(false).Into(badge)),
-         Stack(Icon("icons/potato", 80).Into(hidden), Block(120, 120).Background(Palette::kSand)))
+         Stack(Icon("icons/potato", 80).Into(hidden), Block(120, 120).Background(Palette::kSand)),
+         TabButton("Tab").Add(Badge().Hidden(false).Into(tabBadge)))
       .Gap(200)
       .At(Place::TopLeft, 300, 200)
       .Layer(UiLayer::Hud)
@@ -295,6 +296,27 @@ TEST_F(LayoutTest, ACardHidesTheIconsAndBadgesOfTheScreenBelowWholeOrNone) {
   const std::vector<std::string> sliver = faultsWithTheCardTo(*badge, 0.8f);
   EXPECT_TRUE(std::ranges::count(sliver, "Part of \"Badge\" is hidden by \"Card\".")) << Join(sliver, "\n");
   EXPECT_EQ(faultsWithTheCardTo(*hidden, 0.5f), std::vector<std::string>{});
+  // A badge pinned to a tab's corner, as the research page's, whose figure the card hides while its rim shows.
+  EXPECT_EQ(faultsWithTheCardTo(*tabBadge, 0.8f), std::vector<std::string>{"Part of \"Badge\" is hidden by \"Card\"."});
+}
+
+// The ring's buttons stand on the map: a card whose edge crosses one leaves half a circle in sight beside it.
+TEST_F(LayoutTest, ACardHidesAButtonOnTheMapWholeOrNone) {
+  Scenes::ActiveRoot().AddChild("Camera").AddComponent<Camera>();
+  const Ref<GameObject> spy = RoundButton("icons/spyglass", "Spy").Name("Spy Button").InWorld().Build();
+  Ref<Widget> card;
+  Card(Block(300, 300)).At(Place::TopLeft).Layer(UiLayer::Tutorial).Into(card).Build();
+  game.Wait(0.1);
+  const auto faultsWithTheCardTop = [&](float below) {
+    const Rect area = spy->GetComponent<Widget>()->screenRect();
+    const Rect at = card->screenRect().Moved(-card->offset);
+    card->offset = Vec2{area.center().x - at.width / 2 - at.x, area.y + below - at.y};
+    return Ui::TextsCutBy(*card);
+  };
+  const float height = spy->GetComponent<Widget>()->screenRect().height;
+  EXPECT_EQ(faultsWithTheCardTop(height / 2),
+            std::vector<std::string>{"Part of \"Spy Button\" is hidden by \"Card\"."});
+  EXPECT_EQ(faultsWithTheCardTop(-card->screenRect().height - 10), std::vector<std::string>{});
 }
 
 TEST_F(LayoutTest, LabelsOnTheMapLeaveTimersAndPicturesInSight) {

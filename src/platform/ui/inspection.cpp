@@ -341,10 +341,10 @@ bool HidesFromSight(const Coat& coat, const Sighting& sighting) {
   return coat.order > sighting.order && coat.alpha >= kSeeThrough && !IsInside(*coat.widget, *sighting.widget);
 }
 
-// A button of a screen that a card can hide whole, as a page's close button or a round one beside the map, of which a
-// sliver beside the card would still look as if it could be tapped.
+// A button that a card can hide whole, as a page's close button, a round one beside the map or one of the ring's on
+// the map, of which a sliver beside the card would still look as if it could be tapped.
 bool IsSmallButton(const Sighting& sighting) {
-  if (sighting.control == nullptr || IsInWorld(sighting) || sighting.inView.IsEmpty()) return false;
+  if (sighting.control == nullptr || sighting.inView.IsEmpty()) return false;
   const Rect area = sighting.widget->screenRect();
   return std::max(area.width, area.height) <= Screen::size().x / 4;
 }
@@ -357,14 +357,16 @@ bool IsHidden(const Sighting& sighting, const std::vector<Coat>& coats) {
 }
 
 // An icon or a badge of a screen, small enough for a card to hide whole: the player reads it beside the card as he
-// reads a word, and a sliver of it by the card's edge shows as plainly. A badge is a small box that holds its figure.
+// reads a word, and a sliver of it by the card's edge shows as plainly. A badge is a small box that holds its figure,
+// on its own or pinned to a button's corner, out over its edge; a box that lies inside its button is the button's face.
 bool IsSmallPicture(const Coat& coat) {
   const Rect seen = coat.area.Intersection(ScreenRect());
   if (!coat.root->object().GetComponent<Canvas>() || seen.IsEmpty()) return false;
   if (std::max(coat.whole.width, coat.whole.height) > Screen::size().x / 4) return false;
   if (dynamic_cast<Image*>(coat.widget) != nullptr) return true;
   const std::vector<Widget*> inside = LayoutPass::Children(*coat.widget);
-  return WidgetTree::ControlOf(coat.widget) == nullptr &&
+  Control* control = WidgetTree::ControlOf(coat.widget);
+  return (control == nullptr || !control->screenRect().Inset(-kTolerance).Holds(coat.whole)) &&
          std::ranges::any_of(inside, [](Widget* child) { return dynamic_cast<Text*>(child) != nullptr; });
 }
 
