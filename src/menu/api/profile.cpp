@@ -196,4 +196,6 @@ std::optional<std::string> WhyClaimsWait() {
   return WhyPurchasesWait();
 }
 
+bool CampaignWasPaid(std::string_view campaign) { return !campaign.empty() && Profile().WasPaidFor(campaign); }
+
 }  // namespace Kolvane

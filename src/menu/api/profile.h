@@ -174,5 +174,8 @@ int OwePrestige(int gain, const std::string& campaign);
 int OwedPrestigeFor(EncryptedData& profile);
 std::optional<std::string> WhyPurchasesWait();
 std::optional<std::string> WhyClaimsWait();
+// Whether the campaign's prize has been paid: into the profile in play, or into a payment that its file has yet to
+// take up.
+bool CampaignWasPaid(std::string_view campaign);
 
 }  // namespace Kolvane
