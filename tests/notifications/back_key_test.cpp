@@ -4,10 +4,12 @@
 #include "ai/espionage/mission_results.h"
 #include "capital/api/visitors.h"
 #include "core/api/faction_descriptions.h"
+#include "core/api/game_state.h"
 #include "core/ui/save_screens.h"
 #include "notifications/api/dialogue.h"
 #include "notifications/api/notify.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/files.h"
 #include "playtest/map_driving.h"
 #include "playtest/special_event_driving.h"
 #include "special_events/wanderers/merchant.h"
@@ -125,6 +127,21 @@ TEST_F(CardsInFront, AWordAboutTheFolderIsPutAwayByTheBackKeyAsByItsPlayOn) {
   game.Wait(0.5);
   EXPECT_FALSE(game.Shows("An Unbarred Cellar"));
   EXPECT_TRUE(game.Shows("Attack!"));
+}
+
+// A campaign that cannot be read is told of with one button, which leads to the main menu; so does the back key, and
+// the files stay as they were.
+TEST_F(CardsInFront, ASpoiledSaveLeadsToTheMainMenuByTheBackKeyAsByItsButton) {
+  ExpectError("SerializationException detected");
+  ExpectError("Reading ");
+  ExpectError("No save file could be read.");
+  ExpectError("No auto backup");
+  Play("tap Save\nwait 0.5");
+  for (const char* file : {"po.tato", "po_backup.tato"}) Files::Write(file, "junk");
+  Scenes::Load(kMainMenuScene);
+  Play("tap Continue\nexpect A Spoiled Save\nback\nexpect New Campaign");
+  EXPECT_EQ(Scenes::Active().name, kMainMenuScene);
+  for (const char* file : {"po.tato", "po_backup.tato"}) EXPECT_EQ(Files::Read(file), "junk") << file;
 }
 
 }  // namespace
