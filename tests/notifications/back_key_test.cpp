@@ -52,13 +52,13 @@ const CardCase kCards[] = {
     {"leader",
      [] { Speak(Factions::Red, {.message = FactionDescriptions().TruceDescription(Factions::Red), .mood = "happy"}); },
      "Leave"},
-    // He greets the player with a question, and no way to leave it unanswered.
+    // He greets the player with a question, and the back key is its "I'm not interested.".
     {"merchant",
      [] {
        PlaceMerchant(NearestLand("own"), {});
        TheMerchant()->PlayerClicked();
      },
-     "Show me your wares.", "I'm not interested."},
+     "Show me your wares."},
 };
 
 class BackKeyTest : public EventTest, public testing::WithParamInterface<std::tuple<int, int>> {
