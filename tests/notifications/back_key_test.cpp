@@ -6,6 +6,8 @@
 #include "core/api/faction_descriptions.h"
 #include "core/api/game_state.h"
 #include "core/ui/save_screens.h"
+#include "map/api/hex_info.h"
+#include "map/api/tapping.h"
 #include "notifications/api/dialogue.h"
 #include "notifications/api/notify.h"
 #include "platform/scene/scenes.h"
@@ -44,6 +46,7 @@ const PanelCase kPanels[] = {
        game.Tap("Visitor");
      },
      "You give"},
+    {"ring", [](Driver& game) { TapCell(game, NearestLand("own")); }, "Build"},
 };
 
 const CardCase kCards[] = {
@@ -127,6 +130,22 @@ TEST_F(CardsInFront, AWordAboutTheFolderIsPutAwayByTheBackKeyAsByItsPlayOn) {
   game.Wait(0.5);
   EXPECT_FALSE(game.Shows("An Unbarred Cellar"));
   EXPECT_TRUE(game.Shows("Attack!"));
+}
+
+// With nothing in front of it, the back key closes the ring at every size of window, and the province forgets it.
+TEST_F(CardsInFront, WithNothingInFrontTheBackKeyClosesTheRingAtEverySize) {
+  Play("shelter");
+  for (const WindowSize size : {WindowSize{540, 960}, WindowSize{540, 1260}, WindowSize{720, 960}}) {
+    game.Resize(size);
+    Hex_Info& province = NearestLand("own");
+    TapCell(game, province);
+    game.Expect("Build");
+    EXPECT_FALSE(RingArea(province).IsEmpty());
+    game.Back();
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Shows("Build")) << size.width << " x " << size.height;
+    EXPECT_TRUE(RingArea(province).IsEmpty());
+  }
 }
 
 // A campaign that cannot be read is told of with one button, which leads to the main menu; so does the back key, and
