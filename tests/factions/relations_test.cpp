@@ -111,6 +111,21 @@ TEST_F(RelationsTest, ThePlayerAlignsAndReformsByTapping) {
   EXPECT_FALSE(game.Shows("Reform"));
 }
 
+// The question has a Cancel, and the back key is it: nothing is reformed, and the page stays until the next press.
+TEST_F(RelationsTest, TheBackKeyCancelsAReformAndLeavesThePageOpen) {
+  AlignWith(Purple);
+  SetAlignment(50);
+  const int points = GetSystem<IResearchMaster>().iPoints();
+  OpenPage("Our Alignment");
+  Play("tap Reform\nexpect Reform the Nation?\nback\nwait 0.5");
+  EXPECT_FALSE(game.Shows("Reform the Nation?"));
+  EXPECT_TRUE(game.Shows("Hello friend!"));
+  EXPECT_EQ(GetData<WorldData>().alignmentValue, 50);
+  EXPECT_EQ(GetSystem<IResearchMaster>().iPoints(), points);
+  Play("back\nwait 0.5");
+  EXPECT_FALSE(game.Shows("Hello friend!"));
+}
+
 TEST_F(RelationsTest, PurpleReformGivesResearch) {
   AlignWith(Purple);
   SetAlignment(50);

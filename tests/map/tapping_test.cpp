@@ -515,8 +515,9 @@ TEST_F(TappingTest, ATutorialAllowsOnlyTheTapsAndButtonsThatItNames) {
   EXPECT_TRUE(takesTap(abroad));
 
   tutorial.OnlySpy();
+  const int ringOnly = GetController<IMenuController>().OpenMenuCount();
   for (const char* refused : {"Attack", "Colonize", "Info"}) game.Tap(refused);
-  EXPECT_EQ(GetController<IMenuController>().OpenMenuCount(), 0);
+  EXPECT_EQ(GetController<IMenuController>().OpenMenuCount(), ringOnly);
   EXPECT_FALSE(abroad.construction());
 }
 

@@ -4,10 +4,14 @@
 #include "ai/espionage/mission_results.h"
 #include "capital/api/visitors.h"
 #include "core/api/faction_descriptions.h"
+#include "core/api/game_state.h"
 #include "core/ui/save_screens.h"
+#include "map/api/hex_info.h"
+#include "map/api/tapping.h"
 #include "notifications/api/dialogue.h"
 #include "notifications/api/notify.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/files.h"
 #include "playtest/map_driving.h"
 #include "playtest/special_event_driving.h"
 #include "special_events/wanderers/merchant.h"
@@ -42,6 +46,7 @@ const PanelCase kPanels[] = {
        game.Tap("Visitor");
      },
      "You give"},
+    {"ring", [](Driver& game) { TapCell(game, NearestLand("own")); }, "Build"},
 };
 
 const CardCase kCards[] = {
@@ -50,13 +55,13 @@ const CardCase kCards[] = {
     {"leader",
      [] { Speak(Factions::Red, {.message = FactionDescriptions().TruceDescription(Factions::Red), .mood = "happy"}); },
      "Leave"},
-    // He greets the player with a question, and no way to leave it unanswered.
+    // He greets the player with a question, and the back key is its "I'm not interested.".
     {"merchant",
      [] {
        PlaceMerchant(NearestLand("own"), {});
        TheMerchant()->PlayerClicked();
      },
-     "Show me your wares.", "I'm not interested."},
+     "Show me your wares."},
 };
 
 class BackKeyTest : public EventTest, public testing::WithParamInterface<std::tuple<int, int>> {
@@ -125,6 +130,37 @@ TEST_F(CardsInFront, AWordAboutTheFolderIsPutAwayByTheBackKeyAsByItsPlayOn) {
   game.Wait(0.5);
   EXPECT_FALSE(game.Shows("An Unbarred Cellar"));
   EXPECT_TRUE(game.Shows("Attack!"));
+}
+
+// With nothing in front of it, the back key closes the ring at every size of window, and the province forgets it.
+TEST_F(CardsInFront, WithNothingInFrontTheBackKeyClosesTheRingAtEverySize) {
+  Play("shelter");
+  for (const WindowSize size : {WindowSize{540, 960}, WindowSize{540, 1260}, WindowSize{720, 960}}) {
+    game.Resize(size);
+    Hex_Info& province = NearestLand("own");
+    TapCell(game, province);
+    game.Expect("Build");
+    EXPECT_FALSE(RingArea(province).IsEmpty());
+    game.Back();
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Shows("Build")) << size.width << " x " << size.height;
+    EXPECT_TRUE(RingArea(province).IsEmpty());
+  }
+}
+
+// A campaign that cannot be read is told of with one button, which leads to the main menu; so does the back key, and
+// the files stay as they were.
+TEST_F(CardsInFront, ASpoiledSaveLeadsToTheMainMenuByTheBackKeyAsByItsButton) {
+  ExpectError("SerializationException detected");
+  ExpectError("Reading ");
+  ExpectError("No save file could be read.");
+  ExpectError("No auto backup");
+  Play("tap Save\nwait 0.5");
+  for (const char* file : {"po.tato", "po_backup.tato"}) Files::Write(file, "junk");
+  Scenes::Load(kMainMenuScene);
+  Play("tap Continue\nexpect A Spoiled Save\nback\nexpect New Campaign");
+  EXPECT_EQ(Scenes::Active().name, kMainMenuScene);
+  for (const char* file : {"po.tato", "po_backup.tato"}) EXPECT_EQ(Files::Read(file), "junk") << file;
 }
 
 }  // namespace

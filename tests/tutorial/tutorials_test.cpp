@@ -203,15 +203,18 @@ TEST_F(Tutorials, TheQuestionWhetherToSkipItPutsOutTheLightUntilItIsAnswered) {
   EXPECT_TRUE(game.Shows("Choose who goes"));
 }
 
-// The question asks for an answer, so the back key leaves it be, and above all the panel that waits behind it.
-TEST_F(Tutorials, TheBackKeyLeavesTheQuestionWhetherToSkipItAndThePanelBehind) {
+// The back key is the question's Cancel: the lesson goes on, and above all the panel that waits behind it stays.
+TEST_F(Tutorials, TheBackKeyCancelsTheQuestionWhetherToSkipItAndLeavesThePanelBehind) {
   kMain.start(game);
   FollowTutorial(game, [&] { return game.Shows("Choose who goes"); });
+  const int stage = TutorialStageIndex();
   Play("tap Skip\nwait 0.5\nback\nwait 0.5");
-  EXPECT_TRUE(game.Shows("Skip the Tutorial?"));
-  Play("tap Cancel\nwait 0.5");
+  EXPECT_FALSE(game.Shows("Skip the Tutorial?"));
   EXPECT_TRUE(game.Shows("Choose who goes"));
   EXPECT_TRUE(game.Shows("Infantry"));
+  EXPECT_EQ(TutorialStageIndex(), stage);
+  FollowTutorial(game);
+  ExpectEverythingLearnt();
 }
 
 TEST_F(Tutorials, TheBackKeyAtEveryStageAtWorstRepeatsTheLesson) {

@@ -95,7 +95,10 @@ Routine Dingler_Script::Expire() {
   object().Destroy();
 }
 
+// The ring opens first, so that the report stands above it on the menu stack as on the screen, and the back key closes
+// the report before the ring.
 void Dingler_Script::military() {
+  GetSystem<ITapSystem>().TapTarget(target->object());
   Log::Info("Instantiating military report.");
   MilitaryReportInfo& report = OpenReportPanel(*target);
   Log::Info("Setting info in the military report.");
@@ -105,7 +108,6 @@ void Dingler_Script::military() {
   report.TotalAP->SetText(ToText(attack));
   report.TotalHP->SetText(ToText(hp));
   ShowEconomy(report);
-  GetSystem<ITapSystem>().TapTarget(target->object());
 }
 
 void Dingler_Script::ShowEconomy(MilitaryReportInfo& report) const {

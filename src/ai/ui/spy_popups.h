@@ -24,7 +24,7 @@ class MilitaryReportInfo final : public Component {
 // The button on a scouted province, which offers the report for a day.
 class Dingler_Script final : public Component {
  public:
-  // Opens the report, and the province's ring beneath it.
+  // Opens the province's ring, and the report above it.
   void military();
 
   Ref<Hex_Info> target;

@@ -17,7 +17,8 @@ class BackKeyCard final : public Component {
   static BackKeyCard* InFront();
   void AnswerBackKey();
 
-  // Its close button, or its only OK; null, hidden or disabled while the card wants another answer.
+  // Its close button, its only OK, or the answer that says no; null, hidden or disabled while the card wants another
+  // answer.
   Ref<Button> closer;
 };
 

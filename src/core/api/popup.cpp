@@ -1,34 +1,23 @@
 #include "core/api/popup.h"
 
-#include "core/api/menu_manager.h"
 #include "platform/base/shared.h"
 #include "theme/node.h"
 
 namespace Kolvane {
-namespace {
 
-class OnMenuStackWhileShown final : public Component {
-  struct Manager final : IMenuManager {
-    void MenuEnable() override { SetActive(screen, true); }
-    void MenuDisable() override { SetActive(screen, false); }
+void OnMenuStackWhileShown::Manager::MenuEnable() { SetActive(screen, true); }
 
-    Ref<GameObject> screen;
-  };
+void OnMenuStackWhileShown::Manager::MenuDisable() { SetActive(screen, false); }
 
-  void OnEnable() override {
-    manager_.screen = object();
-    if (auto* stack = FindController<IMenuController>()) stack->IndicateOpenMenu(manager_);
-  }
+void OnMenuStackWhileShown::OnEnable() {
+  manager_.screen = object();
+  if (auto* stack = FindController<IMenuController>()) stack->IndicateOpenMenu(manager_);
+}
 
-  void OnDisable() override {
-    auto* stack = FindController<IMenuController>();
-    if (stack && stack->IsOpen(manager_)) stack->IndicateCloseMenu(manager_);
-  }
-
-  Manager manager_;
-};
-
-}  // namespace
+void OnMenuStackWhileShown::OnDisable() {
+  auto* stack = FindController<IMenuController>();
+  if (stack && stack->IsOpen(manager_)) stack->IndicateCloseMenu(manager_);
+}
 
 Node ClosedByBackKey(Node screen) { return screen.With<OnMenuStackWhileShown>().Hidden(); }
 

@@ -116,11 +116,14 @@ void BuildSaveButton(GameSaverSystemContainer& saver) {
            IconButton("icons/save").Name("Save").OnTap([saver = Ref(saver)] { SaveAndReport(*saver); }));
 }
 
+// Its one button is the back key's too.
 void ShowUnreadableSaveNotice() {
   Stack().Background(Palette::kSoil).Layer(UiLayer::Hud).Build();
+  Ref<Button> mainMenu;
   Panel("A Spoiled Save", Icon("icons/warning", 160).AlignSelf(Alignment::Center),
         Label("Your campaign could not be read, and neither could its backups. The files have been left as they are."),
-        PrimaryButton("Main Menu").OnTap(ReturnToMainMenu))
+        PrimaryButton("Main Menu").Into(mainMenu).OnTap(ReturnToMainMenu))
+      .With<BackKeyCard>([&mainMenu](BackKeyCard& card) { card.closer = mainMenu; })
       .Build();
 }
 

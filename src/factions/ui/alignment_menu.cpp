@@ -2,6 +2,7 @@
 
 #include "core/api/data_handler.h"
 #include "core/api/faction_descriptions.h"
+#include "core/api/popup.h"
 #include "core/api/world_data.h"
 #include "factions/api/faction_data.h"
 #include "factions/player_alignment.h"
@@ -125,13 +126,13 @@ Node ViewingPage(Menu_PlayerAlignment& menu) {
       .Into(menu.viewAlignmentPage);
 }
 
+// On the menu stack while it asks, so that the back key is its Cancel and leaves the page open.
 Node ReformPopup(Menu_PlayerAlignment& menu) {
-  return Panel("Reform the Nation?", Label().Name("Effect Text"),
-               Label(Format("<color=red>-{0} Alignment</color>", kReformCost)),
-               EvenRow(SecondaryButton("Cancel").OnTap([&menu] { menu.reformPopup->SetActive(false); }),
-                       PrimaryButton("Enact").Silent().OnTap(menu, &Menu_PlayerAlignment::Reform)))
-      .Into(menu.reformPopup)
-      .Hidden();
+  return ClosedByBackKey(Panel("Reform the Nation?", Label().Name("Effect Text"),
+                               Label(Format("<color=red>-{0} Alignment</color>", kReformCost)),
+                               EvenRow(SecondaryButton("Cancel").OnTap([&menu] { menu.reformPopup->SetActive(false); }),
+                                       PrimaryButton("Enact").Silent().OnTap(menu, &Menu_PlayerAlignment::Reform)))
+                             .Into(menu.reformPopup));
 }
 
 }  // namespace

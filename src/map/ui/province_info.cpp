@@ -1,7 +1,7 @@
 #include "map/api/province_info.h"
 
 #include "construction/api/building_data.h"
-#include "core/api/menu_manager.h"
+#include "core/api/popup.h"
 #include "map/api/hex_info.h"
 #include "platform/base/containers.h"
 #include "platform/base/format.h"
@@ -25,28 +25,6 @@ std::string BiomeText(Biomes biome) {
       return EnumName(biome);
   }
 }
-
-// Keeps its object on the stack of open menus while it is shown.
-class ClosedByBackKey : public Component {
- private:
-  struct Closer : IMenuManager {
-    void MenuEnable() override { SetActive(panel, true); }
-    void MenuDisable() override { SetActive(panel, false); }
-
-    Ref<GameObject> panel;
-  };
-
-  void OnEnable() override {
-    closer_.panel = object();
-    GetController<IMenuController>().IndicateOpenMenu(closer_);
-  }
-
-  void OnDisable() override {
-    if (auto* menus = FindController<IMenuController>()) menus->IndicateCloseMenu(closer_);
-  }
-
-  Closer closer_;
-};
 
 Node Fact(std::string icon, std::string name, Ref<Text>& value) {
   return StatRow(std::move(icon), name).Name(name).Into(value);
@@ -105,7 +83,7 @@ Node ProvinceInfoPanel() {
       .Name("Province Info")
       .Hidden()
       .At(Place::Center)
-      .With<ClosedByBackKey>()
+      .With<OnMenuStackWhileShown>()
       .With<ProvinceInfo_Script>(FillPanel);
 }
 

@@ -8,6 +8,7 @@
 #include "core/api/data_handler.h"
 #include "core/api/hud.h"
 #include "core/api/menu.h"
+#include "core/api/popup.h"
 #include "core/api/tutorial_helper.h"
 #include "factions/api/faction_data.h"
 #include "factions/api/happiness.h"
@@ -110,6 +111,8 @@ RadialInfoComponent& RadialInfoComponent::Build(GameObject& scene) {
   auto& ring = object.AddComponent<RadialInfoComponent>();
   object.AddChild("Selection").AddComponent<SpriteRenderer>("map/outline", 0, SortingLayer::Effects);
   object.AddComponent<HiddenUnderMenus>();
+  // Whatever is in front of it answers the back key first; then the key closes the ring.
+  object.AddComponent<OnMenuStackWhileShown>();
   RingWidgets(ring).Build(object);
   object.GetComponentInChildren<WorldCanvas>()->broughtIntoView = true;
   ring.tagHeight_ = ring.nameTag->offset.y;
@@ -153,8 +156,10 @@ Rect RingArea(const Hex_Info& province) {
   return {};
 }
 
-void RadialInfoComponent::DisableRadialMenu() {
-  object().SetActive(false);
+void RadialInfoComponent::DisableRadialMenu() { object().SetActive(false); }
+
+// However it closes, by a tap or by the back key, the province forgets it.
+void RadialInfoComponent::OnDisable() {
   if (HexObject) RemoveFirst(HexObject->dinglerObjectList, Ref<IDingler>(this));
 }
 

@@ -52,6 +52,7 @@ class RadialInfoComponent : public Component, public IDinglerInitializable<Radia
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   // A window that changes its size under the ring brings it into view again, and the name tag keeps off the timers

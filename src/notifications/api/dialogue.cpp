@@ -8,7 +8,8 @@ CommunicationOptions::CommunicationOptions(Speech speech)
       MessageResult(std::move(speech.onShown)),
       PossibleResponses(std::move(speech.replies)),
       ResponseResults(std::move(speech.onReply)),
-      disableLeaveButton(speech.mustReply) {}
+      disableLeaveButton(speech.mustReply),
+      backKeyReply(speech.backKeyReply) {}
 
 FactionCommunicationOptions::FactionCommunicationOptions(Factions Faction, Speech speech)
     : CommunicationOptions(std::move(speech)), LeaderFaction(Faction) {}

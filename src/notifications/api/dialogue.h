@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct Speech {
   ChoiceAction onReply = {};              // runs later, so it must own what it uses
   bool mustReply = false;                 // hides the leave button
   std::function<void()> onShown = {};
+  std::optional<int> backKeyReply = {};  // given by the back key while the leave button is hidden, as a no
 };
 
 struct CommunicationOptions {
@@ -38,6 +40,7 @@ struct CommunicationOptions {
   std::vector<std::string> PossibleResponses;
   ChoiceAction ResponseResults;
   bool disableLeaveButton;
+  std::optional<int> backKeyReply;
 
  protected:
   explicit CommunicationOptions(Speech speech);

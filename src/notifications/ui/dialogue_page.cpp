@@ -67,7 +67,8 @@ Node Reply(Menu_FactionCommunication& page, int index) {
       .OnTap(page, &Menu_FactionCommunication::DoResponse, index);
 }
 
-// Leaving is the back key's too, and only while the dialogue lets the player leave: a reply it asks for is not.
+// Leaving is the back key's too, while the dialogue lets the player leave; a reply that it asks for is not, unless the
+// dialogue names one that says no, which the manager then makes the closer.
 Node Conversation(Menu_FactionCommunication& page, BackKeyCard& card) {
   const Node message = Scroll(Label().FontSize(44).Into(page.MainMessage)).Justify(Alignment::Center).Grow();
   return Column(Card(message).Padding(Palette::kMargin, 30).Grow(), Reply(page, 0), Reply(page, 1), Reply(page, 2),

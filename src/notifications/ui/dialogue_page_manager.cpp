@@ -1,3 +1,4 @@
+#include "core/api/back_key.h"
 #include "core/api/extension_methods.h"
 #include "core/api/faction_descriptions.h"
 #include "core/api/menu_cover.h"
@@ -6,6 +7,7 @@
 #include "platform/base/containers.h"
 #include "platform/base/log.h"
 #include "platform/scene/time.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -23,7 +25,7 @@ class FactionCommunicationMenuManager final : public IMenuManageFactionCommunica
   void SetUpCommunicationMenu(const CommunicationOptions& Communication) override;
   void ChangeMessageText(const std::string& Message) override { page_.MainMessage->SetText(Message); }
   void PressResponse(int Response) override;
-  void SetLeaveButtonActive(bool active) override { page_.LeaveButton->SetActive(active); }
+  void SetLeaveButtonActive(bool active) override;
   bool MenuIsEnabled() const override { return page_.Canvas->activeInHierarchy(); }
 
  private:
@@ -34,6 +36,7 @@ class FactionCommunicationMenuManager final : public IMenuManageFactionCommunica
 
   Menu_FactionCommunication& page_;
   bool MenuIsSetUp_ = false;
+  std::optional<int> backKeyReply_;
   MapCover cover_;
   PauseHold pause_;
 };
@@ -58,6 +61,7 @@ void FactionCommunicationMenuManager::MenuDisable() {
 
 void FactionCommunicationMenuManager::SetUpCommunicationMenu(const CommunicationOptions& Communication) {
   MenuIsSetUp_ = true;
+  backKeyReply_ = Communication.backKeyReply;
   ShowReplies(Communication.PossibleResponses);
   SetLeaveButtonActive(!Communication.disableLeaveButton);
   ChangeMessageText(Communication.LeaderMessage);
@@ -77,6 +81,14 @@ void FactionCommunicationMenuManager::PressResponse(int Response) {
   const bool wasHandled =
       current && current->ResponseResults && Guard("A dialogue's reply", [&] { current->ResponseResults(Response); });
   if (!wasHandled) SetLeaveButtonActive(true);
+}
+
+// The back key leaves where the player may leave, and elsewhere gives the dialogue's no, if it has one.
+void FactionCommunicationMenuManager::SetLeaveButtonActive(bool active) {
+  page_.LeaveButton->SetActive(active);
+  const bool refuses = !active && backKeyReply_ && *backKeyReply_ >= 0 && *backKeyReply_ < Count(page_.ButtonResponses);
+  const Ref<GameObject> closer = refuses ? page_.ButtonResponses[*backKeyReply_] : page_.LeaveButton;
+  page_.object().GetComponent<BackKeyCard>()->closer = closer->GetComponent<Button>();
 }
 
 void FactionCommunicationMenuManager::ShowReplies(const std::vector<std::string>& replies) {

@@ -23,6 +23,8 @@ constexpr const char* kFigure = "dave";
 // These two outlive campaigns.
 constexpr const char* kMeetingsKey = "dave_meetings";
 constexpr const char* kIntroductionsKey = "dave_introductions";
+// The greeting's first reply, which the back key gives.
+constexpr int kNotInterested = 0;
 
 void CountUp(const char* key) { Preferences::SetInt(key, Preferences::GetInt(key) + 1); }
 
@@ -68,7 +70,8 @@ class DaveCallbacks final : public WandererCallbacks {
            .mood = "happy",
            .replies = replies.texts,
            .onReply = replies.onReply,
-           .mustReply = true});
+           .mustReply = true,
+           .backKeyReply = kNotInterested});
     CountUp(kMeetingsKey);
   }
 };

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <optional>
 
-#include "core/api/back_key.h"
+#include "core/api/popup.h"
 #include "platform/render/affine.h"
 #include "platform/render/screen.h"
 #include "platform/scene/time.h"
@@ -47,10 +47,9 @@ TutorialOverlay& TutorialOverlay::AddTo(GameObject& scene, StageSequencer& seque
       .Into(overlay.screen_)
       .Hidden()
       .Build(overlay);
-  // A card without a closer: the question asks for an answer, and the back key must not close the panel behind it.
-  ConfirmPopup("Skip the Tutorial?", "The guide has all of this and more, whenever you want it.", "Skip It",
-               [&sequencer] { sequencer.Finish(); })
-      .With<BackKeyCard>()
+  // On the menu stack while it asks, above the lesson's panel: the back key is its Cancel, and leaves the panel open.
+  ClosedByBackKey(ConfirmPopup("Skip the Tutorial?", "The guide has all of this and more, whenever you want it.",
+                               "Skip It", [&sequencer] { sequencer.Finish(); }))
       .Layer(UiLayer::Tutorial)
       .Into(overlay.skipQuestion_)
       .Build(overlay);
