@@ -50,6 +50,13 @@ bool AnySave(const std::string& folder) {
   return std::ranges::any_of(kSaves, [&](const char* save) { return fs::exists(PathIn(folder, save)); });
 }
 
+// Launches the game on the folder, and tells whether its menu offers Continue.
+bool ContinueOffered(const std::string& folder, bool someUnread) {
+  const PlaytestRun run = Play(folder, "wait 4\nlook\nquit\n", someUnread);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  return ContainsText(run.output, "\"Continue\"");
+}
+
 int LastClock(const std::string& output) {
   const std::size_t line = output.rfind("second ");
   return line == std::string::npos ? -1 : std::stoi(output.substr(line + 7));
@@ -86,8 +93,8 @@ class Award : public testing::Test {
 };
 
 // Killed at every step of a campaign's end and its award, with the preferences and the profile each readable or not,
-// the next launches, as the files are given back, find the prize kept once, or the campaign to continue; and a
-// campaign that is both, lost again, pays nothing more.
+// the campaign is paid and gone, or unpaid and offered to Continue, never both: at the launch that finds the files as
+// the kill left them, and at the next, once they are given back. A campaign continued so, lost again, pays once.
 TEST_F(Award, AKillLeavesThePrizeOrTheCampaignAndNeverPaysTwice) {
   const struct {
     bool preferences, profile;  // readable
@@ -106,18 +113,48 @@ TEST_F(Award, AKillLeavesThePrizeOrTheCampaignAndNeverPaysTwice) {
             "tap Main Menu\nwait 1\nkill\n",
         [&](const std::string& copy, const KilledAt& kill) {
           SCOPED_TRACE(kill.line);
-          EXPECT_EQ(Play(copy, "wait 1\nquit\n", unread).exitCode, 0);
+          const bool offeredUnread = ContinueOffered(copy, unread);
           GiveToPlayer(copy);
-          EXPECT_EQ(Play(copy, "wait 1\nquit\n").exitCode, 0);
+          const bool offered = ContinueOffered(copy, false);
           const int paid = PrestigeIn(copy) - kPrestigeBefore;
-          EXPECT_TRUE(paid == gain_ || (paid == 0 && AnySave(copy))) << paid << " paid";
+          EXPECT_TRUE(paid == gain_ || paid == 0) << paid << " paid";
           EXPECT_TRUE(preferences || profile || paid == 0) << "paid with nowhere to keep it";
-          if (paid == 0 || !AnySave(copy)) return;
+          const bool over = paid == gain_;
+          EXPECT_EQ(offeredUnread, !over) << paid << " paid, Continue offered as the kill left the files";
+          EXPECT_EQ(offered, !over) << paid << " paid, Continue offered once they are given back";
+          EXPECT_EQ(AnySave(copy), !over) << paid << " paid";
+          if (over || !offered) return;
           EXPECT_EQ(Play(copy, std::string(kLoseTheCampaign) + "tap Main Menu\nwait 1\nquit\n").exitCode, 0);
           EXPECT_EQ(PrestigeIn(copy) - kPrestigeBefore, gain_) << "paid again";
         },
         {}, SweptAsPlayer{ready});
   }
+}
+
+// A campaign continued from its backup, with its main file out of reach, is lost: the file stays as it is, and Continue
+// on it says that it is kept, in the menu, rather than finding it spoiled. Given back, it is of a campaign paid for,
+// and goes.
+TEST_F(Award, ASaveOutOfReachAtItsAwardIsKeptAndContinueSaysSo) {
+  const std::string folder = Copy(), main = PathIn(folder, SAVE_FILE_NAME);
+  LeaveToRoot(folder, SAVE_FILE_NAME);
+  const PlaytestRun lost =
+      Play(folder,
+           "expect-error No auto backup save found\n" + std::string(kLoseTheCampaign) + "tap Main Menu\nwait 1\nquit\n",
+           /*someUnread=*/true);
+  ASSERT_EQ(lost.exitCode, 0) << lost.output;
+  const int paid = PrestigeIn(folder);
+  EXPECT_GT(paid, kPrestigeBefore);
+  const std::string bytes = Files::ReadPath(main);
+  const PlaytestRun continued =
+      Play(folder,
+           "wait 4\ntap Continue\nexpect po.tato cannot be read now, so the campaign cannot be "
+           "continued yet. The file is kept as it is.\nwait 1\nexpect World Select\nquit\n");
+  EXPECT_EQ(continued.exitCode, 0) << continued.output;
+  EXPECT_EQ(Files::ReadPath(main), bytes);
+  GiveToPlayer(folder);
+  EXPECT_FALSE(ContinueOffered(folder, false));
+  EXPECT_FALSE(AnySave(folder));
+  EXPECT_EQ(PrestigeIn(folder), paid);
 }
 
 // An outcome left on its Defeat page waits in preferences that then cannot be read for a while. A campaign begun
