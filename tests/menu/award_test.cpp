@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/api/game_saver.h"
 #include "menu/profile/profile_controller.h"
@@ -24,9 +25,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kPrestigeBefore = 100;
+constexpr const char* kAssassinated = "assassin 50\nwait 6\nassassin 50\nwait 6\nassassin 50\nwait 8\nexpect Defeat\n";
 // Continued, the campaign is lost to the assassins, and the Defeat page left for the main menu.
-constexpr const char* kLoseTheCampaign =
-    "tap Continue\nassassin 50\nwait 6\nassassin 50\nwait 6\nassassin 50\nwait 8\nexpect Defeat\n";
+const std::string kLoseTheCampaign = std::string("tap Continue\n") + kAssassinated;
 constexpr const char* kSaves[] = {SAVE_FILE_NAME, kManualBackupFileName, AUTO_SAVE_BACKUP_FILE_NAME};
 
 std::string PathIn(const std::string& folder, const char* file) { return folder + "/" + file; }
@@ -155,6 +156,42 @@ TEST_F(Award, ASaveOutOfReachAtItsAwardIsKeptAndContinueSaysSo) {
   EXPECT_FALSE(ContinueOffered(folder, false));
   EXPECT_FALSE(AnySave(folder));
   EXPECT_EQ(PrestigeIn(folder), paid);
+}
+
+// Three campaigns begun alike in one folder, as one seed begins them, are three campaigns, and each is paid its prize,
+// whether the preferences keep the count of campaigns begun or the profile the campaigns paid for.
+TEST_F(Award, CampaignsBegunAlikeInOneFolderAreEachPaid) {
+  const struct {
+    bool preferences, profile;  // readable
+  } cases[] = {{true, true}, {false, true}, {true, false}};
+  int prize = 0;
+  for (const auto [preferences, profile] : cases) {
+    SCOPED_TRACE(std::string("preferences ") + (preferences ? "readable" : "unreadable") + ", profile " +
+                 (profile ? "readable" : "unreadable"));
+    const std::string folder = Copy();
+    if (!preferences) LeaveToRoot(folder, "preferences.txt");
+    if (!profile) LeaveToRoot(folder, kProfileFileName);
+    std::vector<int> prizes;
+    for (int run = 0; run < 3; ++run) {
+      const int before = PrestigeIn(folder);
+      const PlaytestRun played =
+          Play(folder,
+               "tap New Campaign\ntap Begin\ndays 1\n" + std::string(kAssassinated) + "tap Main Menu\nwait 1\nquit\n",
+               !preferences || !profile);
+      ASSERT_EQ(played.exitCode, 0) << played.output;
+      prizes.push_back(PrestigeIn(folder) - before);
+    }
+    if (prize == 0) {
+      prize = prizes.front();
+      ASSERT_GT(prize, 0);
+    }
+    if (profile) {
+      EXPECT_EQ(prizes, std::vector<int>(3, prize));
+    }
+    GiveToPlayer(folder);
+    EXPECT_EQ(Play(folder, "wait 1\nquit\n").exitCode, 0);
+    EXPECT_EQ(PrestigeIn(folder) - kPrestigeBefore, 3 * prize);
+  }
 }
 
 // An outcome left on its Defeat page waits in preferences that then cannot be read for a while. A campaign begun
