@@ -167,7 +167,7 @@ void DeletePaidCampaigns() {
   for (const char* file : {SAVE_FILE_NAME, AUTO_SAVE_BACKUP_FILE_NAME, kManualBackupFileName}) {
     const std::optional<std::string> campaign = CampaignOfSave(file);
     if (!campaign || !CampaignWasPaid(*campaign)) continue;
-    Log::Info("{0} is of the campaign {1}, which has been paid for. It is deleted.", file, *campaign);
+    Log::Info("{0} is of the campaign {1}, which has been paid for. It will now be deleted.", file, *campaign);
     DeleteOrWarn(file);
   }
 }
