@@ -162,7 +162,7 @@ bool AwardEndedCampaign() {
 }
 
 // A save in reach of a campaign that has been paid is what a kill left of its award, which this finishes: the campaign
-// is over, and is neither continued nor ended, and shown a prize, again. One out of reach is left as it is.
+// is over, and is not continued, to end again and show a prize that never comes. One out of reach is left as it is.
 void DeletePaidCampaigns() {
   for (const char* file : {SAVE_FILE_NAME, AUTO_SAVE_BACKUP_FILE_NAME, kManualBackupFileName}) {
     const std::optional<std::string> campaign = CampaignOfSave(file);
