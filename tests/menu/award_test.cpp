@@ -158,6 +158,26 @@ TEST_F(Award, ASaveOutOfReachAtItsAwardIsKeptAndContinueSaysSo) {
   EXPECT_EQ(PrestigeIn(folder), paid);
 }
 
+// The main file of a campaign paid for, as a kill before it went leaves it, kept by a folder that may only be read: it
+// cannot be deleted, and Continue, which would go on with it, is not offered.
+TEST_F(Award, APaidCampaignThatCannotBeDeletedIsNotContinued) {
+  const std::string folder = Copy(), main = PathIn(folder, SAVE_FILE_NAME);
+  const std::string save = Files::ReadPath(main);
+  ASSERT_EQ(Play(folder, std::string(kLoseTheCampaign) + "tap Main Menu\nwait 1\nquit\n").exitCode, 0);
+  Files::WritePath(main, save);
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    chown(entry.path().c_str(), 0, 0);
+    chmod(entry.path().c_str(), entry.is_directory() ? 0755 : 0644);
+  }
+  chown(folder.c_str(), 0, 0);
+  chmod(folder.c_str(), 0755);
+  const PlaytestRun run =
+      Play(folder, "tap Play On\nwait 4\nlook\nexpect-error EncryptedDataControllerContainer\nquit\n");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_FALSE(ContainsText(run.output, "\"Continue\"")) << run.output;
+  EXPECT_TRUE(fs::exists(main));
+}
+
 // Three campaigns begun alike in one folder, as one seed begins them, are three campaigns, and each is paid its prize,
 // whether the preferences keep the count of campaigns begun or the profile the campaigns paid for.
 TEST_F(Award, CampaignsBegunAlikeInOneFolderAreEachPaid) {
