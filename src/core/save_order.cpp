@@ -80,6 +80,15 @@ SaveOrder SavesInOrderToTry(const std::vector<std::string>& fallbackOrder) {
   return saves;
 }
 
+std::vector<std::string> SavesKeptUnread() {
+  const SaveOrder saves = SavesInOrderToTry({SAVE_FILE_NAME, AUTO_SAVE_BACKUP_FILE_NAME, kManualBackupFileName});
+  std::vector<std::string> kept;
+  if (saves.newest.empty()) {
+    for (const auto& [name, error] : saves.unreadable) kept.push_back(name);
+  }
+  return kept;
+}
+
 std::optional<std::string> CampaignOfSave(const std::string& name) {
   if (!Files::Exists(name)) return "";
   std::vector<std::pair<std::string, FileError>> unreadable;

@@ -12,18 +12,37 @@
 #include "core/api/world_data.h"
 #include "core/data_registry.h"
 #include "core/ui/save_screens.h"
+#include "menu/api/profile.h"
 #include "platform/base/containers.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/scene/scenes.h"
 #include "platform/serialization/serializer.h"
 #include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
 
 namespace Kolvane {
 namespace {
 
 // Handed from a scene that failed to start to the one that is loaded in its place.
 std::vector<std::string> filesThatFailedToStart;
+
+std::string HexOf(std::uint64_t number) {
+  char digits[16];
+  return std::string(digits, std::to_chars(digits, std::end(digits), number, 16).ptr);
+}
+
+// Worked out from the records, so that it draws no chance that the campaign would have drawn, and a campaign plays and
+// saves alike on every machine. Two campaigns begun alike in one folder, as one seed begins them, have the same
+// records, and the folder tells them apart: the count of campaigns begun, which the preferences keep, goes into the
+// name. Where the preferences cannot keep it, a prize can only have gone into the profile's file, which names the
+// campaigns paid for, and a name paid for already is passed over, so that a new campaign is never taken for paid.
+std::string NameOfCampaign(const std::string& records) {
+  std::string name = HexOf(Fnv1a(records + " " + std::to_string(Preferences::GetInt("campaignsStarted"))));
+  if (!FindController<IHandleEncryptedData>()) return name;
+  while (CampaignWasPaid(name)) name = HexOf(Fnv1a(name));
+  return name;
+}
 
 }  // namespace
 
@@ -180,15 +199,11 @@ void GameSaverSystemContainer::OnCreate() {
 
 // Once the campaign has started, so that a new one is named after its own map. A campaign continued from a file written
 // before campaigns had names is named now, and saved at once: its main file, which names no campaign, would otherwise
-// go before the automatic backup that names it, however much further that one had gone. The name is worked out from the
-// records, so that it draws no chance that the campaign would have drawn, and a campaign plays and saves alike on every
-// machine.
+// go before the automatic backup that names it, however much further that one had gone.
 void SaveSystemFunctionality::NameCampaign() {
   WorldData* world = savedClasses_->World_Data.Get();
   if (!world || !world->campaignId.empty()) return;
-  char digits[16];
-  const auto end = std::to_chars(digits, std::end(digits), Fnv1a(Serialize(savedClasses_)), 16).ptr;
-  world->campaignId.assign(digits, end);
+  world->campaignId = NameOfCampaign(Serialize(savedClasses_));
   if (IsContinuedCampaign() && Files::CanWrite()) SaveUnasked(*this, false);
 }
 

@@ -161,6 +161,21 @@ bool AwardEndedCampaign() {
   return othersLeft;
 }
 
+// A save in reach of a campaign that has been paid is what a kill left of its award, which this finishes: the campaign
+// is over, and is not continued, to end again and show a prize that never comes. One out of reach is left as it is.
+// Tells whether one stayed, as in a folder that may only be read, where Continue would go on with it.
+bool DeletePaidCampaigns() {
+  bool left = false;
+  for (const char* file : {SAVE_FILE_NAME, AUTO_SAVE_BACKUP_FILE_NAME, kManualBackupFileName}) {
+    const std::optional<std::string> campaign = CampaignOfSave(file);
+    if (!campaign || !CampaignWasPaid(*campaign)) continue;
+    Log::Info("{0} is of the campaign {1}, which has been paid for. It will now be deleted.", file, *campaign);
+    DeleteOrWarn(file);
+    left = left || Files::Exists(file);
+  }
+  return left;
+}
+
 // Falls back on the backup that the campaign would be continued from, and tells whether there is a campaign to
 // continue. The manual backup counts too, and an older automatic backup must not take the place of a newer campaign.
 // Only a backup that could be read takes the main file's place: one out of reach keeps its name, under which the
@@ -193,7 +208,9 @@ void Main_Menu_Script::OnStart() {
   const int outcome = Preferences::GetInt("campaign_outcome");
   if (outcome == kWon) RequestStoreRating();
   // Continue goes with the ended campaign, unless a save of another is left.
-  if (outcome == kNoOutcome || AwardEndedCampaign()) continueButton->SetActive(FindSavedCampaign());
+  if (outcome != kNoOutcome && !AwardEndedCampaign()) return;
+  const bool paidLeft = DeletePaidCampaigns();
+  continueButton->SetActive(!paidLeft && FindSavedCampaign());
 }
 
 void Main_Menu_Script::chooseNormalHat(int chosenHat) {

@@ -153,6 +153,19 @@ TEST_P(EndingTest, ShowsItsPagePaysOnceAndLeadsToTheMainMenu) {
 
 INSTANTIATE_TEST_SUITE_P(AllEndings, EndingTest, testing::Range(0, static_cast<int>(std::size(kEndings))));
 
+// As one continued from a save that its award could not delete: the page shows no prize that would never come.
+TEST_F(VictoryTest, ACampaignPaidForAlreadyShowsNoPrizeAgain) {
+  Profile().NotePaidFor(GetData<WorldData>().campaignId);
+  const int prestige = Profile().prestige;
+  Victory().PlayerLose(DefeatTypes::CapitalTaken);
+  game.Expect("Prestige paid already");
+  EXPECT_FALSE(game.Shows(Format("+{0} Prestige", Victory().ResultingPrestige(false))));
+  game.Tap("Main Menu");
+  game.WaitUntil("the main menu", [] { return Scenes::Active().name == kMainMenuScene; });
+  game.Wait(4);
+  EXPECT_EQ(Profile().prestige, prestige);
+}
+
 bool InMainMenu() { return Scenes::Active().name == kMainMenuScene; }
 
 // The page that ends a campaign stands in front of whatever panel was open: the back key is its Main Menu, as the run

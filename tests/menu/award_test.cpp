@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/api/game_saver.h"
 #include "menu/profile/profile_controller.h"
@@ -24,9 +25,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kPrestigeBefore = 100;
+constexpr const char* kAssassinated = "assassin 50\nwait 6\nassassin 50\nwait 6\nassassin 50\nwait 8\nexpect Defeat\n";
 // Continued, the campaign is lost to the assassins, and the Defeat page left for the main menu.
-constexpr const char* kLoseTheCampaign =
-    "tap Continue\nassassin 50\nwait 6\nassassin 50\nwait 6\nassassin 50\nwait 8\nexpect Defeat\n";
+const std::string kLoseTheCampaign = std::string("tap Continue\n") + kAssassinated;
 constexpr const char* kSaves[] = {SAVE_FILE_NAME, kManualBackupFileName, AUTO_SAVE_BACKUP_FILE_NAME};
 
 std::string PathIn(const std::string& folder, const char* file) { return folder + "/" + file; }
@@ -48,6 +49,13 @@ int PrestigeIn(const std::string& folder) {
 
 bool AnySave(const std::string& folder) {
   return std::ranges::any_of(kSaves, [&](const char* save) { return fs::exists(PathIn(folder, save)); });
+}
+
+// Launches the game on the folder, and tells whether its menu offers Continue.
+bool ContinueOffered(const std::string& folder, bool someUnread) {
+  const PlaytestRun run = Play(folder, "wait 4\nlook\nquit\n", someUnread);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  return ContainsText(run.output, "\"Continue\"");
 }
 
 int LastClock(const std::string& output) {
@@ -86,8 +94,8 @@ class Award : public testing::Test {
 };
 
 // Killed at every step of a campaign's end and its award, with the preferences and the profile each readable or not,
-// the next launches, as the files are given back, find the prize kept once, or the campaign to continue; and a
-// campaign that is both, lost again, pays nothing more.
+// the campaign is paid and gone, or unpaid and offered to Continue, never both: at the launch that finds the files as
+// the kill left them, and at the next, once they are given back. A campaign continued so, lost again, pays once.
 TEST_F(Award, AKillLeavesThePrizeOrTheCampaignAndNeverPaysTwice) {
   const struct {
     bool preferences, profile;  // readable
@@ -106,17 +114,103 @@ TEST_F(Award, AKillLeavesThePrizeOrTheCampaignAndNeverPaysTwice) {
             "tap Main Menu\nwait 1\nkill\n",
         [&](const std::string& copy, const KilledAt& kill) {
           SCOPED_TRACE(kill.line);
-          EXPECT_EQ(Play(copy, "wait 1\nquit\n", unread).exitCode, 0);
+          const bool offeredUnread = ContinueOffered(copy, unread);
           GiveToPlayer(copy);
-          EXPECT_EQ(Play(copy, "wait 1\nquit\n").exitCode, 0);
+          const bool offered = ContinueOffered(copy, false);
           const int paid = PrestigeIn(copy) - kPrestigeBefore;
-          EXPECT_TRUE(paid == gain_ || (paid == 0 && AnySave(copy))) << paid << " paid";
+          EXPECT_TRUE(paid == gain_ || paid == 0) << paid << " paid";
           EXPECT_TRUE(preferences || profile || paid == 0) << "paid with nowhere to keep it";
-          if (paid == 0 || !AnySave(copy)) return;
+          const bool over = paid == gain_;
+          EXPECT_EQ(offeredUnread, !over) << paid << " paid, Continue offered as the kill left the files";
+          EXPECT_EQ(offered, !over) << paid << " paid, Continue offered once they are given back";
+          EXPECT_EQ(AnySave(copy), !over) << paid << " paid";
+          if (over || !offered) return;
           EXPECT_EQ(Play(copy, std::string(kLoseTheCampaign) + "tap Main Menu\nwait 1\nquit\n").exitCode, 0);
           EXPECT_EQ(PrestigeIn(copy) - kPrestigeBefore, gain_) << "paid again";
         },
         {}, SweptAsPlayer{ready});
+  }
+}
+
+// A campaign continued from its backup, with its main file out of reach, is lost: the file stays as it is, and Continue
+// on it says that it is kept, in the menu, rather than finding it spoiled. Given back, it is of a campaign paid for,
+// and goes.
+TEST_F(Award, ASaveOutOfReachAtItsAwardIsKeptAndContinueSaysSo) {
+  const std::string folder = Copy(), main = PathIn(folder, SAVE_FILE_NAME);
+  LeaveToRoot(folder, SAVE_FILE_NAME);
+  const PlaytestRun lost =
+      Play(folder,
+           "expect-error No auto backup save found\n" + std::string(kLoseTheCampaign) + "tap Main Menu\nwait 1\nquit\n",
+           /*someUnread=*/true);
+  ASSERT_EQ(lost.exitCode, 0) << lost.output;
+  const int paid = PrestigeIn(folder);
+  EXPECT_GT(paid, kPrestigeBefore);
+  const std::string bytes = Files::ReadPath(main);
+  const PlaytestRun continued =
+      Play(folder,
+           "wait 4\ntap Continue\nexpect po.tato cannot be read now, so the campaign cannot be "
+           "continued yet. The file is kept as it is.\nwait 1\nexpect World Select\nquit\n");
+  EXPECT_EQ(continued.exitCode, 0) << continued.output;
+  EXPECT_EQ(Files::ReadPath(main), bytes);
+  GiveToPlayer(folder);
+  EXPECT_FALSE(ContinueOffered(folder, false));
+  EXPECT_FALSE(AnySave(folder));
+  EXPECT_EQ(PrestigeIn(folder), paid);
+}
+
+// The main file of a campaign paid for, as a kill before it went leaves it, kept by a folder that may only be read: it
+// cannot be deleted, and Continue, which would go on with it, is not offered.
+TEST_F(Award, APaidCampaignThatCannotBeDeletedIsNotContinued) {
+  const std::string folder = Copy(), main = PathIn(folder, SAVE_FILE_NAME);
+  const std::string save = Files::ReadPath(main);
+  ASSERT_EQ(Play(folder, std::string(kLoseTheCampaign) + "tap Main Menu\nwait 1\nquit\n").exitCode, 0);
+  Files::WritePath(main, save);
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    chown(entry.path().c_str(), 0, 0);
+    chmod(entry.path().c_str(), entry.is_directory() ? 0755 : 0644);
+  }
+  chown(folder.c_str(), 0, 0);
+  chmod(folder.c_str(), 0755);
+  const PlaytestRun run =
+      Play(folder, "tap Play On\nwait 4\nlook\nexpect-error EncryptedDataControllerContainer\nquit\n");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_FALSE(ContainsText(run.output, "\"Continue\"")) << run.output;
+  EXPECT_TRUE(fs::exists(main));
+}
+
+// Three campaigns begun alike in one folder, as one seed begins them, are three campaigns, and each is paid its prize,
+// whether the preferences keep the count of campaigns begun or the profile the campaigns paid for.
+TEST_F(Award, CampaignsBegunAlikeInOneFolderAreEachPaid) {
+  const struct {
+    bool preferences, profile;  // readable
+  } cases[] = {{true, true}, {false, true}, {true, false}};
+  int prize = 0;
+  for (const auto [preferences, profile] : cases) {
+    SCOPED_TRACE(std::string("preferences ") + (preferences ? "readable" : "unreadable") + ", profile " +
+                 (profile ? "readable" : "unreadable"));
+    const std::string folder = Copy();
+    if (!preferences) LeaveToRoot(folder, "preferences.txt");
+    if (!profile) LeaveToRoot(folder, kProfileFileName);
+    std::vector<int> prizes;
+    for (int run = 0; run < 3; ++run) {
+      const int before = PrestigeIn(folder);
+      const PlaytestRun played =
+          Play(folder,
+               "tap New Campaign\ntap Begin\ndays 1\n" + std::string(kAssassinated) + "tap Main Menu\nwait 1\nquit\n",
+               !preferences || !profile);
+      ASSERT_EQ(played.exitCode, 0) << played.output;
+      prizes.push_back(PrestigeIn(folder) - before);
+    }
+    if (prize == 0) {
+      prize = prizes.front();
+      ASSERT_GT(prize, 0);
+    }
+    if (profile) {
+      EXPECT_EQ(prizes, std::vector<int>(3, prize));
+    }
+    GiveToPlayer(folder);
+    EXPECT_EQ(Play(folder, "wait 1\nquit\n").exitCode, 0);
+    EXPECT_EQ(PrestigeIn(folder) - kPrestigeBefore, 3 * prize);
   }
 }
 

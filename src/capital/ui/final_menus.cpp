@@ -4,6 +4,8 @@
 #include "core/api/back_key.h"
 #include "core/api/data_handler.h"
 #include "core/api/game_state.h"
+#include "core/api/world_data.h"
+#include "menu/api/profile.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/curves.h"
 #include "platform/base/containers.h"
@@ -24,8 +26,15 @@ void TellStory(FinalPage& page, Text& title, std::string_view outcome, const std
   page.NarrationText->SetText(story["narration"].Text());
 }
 
+// A campaign whose prize has been paid earns nothing more when it ends again: one continued from a save that came
+// back into reach after the launch that finished its award, or that a folder which may only be read kept.
+std::string PrestigeText(bool win) {
+  if (CampaignWasPaid(GetData<WorldData>().campaignId)) return "Prestige paid already";
+  return Format("+{0} Prestige", GetSystem<IManageVictoryOptions>().ResultingPrestige(win));
+}
+
 void ShowFigures(FinalPage& page, bool win) {
-  page.PrestigeCountText->SetText(Format("+{0} Prestige", GetSystem<IManageVictoryOptions>().ResultingPrestige(win)));
+  page.PrestigeCountText->SetText(PrestigeText(win));
   page.daysCount->SetText(ToText(DataReference::Day()));
   page.pointsCount->SetText(ToText(ScoreOf(Factions::Russet)));
 }

@@ -39,6 +39,9 @@ SaveOrder SavesInOrderToTry(const std::vector<std::string>& fallbackOrder);
 // The name of the campaign that the save is of: empty for a file written before campaigns had names, a damaged one or
 // none; nothing for one that is there but out of reach.
 std::optional<std::string> CampaignOfSave(const std::string& name);
+// The saves that are there but out of reach, when no other save can be ranked: then the campaign that they may hold
+// cannot be continued now, and they are kept as they are until they can be read.
+std::vector<std::string> SavesKeptUnread();
 
 // Saves without being asked: on the fifth day, and when the game leaves the screen or quits. A failure is logged and
 // told with the Save control's message when the game is next in view, once, until a save succeeds.

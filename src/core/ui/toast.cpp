@@ -1,5 +1,6 @@
 #include "core/api/audio_helper.h"
 #include "core/api/hud.h"
+#include "platform/base/strings.h"
 #include "theme/theme.h"
 
 namespace Kolvane {
@@ -34,10 +35,8 @@ void RefuseWithToast(const std::string& why) {
 void TellCannotBeRead(const std::vector<std::string>& names, std::string_view then) {
   if (names.empty()) return;
   const bool one = names.size() == 1;
-  std::string text = names.front();
-  for (std::size_t i = 1; i < names.size(); ++i) text += (i + 1 == names.size() ? " and " : ", ") + names[i];
-  ShowToast(text + " cannot be read. The game goes on without " + (one ? "it" : "them") + ", and does not save over " +
-            (one ? "it." : "them.") + (then.empty() ? "" : " " + std::string(then)));
+  ShowToast(JoinInWords(names) + " cannot be read. The game goes on without " + (one ? "it" : "them") +
+            ", and does not save over " + (one ? "it." : "them.") + (then.empty() ? "" : " " + std::string(then)));
 }
 
 }  // namespace Kolvane

@@ -17,6 +17,7 @@
 #include "online/api/main_menu_parts.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
+#include "platform/base/strings.h"
 #include "platform/data/localization.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
@@ -33,6 +34,14 @@ void PrepareWeapons() {
     if (IsOwned(*weapon)) owned.push_back(weapon);
   }
   Battle_Potato_Script::SortWeaponsIntoGenerations(owned);
+}
+
+// The campaign stays in the menu: in the game it would find nothing to read, and be taken for spoiled.
+void TellSavesKept(const std::vector<std::string>& kept) {
+  const bool one = kept.size() == 1;
+  Log::Warning("No save can be read now, so the campaign is not continued: {0}", Join(kept, ", "));
+  RefuseWithToast(Format("{0} cannot be read now, so the campaign cannot be continued yet. {1} kept as {2}.",
+                         JoinInWords(kept), one ? "The file is" : "The files are", one ? "it is" : "they are"));
 }
 
 void EnterCampaign() {
@@ -67,6 +76,7 @@ class MenuManager_WorldMain final : public IMenuManageWorldMain {
   }
 
   void ContinueWorldButton() override {
+    if (const std::vector<std::string> kept = SavesKeptUnread(); !kept.empty()) return TellSavesKept(kept);
     PrepareWeapons();
     Preferences::SetInt("load", 1);
     EnterCampaign();

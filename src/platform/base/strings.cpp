@@ -41,6 +41,15 @@ std::string Join(const std::vector<std::string>& parts, std::string_view separat
   return result;
 }
 
+std::string JoinInWords(const std::vector<std::string>& parts) {
+  std::string result;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) result += i + 1 == parts.size() ? " and " : ", ";
+    result += parts[i];
+  }
+  return result;
+}
+
 std::string_view Trim(std::string_view text) {
   constexpr std::string_view kBlanks = " \t\r\n";
   const size_t first = text.find_first_not_of(kBlanks);

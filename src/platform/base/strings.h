@@ -11,6 +11,8 @@ namespace Kolvane {
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& parts, std::string_view separator);
+// As a sentence lists them: "a", "a and b", "a, b and c".
+std::string JoinInWords(const std::vector<std::string>& parts);
 std::string_view Trim(std::string_view text);
 bool ContainsText(std::string_view text, std::string_view part);
 
