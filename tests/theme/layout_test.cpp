@@ -319,6 +319,52 @@ TEST_F(LayoutTest, ACardHidesAButtonOnTheMapWholeOrNone) {
   EXPECT_EQ(faultsWithTheCardTop(-card->screenRect().height - 10), std::vector<std::string>{});
 }
 
+// On the map a board or a bubble shows as one thing, whatever it holds: a card whose edge runs across a battle's board
+// leaves its rim in sight though its words are hidden whole, and one across the icons of a province's terrain under
+// the ring leaves half a bubble of pictures.
+TEST_F(LayoutTest, ACardHidesABoardOrABubbleOfPicturesOnTheMapWholeOrNone) {
+  Scenes::ActiveRoot().AddChild("Camera").AddComponent<Camera>();
+  const Ref<GameObject> board = Column(Heading("302 HP"), ProgressBar(Palette::kGo).Height(22).Width(110))
+                                    .Name("Health Board")
+                                    .Background(Palette::kPaper, 16)
+                                    .Padding(10, 4, 10, 10)
+                                    .InWorld()
+                                    .Build();
+  const Ref<GameObject> terrain =
+      Bubble(Icon("icons/potato", 48), Icon("icons/potato", 48)).Name("Modifiers").InWorld().Build();
+  terrain->SetPosition({0, -4});
+  Ref<Widget> card;
+  Card(Block(600, 300)).At(Place::TopLeft).Layer(UiLayer::Tutorial).Into(card).Build();
+  game.Wait(0.1);
+  // Where the card's bottom edge crosses the thing, at this share of its height.
+  const auto faultsWithTheCardEndingAcross = [&](const GameObject& thing, float share) {
+    const Rect area = thing.GetComponent<Widget>()->screenRect();
+    const Rect at = card->screenRect().Moved(-card->offset);
+    card->offset = Vec2{area.center().x - at.width / 2 - at.x, area.y + area.height * share - at.yMax()};
+    return Ui::TextsCutBy(*card);
+  };
+  const struct {
+    const GameObject& thing;
+    float share;
+    bool cut;
+    const char* what;
+  } cases[] = {
+      {*board, 0.8f, true, "its words hidden whole, its rim and bar in sight"},
+      {*board, 1.1f, false, "all of it hidden"},
+      {*board, -0.1f, false, "all of it in sight"},
+      {*terrain, 0.5f, true, "through its icons"},
+      {*terrain, 0.9f, true, "its icons hidden whole, the bottom of the bubble in sight"},
+      {*terrain, 1.1f, false, "all of it hidden"},
+  };
+  for (const auto& [thing, share, cut, what] : cases) {
+    const std::vector<std::string> faults = faultsWithTheCardEndingAcross(thing, share);
+    const std::string fault = "Part of \"" + thing.name() + "\" is hidden by \"Card\".";
+    // Its bar or icons cut with it may be named too; nothing is when it is whole.
+    EXPECT_EQ(std::ranges::count(faults, fault) == 1, cut) << what << "\n" << Join(faults, "\n");
+    EXPECT_TRUE(cut || faults.empty()) << what << "\n" << Join(faults, "\n");
+  }
+}
+
 TEST_F(LayoutTest, LabelsOnTheMapLeaveTimersAndPicturesInSight) {
   Scenes::ActiveRoot().AddChild("Camera").AddComponent<Camera>();
   SpriteRenderer& capital = AddSprite(Scenes::ActiveRoot(), "Capital", "icons/potato");

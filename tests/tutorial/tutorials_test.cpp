@@ -14,7 +14,9 @@
 #include "core/api/world_data.h"
 #include "map/api/hex_info.h"
 #include "map/api/map_list.h"
+#include "map/ui/radial_menu.h"
 #include "menu/settings/settings_menu.h"
+#include "military/api/battle_script.h"
 #include "military/api/military_data.h"
 #include "notifications/api/notify.h"
 #include "platform/base/containers.h"
@@ -26,7 +28,9 @@
 #include "platform/services/consent.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/inspection.h"
 #include "platform/ui/widget_tree.h"
+#include "platform/ui/widgets.h"
 #include "playtest/map_driving.h"
 #include "playtest/popups.h"
 #include "playtest/tutorial_driving.h"
@@ -34,6 +38,7 @@
 #include "support/campaign_test.h"
 #include "tutorial/tutorial_script.h"
 #include "tutorial/ui/spotlight.h"
+#include "tutorial/ui/tutorial_overlay.h"
 
 namespace Kolvane {
 namespace {
@@ -169,6 +174,49 @@ TEST_P(TutorialsOnAnyMap, FumblingLosesNoLesson) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TutorialsOnAnyMap, testing::Range(1, 7));
+
+// What the window showed in a tall and in a wide window: the card's edge across the icons of the field's terrain under
+// the ring, as it asked for Build and for Attack, and across the battle's boards as the assassin struck, though it hid
+// the words on them whole. On this map the field and the neighbour have terrain, and the boards stand where the card
+// would otherwise end.
+class TutorialCardOnTheMap : public Tutorials, public testing::WithParamInterface<WindowSize> {
+ protected:
+  TutorialCardOnTheMap() : Tutorials({.seed = 2, .size = GetParam()}) {}
+
+  static std::vector<Ref<Widget>> ThingsOnTheMap(std::string_view words) {
+    std::vector<Ref<Widget>> things;
+    if (words == "Behind you!") {
+      for (const GameObject* root : Scenes::Roots()) {
+        for (const Ref<HealthBar_Component>& bar : root->GetComponentsInChildren<HealthBar_Component>())
+          things.push_back(WidgetTree::Parent(*bar->healthText));
+      }
+    } else if (const Ref<GameObject> terrain = Scenes::FindComponent<RadialInfoComponent>()->miniModsObject;
+               terrain->activeInHierarchy()) {
+      things.push_back(terrain->GetComponent<Widget>());
+    }
+    return things;
+  }
+};
+
+TEST_P(TutorialCardOnTheMap, LeavesTheTerrainUnderTheRingAndTheBattlesBoardsWhole) {
+  kMain.start(game);
+  for (const std::string_view words : {"Tap Build", "Tap Attack", "Behind you!"}) {
+    FollowTutorial(game, [&] { return game.Shows(words); });
+    // The ring pops up over a province that the camera is still bringing into view, and the hand follows it.
+    game.Wait(1);
+    const Rect card = Scenes::FindComponent<TutorialOverlay>()->shownCard()->screenRect();
+    const std::vector<Ref<Widget>> things = ThingsOnTheMap(words);
+    ASSERT_FALSE(things.empty()) << "nothing to leave whole at \"" << words << "\" on this map";
+    for (const Ref<Widget>& thing : things) {
+      EXPECT_FALSE(Ui::HidesPartOf(card, {{thing->screenRect()}, thing->object().name()}))
+          << thing->object().name() << " at \"" << words << "\"";
+    }
+    EXPECT_EQ(TutorialStageFaults(), std::vector<std::string>{}) << words;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TutorialCardOnTheMap,
+                         testing::Values(WindowSize{1080, 2520}, WindowSize{1440, 1920}));
 
 TEST_F(Tutorials, TheQuestionWhetherToSkipItIsAnsweredByGoingOn) {
   kMain.start(game);

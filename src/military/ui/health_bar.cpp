@@ -24,6 +24,7 @@ Node HealthBarFace(HealthBar_Component& bar, bool ours) {
   const Node plate =
       Column(Heading().FontSize(30).Lines(1).Into(bar.healthText),
              ProgressBar(ours ? Palette::kGo : Palette::kDanger).Height(22).MinWidth(0).Into(bar.greenStrip))
+          .Name("Health Board")
           .Background(Palette::kPaper, 16)
           .Border(Palette::kInk, 4)
           .Padding(10, 4, 10, 10)

@@ -6,6 +6,7 @@
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/world_canvas.h"
 #include "theme/theme.h"
 
 namespace Kolvane {
@@ -58,6 +59,8 @@ void ShowDamage(GameObject& parent, Vec3 brawlerPlace, BattleSide struck, int da
     number.damage = damage;
     const Color color = struck == BattleSide::Attacker ? Palette::kGold : kWhite;
     OutlinedLabel("", 44).Tint(color).Into(number.text).InWorld(1).Build(object);
+    // It bounces off and fades within a second: the labels and the tutorial's card need not make way for it.
+    object.GetComponentInChildren<WorldCanvas>()->passing = true;
     const auto bounce = [&number, outwards](float t) {
       number.text->object().SetLocalPosition({outwards * (0.3f + 0.7f * t), 0.45f * Arch(t) - 0.2f * t});
       number.text->opacity = 1 - Stretch(t, 0.7f, 1);

@@ -83,6 +83,12 @@ bool Crosses(const Outline& outline, const Rect& rect) {
   return std::hypot(dx, dy) <= outline.to && furthest >= outline.from;
 }
 
+// A moment's effect, as a figure that rises and fades, crosses the labels on its way.
+bool IsPassing(const Widget& root) {
+  const Ref<WorldCanvas> canvas = root.object().GetComponent<WorldCanvas>();
+  return canvas && canvas->passing;
+}
+
 bool IsInWorld(const Sighting& sighting) { return !sighting.root->object().GetComponent<Canvas>(); }
 
 bool IsInside(const Widget& widget, const Widget& outer) {
@@ -341,12 +347,16 @@ bool HidesFromSight(const Coat& coat, const Sighting& sighting) {
   return coat.order > sighting.order && coat.alpha >= kSeeThrough && !IsInside(*coat.widget, *sighting.widget);
 }
 
+// Small enough for a card to hide whole.
+bool IsSmall(Widget& widget) {
+  const Rect area = widget.screenRect();
+  return std::max(area.width, area.height) <= Screen::size().x / 4;
+}
+
 // A button that a card can hide whole, as a page's close button, a round one beside the map or one of the ring's on
 // the map, of which a sliver beside the card would still look as if it could be tapped.
 bool IsSmallButton(const Sighting& sighting) {
-  if (sighting.control == nullptr || sighting.inView.IsEmpty()) return false;
-  const Rect area = sighting.widget->screenRect();
-  return std::max(area.width, area.height) <= Screen::size().x / 4;
+  return sighting.control != nullptr && !sighting.inView.IsEmpty() && IsSmall(*sighting.widget);
 }
 
 // Whether something painted later hides the middle of the text.
@@ -356,18 +366,24 @@ bool IsHidden(const Sighting& sighting, const std::vector<Coat>& coats) {
   });
 }
 
-// An icon or a badge of a screen, small enough for a card to hide whole: the player reads it beside the card as he
-// reads a word, and a sliver of it by the card's edge shows as plainly. A badge is a small box that holds its figure,
-// on its own or pinned to a button's corner, out over its edge; a box that lies inside its button is the button's face.
+// An icon or a badge, small enough for a card to hide whole: the player reads it beside the card as he reads a word,
+// and a sliver of it by the card's edge shows as plainly. A badge is a small box that holds its figure, on its own or
+// pinned to a button's corner, out over its edge; a box that lies inside its button is the button's face, and the
+// icon of a small button goes with the button. On the map a label's board or bubble is one too, whether it holds
+// words, as a battle's board of health, or only pictures, as the icons of a province's terrain under the ring. A
+// figure that rises and fades is gone before the card could make way for it.
 bool IsSmallPicture(const Coat& coat) {
   const Rect seen = coat.area.Intersection(ScreenRect());
-  if (!coat.root->object().GetComponent<Canvas>() || seen.IsEmpty()) return false;
+  if (seen.IsEmpty() || IsPassing(*coat.root)) return false;
   if (std::max(coat.whole.width, coat.whole.height) > Screen::size().x / 4) return false;
-  if (dynamic_cast<Image*>(coat.widget) != nullptr) return true;
-  const std::vector<Widget*> inside = LayoutPass::Children(*coat.widget);
   Control* control = WidgetTree::ControlOf(coat.widget);
+  if (dynamic_cast<Image*>(coat.widget) != nullptr) return control == nullptr || !IsSmall(*control);
+  const bool onMap = !coat.root->object().GetComponent<Canvas>();
+  const auto holdsItsFigure = [onMap](Widget* child) {
+    return dynamic_cast<Text*>(child) != nullptr || (onMap && dynamic_cast<Image*>(child) != nullptr);
+  };
   return (control == nullptr || !control->screenRect().Inset(-kTolerance).Holds(coat.whole)) &&
-         std::ranges::any_of(inside, [](Widget* child) { return dynamic_cast<Text*>(child) != nullptr; });
+         std::ranges::any_of(LayoutPass::Children(*coat.widget), holdsItsFigure);
 }
 
 // Whether something painted later over its middle hides it from sight.
@@ -395,12 +411,6 @@ bool Overlap(const Sighting& a, const Sighting& b) {
   const bool scrollTogether = a.scrollView != nullptr && a.scrollView == b.scrollView;
   const Rect shared = scrollTogether ? a.bounds.Intersection(b.bounds) : a.inView.Intersection(b.inView);
   return shared.width > kTolerance && shared.height > kTolerance;
-}
-
-// A moment's effect, as a figure that rises and fades, crosses the labels on its way.
-bool IsPassing(const Widget& root) {
-  const Ref<WorldCanvas> canvas = root.object().GetComponent<WorldCanvas>();
-  return canvas && canvas->passing;
 }
 
 // Whether it is one of the labels on the map, which must leave the others in sight.

@@ -54,7 +54,8 @@ struct SeenText {
 };
 
 // The texts on the screens drawn below this canvas order and those on the map, and the small buttons, icons and badges
-// of the screens, such as a page's close button or a tab's badge, each as one line by its object's name.
+// of the screens and of the map, such as a page's close button, a tab's badge or a battle's board on the map, each as
+// one line by its object's name.
 std::vector<SeenText> TextsBelow(int canvasOrder);
 
 // Whether a card that lies over a text hides part of it: it should hide each of its lines whole, and all of its lines,

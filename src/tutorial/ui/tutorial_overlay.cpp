@@ -35,6 +35,9 @@ constexpr float kTolerance = 3;
 constexpr float kLetterRoom = 8;
 constexpr float kTailRoom = 6;
 constexpr double kSecondsBetweenLooks = 0.25;
+// Above and below its words and buttons, and between them; less where no place is clear for it otherwise.
+constexpr float kCardPadding = 28, kTightCardPadding = 14;
+constexpr float kCardGap = 12, kTightCardGap = 6;
 
 }  // namespace
 
@@ -70,8 +73,8 @@ Node TutorialOverlay::SpeechCard(StageSequencer& sequencer) {
   return Column(Picture().Into(picture_), Row(steward, Node(words).Grow()).Gap(12), controls)
       .Name("Tutorial Card")
       .Then(Wear(Skins::Paper()))
-      .Padding(30, 28)
-      .Gap(12)
+      .Padding(30, kCardPadding)
+      .Gap(kCardGap)
       .Width(kCardWidth)
       .At(Place::Top)
       .BlocksTaps()
@@ -94,6 +97,7 @@ void TutorialOverlay::Show(const TutorialStage& stage, const std::string& title,
   steward_->Play(EnumName(stage.motion));
   tappable_ = stage.tappable;
   place_ = stage.card;
+  Tighten(false);
   spotlight_->ForgiveLateTaps();
   nextLook_ = 0;
 }
@@ -183,8 +187,21 @@ std::vector<KeepClear> TutorialOverlay::InSight() {
 }
 
 // As near `top` as it can be, it hides each text of the screen below whole, or none of it, and leaves the light alone.
-// Where the window is wider than the card and no place in the middle is clear, it stands at either side.
+// Where no place is clear, as between the top bar and the name over a province's ring that a short window leaves low,
+// a card with less room around its words is tried, which then stays so for the stage, so that it does not change its
+// size under the player's eyes.
 void TutorialOverlay::PlaceCard(float top, const Rect& lit) {
+  if (PlaceClear(top, lit)) return;
+  if (!tight_) {
+    Tighten(true);
+    if (PlaceClear(top, lit)) return;
+  }
+  const Rect safe = Screen::safeArea().Inset(Palette::kGap);
+  card_->offset = {0, std::max(safe.y, std::min(top, safe.yMax() - card_->rect().height))};
+}
+
+// Where the window is wider than the card and no place in the middle is clear, it stands at either side.
+bool TutorialOverlay::PlaceClear(float top, const Rect& lit) {
   const Rect safe = Screen::safeArea().Inset(Palette::kGap);
   const Rect middle = card_->screenRect().Moved({-card_->offset.x, 0});
   const float y = std::max(safe.y, std::min(top, safe.yMax() - card_->rect().height));
@@ -193,10 +210,18 @@ void TutorialOverlay::PlaceCard(float top, const Rect& lit) {
   for (const float x : across) {
     if (const std::optional<float> clear = ClearPlace({x, y, middle.width, card_->rect().height}, lit)) {
       card_->offset = {x - middle.x, *clear};
-      return;
+      return true;
     }
   }
-  card_->offset = {0, y};
+  return false;
+}
+
+void TutorialOverlay::Tighten(bool tight) {
+  if (tight == tight_) return;
+  tight_ = tight;
+  Layout& layout = card_->EditLayout();
+  layout.padding.top = layout.padding.bottom = tight ? kTightCardPadding : kCardPadding;
+  layout.gap = tight ? kTightCardGap : kCardGap;
 }
 
 // The top nearest to that of `card` at which it hides no text in part and leaves the light alone, in the safe area.

@@ -40,6 +40,8 @@ class TutorialOverlay : public Component {
   void OnLateFrame() override;
   Node SpeechCard(StageSequencer& sequencer);
   void PlaceCard(float top, const Rect& lit);
+  bool PlaceClear(float top, const Rect& lit);
+  void Tighten(bool tight);
   std::optional<float> ClearPlace(const Rect& card, const Rect& lit) const;
   void LookAgain();
   std::vector<KeepClear> InSight();
@@ -52,6 +54,7 @@ class TutorialOverlay : public Component {
   Ref<Slider> progress_;
   Ref<Button> skip_, next_;
   bool tappable_ = false;
+  bool tight_ = false;  // with less room around its words, where no place was clear for it otherwise
   CardPlace place_ = CardPlace::Beside;
   std::vector<KeepClear> inSight_;
   std::vector<Ui::SeenText> texts_;  // of the screens below
