@@ -1,3 +1,4 @@
+#include "menu/profile/payments.h"
 #include "menu/profile/profile_controller.h"
 #include "platform/serialization/serializer.h"
 #include "platform/services/service_settings.h"
