@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/api/game_saver.h"
 #include "menu/profile/profile_controller.h"
 #include "platform/base/strings.h"
 #include "platform/serialization/serializer.h"
@@ -114,13 +115,13 @@ class PaymentRecord : public testing::Test {
     return copy;
   }
 
-  // As the player. A file out of reach is told of as an error.
-  static PlaytestRun Play(const std::string& folder, Launch launch) {
+  // As the player, with the steps `then` after the payment. A file out of reach is told of as an error.
+  static PlaytestRun Play(const std::string& folder, Launch launch, const std::string& then = "") {
     if (launch.reads == Reads::NoPreferences) LeaveToRoot(folder, "preferences.txt");
     if (launch.reads == Reads::NoProfile) LeaveToRoot(folder, kProfileFileName);
     const std::string unread = launch.reads == Reads::Both ? "" : "expect-error cannot be read\nwait 3\n";
-    const PlaytestRun run =
-        RunPlaytest(folder, unread + StepsFor(launch.pays) + "quit\n", OptionsFor(launch.pays), {}, /*asPlayer=*/true);
+    const PlaytestRun run = RunPlaytest(folder, unread + StepsFor(launch.pays) + then + "quit\n",
+                                        OptionsFor(launch.pays), {}, /*asPlayer=*/true);
     GiveToPlayer(folder);
     return run;
   }
@@ -198,6 +199,38 @@ TEST_F(PaymentRecord, EveryPaymentIsInTheProfileOnceBothFilesAreBack) {
                 PrestigeOf(sequence.killed) < 0 ||
                     std::ranges::any_of(sequence.between, [](Launch l) { return l.pays == Pays::APurchase; }));
     }
+  }
+}
+
+// A cloud copy older than a campaign's prize is loaded through the cloud-save screen, once the prize is in encr.fry or
+// while it waits for an encr.fry out of reach. Then the campaign's outcome is left again, as a kill before its award
+// was kept leaves it: once the file is back, the prize has been paid once, or lost with the rest of the profile that
+// the cloud copy replaced, and never again.
+TEST_F(PaymentRecord, ACloudLoadNeitherDropsNorRepeatsAPayment) {
+  Files::SetFolder(kept_);
+  const std::string campaign = CampaignOfSave(SAVE_FILE_NAME).value_or("");
+  ASSERT_FALSE(campaign.empty());
+  const struct {
+    Reads reads;
+    int prestige;
+  } cases[] = {{Reads::Both, 5}, {Reads::NoProfile, kPrestigeBefore + PrestigeOf(Pays::TheCampaign)}};
+  for (const auto& [reads, prestige] : cases) {
+    SCOPED_TRACE("reads " + std::to_string(static_cast<int>(reads)));
+    const std::string copy = Copy();
+    auto cloud = MakeShared<EncryptedData>();
+    cloud->prestige = 5;
+    fs::create_directories(copy + "/cloud");
+    Files::WritePath(copy + "/cloud/" + kCloudSaveName, Serialize(cloud));
+    GiveToPlayer(copy);
+    const PlaytestRun loaded = Play(copy, {reads, Pays::TheCampaign}, "tap Cloud\ntap Load from Cloud\nwait 1\n");
+    ASSERT_EQ(loaded.exitCode, 0) << loaded.output;
+    const std::string preferences = PathIn(copy, "preferences.txt");
+    Files::WritePath(preferences, Files::ReadPath(preferences) + "i\tcampaign_outcome\t1\ni\tprestige_gain\t" +
+                                      std::to_string(PrestigeOf(Pays::TheCampaign)) + "\ns\toutcome_campaign\t" +
+                                      campaign + "\n");
+    GiveToPlayer(copy);
+    for (int again = 0; again < 2; ++again) EXPECT_EQ(Play(copy, {Reads::Both, Pays::Nothing}).exitCode, 0);
+    EXPECT_EQ(ProfileIn(copy)->prestige, prestige);
   }
 }
 
