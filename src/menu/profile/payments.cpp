@@ -15,18 +15,7 @@ namespace Kolvane {
 
 KOLVANE_FIELDS(Payment, "Kolvane.Payment", key, adds)
 
-namespace {
-
-// The payments due, as one record in the preferences.
-struct PaymentsDueRecord {
-  std::vector<Payment> payments;
-
-  void ListFields(FieldList& fields);
-};
-
-}  // namespace
-
-KOLVANE_FIELDS(PaymentsDueRecord, "Kolvane.PaymentsDue", payments)
+KOLVANE_FIELDS(DuePayments, "Kolvane.DuePayments", payments)
 
 namespace {
 
@@ -104,7 +93,7 @@ std::optional<std::vector<Payment>> Parsed(const std::string& text) {
   Guard("Reading the payments due in the preferences", [&] {
     const std::optional<std::string> bytes = FromHex(text);
     if (!bytes) throw SerializationError("They are not written in hexadecimal digits.");
-    payments = Deserialize<PaymentsDueRecord>(*bytes)->payments;
+    payments = Deserialize<DuePayments>(*bytes)->payments;
   });
   return payments;
 }
@@ -181,7 +170,7 @@ std::vector<Payment> PaymentsDue() { return ReadPaymentsDue().value_or(std::vect
 
 void SetPaymentsDue(const std::vector<Payment>& payments) {
   if (payments.empty()) return Preferences::DeleteKey(kPaymentsDueKey);
-  auto record = MakeShared<PaymentsDueRecord>();
+  auto record = MakeShared<DuePayments>();
   record->payments = payments;
   Preferences::SetString(kPaymentsDueKey, ToHex(Serialize(record)));
 }

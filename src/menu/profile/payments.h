@@ -19,6 +19,13 @@ struct Payment {
   void ListFields(FieldList& fields);
 };
 
+// The payments due, as the preferences hold them: one record, in hexadecimal digits.
+struct DuePayments {
+  std::vector<Payment> payments;
+
+  void ListFields(FieldList& fields);
+};
+
 // What the profile `after` holds beyond `before`.
 EncryptedData Difference(const EncryptedData& before, const EncryptedData& after);
 // Adds to the profile what the payment added to the one it was made to, and notes its keys.
