@@ -202,32 +202,41 @@ TEST_F(PaymentRecord, EveryPaymentIsInTheProfileOnceBothFilesAreBack) {
   }
 }
 
-// A cloud copy older than a campaign's prize is loaded through the cloud-save screen, once the prize is in encr.fry or
-// while it waits for an encr.fry out of reach. Then the campaign's outcome is left again, as a kill before its award
-// was kept leaves it: once the file is back, the prize has been paid once, or lost with the rest of the profile that
-// the cloud copy replaced, and never again.
+// A cloud copy is loaded through the cloud-save screen before a campaign's prize, or after it, once the prize is in
+// encr.fry or while it waits for an encr.fry out of reach. Then the campaign's outcome is left again, as a kill before
+// its award was kept leaves it: once the file is back, the prize has been paid once, or lost with the rest of the
+// profile that the cloud copy replaced, and never again. A load into a profile that stands in for its file pays nothing
+// into the file.
 TEST_F(PaymentRecord, ACloudLoadNeitherDropsNorRepeatsAPayment) {
   Files::SetFolder(kept_);
   const std::string campaign = CampaignOfSave(SAVE_FILE_NAME).value_or("");
   ASSERT_FALSE(campaign.empty());
+  constexpr int kCloudPrestige = 5;
+  const int prize = PrestigeOf(Pays::TheCampaign);
   const struct {
     Reads reads;
+    bool loadedFirst;
     int prestige;
-  } cases[] = {{Reads::Both, 5}, {Reads::NoProfile, kPrestigeBefore + PrestigeOf(Pays::TheCampaign)}};
-  for (const auto& [reads, prestige] : cases) {
-    SCOPED_TRACE("reads " + std::to_string(static_cast<int>(reads)));
+  } cases[] = {{Reads::Both, false, kCloudPrestige},
+               {Reads::Both, true, kCloudPrestige + prize},
+               {Reads::NoProfile, false, kPrestigeBefore + prize},
+               {Reads::NoProfile, true, kPrestigeBefore + prize}};
+  for (const auto& [reads, loadedFirst, prestige] : cases) {
+    SCOPED_TRACE("reads " + std::to_string(static_cast<int>(reads)) + (loadedFirst ? ", loaded first" : ""));
     const std::string copy = Copy();
     auto cloud = MakeShared<EncryptedData>();
-    cloud->prestige = 5;
+    cloud->prestige = kCloudPrestige;
     fs::create_directories(copy + "/cloud");
     Files::WritePath(copy + "/cloud/" + kCloudSaveName, Serialize(cloud));
     GiveToPlayer(copy);
-    const PlaytestRun loaded = Play(copy, {reads, Pays::TheCampaign}, "tap Cloud\ntap Load from Cloud\nwait 1\n");
+    const std::string load = "tap Cloud\ntap Load from Cloud\nwait 1\n";
+    const PlaytestRun loaded = loadedFirst
+                                   ? Play(copy, {reads, Pays::Nothing}, load + "back\n" + StepsFor(Pays::TheCampaign))
+                                   : Play(copy, {reads, Pays::TheCampaign}, load);
     ASSERT_EQ(loaded.exitCode, 0) << loaded.output;
     const std::string preferences = PathIn(copy, "preferences.txt");
     Files::WritePath(preferences, Files::ReadPath(preferences) + "i\tcampaign_outcome\t1\ni\tprestige_gain\t" +
-                                      std::to_string(PrestigeOf(Pays::TheCampaign)) + "\ns\toutcome_campaign\t" +
-                                      campaign + "\n");
+                                      std::to_string(prize) + "\ns\toutcome_campaign\t" + campaign + "\n");
     GiveToPlayer(copy);
     for (int again = 0; again < 2; ++again) EXPECT_EQ(Play(copy, {Reads::Both, Pays::Nothing}).exitCode, 0);
     EXPECT_EQ(ProfileIn(copy)->prestige, prestige);

@@ -204,6 +204,9 @@ void NotCloudSaveEncryptedDataHandler::Adopt(Shared<EncryptedData> cloudProfile)
     cloudProfile->NoteHeld({name, false});
   }
   profile_ = cloudProfile;
+  // A payment made after the load is what it adds to the cloud's profile. A profile that stands in for its unread file
+  // would otherwise pay the whole cloud copy into the file with it.
+  kept_ = Deserialize<EncryptedData>(Serialize(profile_));
   NoteCloudSaveTime();
   refresh_.Emit();
 }
