@@ -146,7 +146,7 @@ class IHandleEncryptedData : public IControllerService {
   virtual Shared<SavedGame> localCloudGame() const = 0;
 
   // The profile in play is a new one, standing in for the player's own, whose file is there but could not be read:
-  // whatever is paid into it would be lost with it.
+  // it is never written, and a payment into it waits in the preferences for the file.
   virtual bool StandsIn() const = 0;
 
   // These throw a `FileError`, and then leave the old file as it was.

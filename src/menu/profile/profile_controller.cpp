@@ -23,6 +23,11 @@ std::vector<std::string> untoldUnreadFiles;
 
 void NoteCloudSaveTime() { Preferences::SetString(kLastCloudSaveKey, ToText(DateTime::UtcNow())); }
 
+// Of its own: copies of a profile share its best scores.
+Shared<EncryptedData> CopyOf(const Shared<EncryptedData>& profile) {
+  return Deserialize<EncryptedData>(Serialize(profile));
+}
+
 }  // namespace
 
 void NotCloudSaveEncryptedDataHandler::InitializeService() {
@@ -63,7 +68,7 @@ void NotCloudSaveEncryptedDataHandler::LoadProfile() {
       });
     }
   }
-  kept_ = Deserialize<EncryptedData>(Serialize(profile_));
+  kept_ = CopyOf(profile_);
 }
 
 void NotCloudSaveEncryptedDataHandler::ReadProfile() {
@@ -104,7 +109,7 @@ void NotCloudSaveEncryptedDataHandler::OpenCloudOnceSignedIn() {
   }
 }
 
-// Told once, as it was read.
+// A file that could not be read may hold the player's own profile, and is never written over.
 void NotCloudSaveEncryptedDataHandler::WriteData(const EncryptedData& data) {
   if (!fileUnread_) WriteFile(data);
 }
@@ -130,13 +135,13 @@ void NotCloudSaveEncryptedDataHandler::Keep(const PaymentKey& key) {
     if (!Preferences::Save()) throw FileError("The profile was not written, as the record of its payment was not.");
   }
   if (fileUnread_) {
-    kept_ = Deserialize<EncryptedData>(Serialize(profile_));
+    kept_ = CopyOf(profile_);
     return;
   }
   WriteFile(*profile_);
   if (!recorded) return;
   std::vector<Payment> due = PaymentsDue();
-  std::erase_if(due, [&key](const Payment& kept) { return kept.key == key; });
+  std::erase_if(due, [&key](const Payment& waiting) { return waiting.key == key; });
   SetPaymentsDue(due);
   Preferences::Save();
 }
@@ -206,7 +211,7 @@ void NotCloudSaveEncryptedDataHandler::Adopt(Shared<EncryptedData> cloudProfile)
   profile_ = cloudProfile;
   // A payment made after the load is what it adds to the cloud's profile. A profile that stands in for its unread file
   // would otherwise pay the whole cloud copy into the file with it.
-  kept_ = Deserialize<EncryptedData>(Serialize(profile_));
+  kept_ = CopyOf(profile_);
   NoteCloudSaveTime();
   refresh_.Emit();
 }

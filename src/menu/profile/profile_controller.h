@@ -47,7 +47,7 @@ class NotCloudSaveEncryptedDataHandler final : public IHandleEncryptedData {
 
   Shared<EncryptedData> profile_;
   // The profile as it was last kept, in its file or, while that cannot be read, in the payments due: a payment is what
-  // the profile in play holds beyond it. A copy of its own, as the best scores are shared by copies.
+  // the profile in play holds beyond it.
   Shared<EncryptedData> kept_;
   // Its file is there but could not be read: the player's profile may be in it, so nothing is saved over it.
   bool fileUnread_ = false;
