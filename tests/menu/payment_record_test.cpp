@@ -8,11 +8,13 @@
 
 #include <charconv>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "core/api/game_saver.h"
 #include "menu/profile/profile_controller.h"
+#include "platform/base/enums.h"
 #include "platform/base/strings.h"
 #include "platform/serialization/serializer.h"
 #include "platform/storage/files.h"
@@ -29,9 +31,9 @@ constexpr int kPrestigeBefore = 700, kGoldBefore = 100;
 constexpr int kDailyGold = 150, kHeideniere = 600;
 
 // What a launch pays, or the payment that the kill broke into.
-enum class Pays { Nothing, TheCampaign, AnotherCampaign, AThirdCampaign, AClaim, APurchase };
+KOLVANE_ENUM(Pays, Nothing, TheCampaign, AnotherCampaign, AThirdCampaign, AClaim, APurchase);
 // What a launch can read: the other file is left to root.
-enum class Reads { Both, NoPreferences, NoProfile };
+KOLVANE_ENUM(Reads, Both, NoPreferences, NoProfile);
 
 constexpr const char* kLose = "assassin 50\nwait 6\nassassin 50\nwait 6\nassassin 50\nwait 8\ntap Main Menu\nwait 1\n";
 
@@ -101,11 +103,11 @@ class PaymentRecord : public testing::Test {
     for (Pays campaign : {Pays::TheCampaign, Pays::AnotherCampaign, Pays::AThirdCampaign}) {
       const std::string copy = Copy();
       ASSERT_EQ(Play(copy, {Reads::Both, campaign}).exitCode, 0);
-      prestige_[static_cast<int>(campaign)] = ProfileIn(copy)->prestige - kPrestigeBefore;
-      ASSERT_GT(prestige_[static_cast<int>(campaign)], 0);
+      prestige_[campaign] = ProfileIn(copy)->prestige - kPrestigeBefore;
+      ASSERT_GT(prestige_[campaign], 0);
     }
-    prestige_[static_cast<int>(Pays::APurchase)] = -kHeideniere;
-    gold_[static_cast<int>(Pays::AClaim)] = kDailyGold;
+    prestige_[Pays::APurchase] = -kHeideniere;
+    gold_[Pays::AClaim] = kDailyGold;
   }
 
   std::string Copy() {
@@ -145,12 +147,12 @@ class PaymentRecord : public testing::Test {
     return steps;
   }
 
-  int PrestigeOf(Pays pays) const { return prestige_[static_cast<int>(pays)]; }
-  int GoldOf(Pays pays) const { return gold_[static_cast<int>(pays)]; }
+  int PrestigeOf(Pays pays) const { return prestige_.contains(pays) ? prestige_.at(pays) : 0; }
+  int GoldOf(Pays pays) const { return gold_.contains(pays) ? gold_.at(pays) : 0; }
 
   TemporaryFolder work_;
   const std::string kept_ = work_.path() + "/kept";
-  int prestige_[6] = {}, gold_[6] = {};
+  std::map<Pays, int> prestige_, gold_;
   int copies_ = 0;
 };
 
@@ -163,6 +165,7 @@ TEST_F(PaymentRecord, EveryPaymentIsInTheProfileOnceBothFilesAreBack) {
       {Pays::APurchase, {{Reads::NoPreferences, Pays::Nothing}}},
       {Pays::TheCampaign, {{Reads::NoProfile, Pays::Nothing}, {Reads::NoProfile, Pays::Nothing}}},
       {Pays::TheCampaign, {{Reads::NoPreferences, Pays::AnotherCampaign}}},
+      // Three spells: the record, a campaign owed to an encr.fry out of reach, and one paid into it.
       {Pays::TheCampaign, {{Reads::NoProfile, Pays::AnotherCampaign}, {Reads::NoPreferences, Pays::AThirdCampaign}}},
       {Pays::TheCampaign, {{Reads::NoPreferences, Pays::APurchase}, {Reads::Both, Pays::AClaim}}},
       {Pays::AClaim, {{Reads::NoPreferences, Pays::APurchase}, {Reads::NoProfile, Pays::AnotherCampaign}}},
@@ -170,14 +173,16 @@ TEST_F(PaymentRecord, EveryPaymentIsInTheProfileOnceBothFilesAreBack) {
   };
   for (const Sequence& sequence : sequences) {
     int prestige = kPrestigeBefore + PrestigeOf(sequence.killed), gold = kGoldBefore + GoldOf(sequence.killed);
-    std::string spells = "killed paying " + std::to_string(static_cast<int>(sequence.killed)) + ", then";
+    std::string spells = "killed paying " + EnumName(sequence.killed) + ", then";
     for (const Launch& launch : sequence.between) {
       prestige += PrestigeOf(launch.pays);
       gold += GoldOf(launch.pays);
-      spells += " (reads " + std::to_string(static_cast<int>(launch.reads)) + ", pays " +
-                std::to_string(static_cast<int>(launch.pays)) + ")";
+      spells += " (reads " + EnumName(launch.reads) + ", pays " + EnumName(launch.pays) + ")";
     }
     SCOPED_TRACE(spells);
+    const bool bought = sequence.killed == Pays::APurchase || std::ranges::any_of(sequence.between, [](Launch launch) {
+                          return launch.pays == Pays::APurchase;
+                        });
     const std::vector<int> steps = StepsThatLeaveTheRecord(sequence.killed);
     ASSERT_FALSE(steps.empty());
     for (int step : steps) {
@@ -195,9 +200,7 @@ TEST_F(PaymentRecord, EveryPaymentIsInTheProfileOnceBothFilesAreBack) {
       const Shared<EncryptedData> profile = ProfileIn(copy);
       EXPECT_EQ(profile->prestige, prestige);
       EXPECT_EQ(profile->goldChips, gold);
-      EXPECT_EQ(profile->heideniere,
-                PrestigeOf(sequence.killed) < 0 ||
-                    std::ranges::any_of(sequence.between, [](Launch l) { return l.pays == Pays::APurchase; }));
+      EXPECT_EQ(profile->heideniere, bought);
     }
   }
 }
@@ -222,7 +225,7 @@ TEST_F(PaymentRecord, ACloudLoadNeitherDropsNorRepeatsAPayment) {
                {Reads::NoProfile, false, kPrestigeBefore + prize},
                {Reads::NoProfile, true, kPrestigeBefore + prize}};
   for (const auto& [reads, loadedFirst, prestige] : cases) {
-    SCOPED_TRACE("reads " + std::to_string(static_cast<int>(reads)) + (loadedFirst ? ", loaded first" : ""));
+    SCOPED_TRACE("reads " + EnumName(reads) + (loadedFirst ? ", loaded first" : ""));
     const std::string copy = Copy();
     auto cloud = MakeShared<EncryptedData>();
     cloud->prestige = kCloudPrestige;
