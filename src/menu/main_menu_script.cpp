@@ -89,18 +89,10 @@ bool DeleteEndedCampaign(const std::string& campaign) {
 }
 
 // While the profile in play stands in for its unread file, the prestige waits for the file in the preferences.
-bool OweToTheProfile(int gain, const std::string& campaign) {
-  gain = OwePrestige(gain, campaign);
-  if (!Preferences::Save()) return false;
-  // A campaign whose prize is owed already earns nothing more, and the player is shown no prize of nothing.
-  if (gain == 0) {
-    Log::Info("The campaign {0} is owed its prize already.", campaign);
-    return true;
-  }
+void TellOwedToTheProfile(int gain) {
   Log::Warning("The profile cannot be read, so {0} prestige is owed to it until it can be.", gain);
   ShowToast(Format("{0} cannot be read, so this campaign's {1} prestige is kept for it until it can be.",
                    kProfileFileName, gain));
-  return true;
 }
 
 // With neither the profile nor the preferences to keep the prestige, the campaign and its outcome stay as they are.
@@ -117,20 +109,23 @@ void AwardNotKept() {
   ShowToast("This campaign's prestige could not be kept yet. Its saves are left as they are.");
 }
 
-// Pays the campaign's prize, unless the profile has had it, clears its outcome, and tells whether the payment was kept.
+// Pays the campaign's prize, unless the profile has had it or it is owed already, clears its outcome, and tells whether
+// the payment was kept. An outcome of an earlier build names no campaign, and its prize is a payment of its own.
 bool PayEndedCampaign(int gain, const std::string& campaign, bool owed) {
   Preferences::SetInt("campaign_outcome", kNoOutcome);
   Preferences::SetInt("prestige_gain", 0);
   Preferences::DeleteKey(kOutcomeCampaignKey);
   Preferences::SetInt("times_played", Preferences::GetInt("times_played") + 1);
-  if (owed) return OweToTheProfile(gain, campaign);
-  if (!campaign.empty() && Profile().WasPaidFor(campaign)) {
+  // The player is shown no prize of nothing.
+  if (CampaignWasPaid(campaign)) {
     Log::Info("The campaign {0} has been paid for already.", campaign);
-  } else {
-    Profile().prestige += gain;
-    if (!campaign.empty()) Profile().NotePaidFor(campaign);
+    Preferences::Save();
+    return true;
   }
-  return KeepPayment();
+  Profile().prestige += gain;
+  if (!KeepPayment(campaign.empty() ? PaymentKey::Fresh("campaign") : PaymentKey::ForCampaign(campaign))) return false;
+  if (owed) TellOwedToTheProfile(gain);
+  return true;
 }
 
 // Tells whether a save of another campaign was left, to be continued.

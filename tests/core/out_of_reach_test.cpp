@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/profile/payments.h"
 #include "menu/profile/profile_controller.h"
 #include "platform/base/strings.h"
 #include "platform/serialization/serializer.h"
@@ -211,8 +212,9 @@ TEST(FilesOutOfReach, AFolderThatMayOnlyBeReadIsNotSaidToSaveInTheAutomaticBacku
   EXPECT_FALSE(ContainsText(continued.output, "saved in autobackup.tato")) << continued.output;
 }
 
-// A payment kept in the preferences, whose profile had not reached its file when the file was left to root: the file
-// may hold more than the payment's profile, so it stays as it is, and the payment is paid once it can be read.
+// A payment that an earlier build kept in the preferences as a whole profile, which had not reached its file when the
+// file was left to root: the file may hold more than the payment's profile, so it stays as it is, and the payment is
+// paid once it can be read.
 TEST(FilesOutOfReach, AProfileOutOfReachWaitsForThePaymentOwedToIt) {
   if (geteuid() != 0) GTEST_SKIP() << "Only root can leave a file that the player may not read.";
   const TemporaryFolder work;
@@ -266,7 +268,8 @@ TEST(FilesOutOfReach, PrestigeEarnedWhileTheProfileIsOutOfReachIsPaidOnceItCanBe
   }
   Files::SetFolder(folder);
   Preferences::Load();
-  const int owed = Preferences::GetInt(kOwedPrestigeKey);
+  int owed = 0;
+  for (const Payment& payment : PaymentsDue()) owed += payment.adds.prestige;
   EXPECT_GT(owed, 0);
 
   chown(path.c_str(), 65534, 65534);
@@ -275,7 +278,7 @@ TEST(FilesOutOfReach, PrestigeEarnedWhileTheProfileIsOutOfReachIsPaidOnceItCanBe
     EXPECT_EQ(readable.exitCode, 0) << readable.output;
     EXPECT_EQ(Deserialize<EncryptedData>(Files::ReadPath(path))->prestige, 5 + owed) << "launch " << launch;
   }
-  EXPECT_EQ(Files::ReadPath(folder + "/preferences.txt").find(kOwedPrestigeKey), std::string::npos);
+  EXPECT_EQ(Files::ReadPath(folder + "/preferences.txt").find(kPaymentsDueKey), std::string::npos);
 }
 
 // Unread preferences cannot keep the record of a payment, and are never written: what is bought is kept with its price

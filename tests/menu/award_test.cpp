@@ -275,35 +275,5 @@ TEST_F(Award, ACampaignOwedItsPrizeAlreadyShowsNoPrizeOfNothing) {
   EXPECT_EQ(PrestigeIn(folder) - kPrestigeBefore, gain_);
 }
 
-// A kill between the preferences that record a payment and the profile's file leaves the record to be taken up. Hidden
-// while the preferences cannot be read, it is older than what the runs meanwhile paid into the file, and is dropped.
-TEST_F(Award, APaymentRecordOlderThanTheProfileChangesNothing) {
-  int recordsLeft = 0;
-  SweepKills(
-      kept_, std::string(kLoseTheCampaign) + "tap Main Menu\nwait 1\nkill\n",
-      [&](const std::string& copy, const KilledAt& kill) {
-        if (!ContainsText(Files::ReadPath(PathIn(copy, "preferences.txt")), std::string(kPaidProfileKey) + "\t0")) {
-          return;
-        }
-        SCOPED_TRACE(kill.line);
-        ++recordsLeft;
-        LeaveToRoot(copy, "preferences.txt");
-        const PlaytestRun unread =
-            Play(copy,
-                 "tap New Campaign\ntap Begin\ndays 1\nassassin 50\nwait 6\nassassin 50\nwait 6\n"
-                 "assassin 50\nwait 8\ntap Main Menu\nwait 1\nquit\n",
-                 /*someUnread=*/true);
-        EXPECT_EQ(unread.exitCode, 0) << unread.output;
-        const int paidMeanwhile = PrestigeIn(copy);
-        EXPECT_GT(paidMeanwhile, kPrestigeBefore);
-        GiveToPlayer(copy);
-        EXPECT_EQ(Play(copy, "wait 1\nquit\n").exitCode, 0);
-        EXPECT_EQ(PrestigeIn(copy), paidMeanwhile);
-        EXPECT_FALSE(ContainsText(Files::ReadPath(PathIn(copy, "preferences.txt")), kPaidProfileKey));
-      },
-      {}, SweptAsPlayer{});
-  EXPECT_GT(recordsLeft, 0);
-}
-
 }  // namespace
 }  // namespace Kolvane

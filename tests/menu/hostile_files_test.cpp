@@ -15,7 +15,10 @@
 #include "core/api/game_saver.h"
 #include "core/api/world_data.h"
 #include "main_menu_test.h"
+#include "menu/profile/payments.h"
 #include "menu/profile/profile_controller.h"
+#include "platform/base/strings.h"
+#include "platform/serialization/serializer.h"
 #include "platform/services/analytics.h"
 #include "platform/services/consent.h"
 #include "platform/storage/files.h"
@@ -118,6 +121,28 @@ TEST_F(HostileFiles, ArePassedOverAndTheCampaignContinuesFromItsGoodFiles) {
         EXPECT_EQ(Profile().prestige, target == kProfileFileName ? 0 : 300);
       });
     }
+  }
+}
+
+// Preferences are the player's to edit: payments due that cannot be read are dropped with an error, and the profile and
+// the other preferences stay.
+TEST_F(HostileFiles, PaymentsDueThatCannotBeReadAreDroppedAndNothingElse) {
+  auto profile = MakeShared<EncryptedData>();
+  profile->prestige = 5;
+  const std::string notPayments = ToHex(Serialize(profile));
+  for (const std::string& due : {std::string("not hexadecimal"), std::string("abcd"), notPayments}) {
+    SCOPED_TRACE(due);
+    Files::Write(kProfileFileName, Serialize(profile));
+    Preferences::SetString(kPaymentsDueKey, due);
+    Preferences::SetInt("daily_reward_day", 3);
+    Preferences::Save();
+    InItsOwnProcess([&] {
+      ExpectError("Reading the payments due in the preferences failed");
+      OpenMenu();
+      EXPECT_EQ(Profile().prestige, 5);
+      EXPECT_FALSE(Preferences::HasKey(kPaymentsDueKey));
+      EXPECT_EQ(Preferences::GetInt("daily_reward_day"), 3);
+    });
   }
 }
 

@@ -1,3 +1,6 @@
+#include <climits>
+
+#include "menu/profile/payments.h"
 #include "menu/profile/profile_controller.h"
 #include "platform/serialization/serializer.h"
 #include "platform/services/service_settings.h"
@@ -32,6 +35,70 @@ TEST(ProfileRecord, CosmeticsMatchExactlyAndMayRepeat) {
   EXPECT_EQ(profile.OwnedItemCount().Values(), (std::vector{2, 0, 0, 0, 0}));
   EXPECT_FALSE(profile.ContainsCustomizationItem(PremiumItemTypes::Hat, "Halo"));
   EXPECT_FALSE(profile.ContainsCustomizationItem(PremiumItemTypes::Body, "halo"));
+}
+
+// Bought: a deity and a skill level; opened: a loot box; won: a best score and a campaign's prize; claimed: gold.
+TEST(ProfileRecord, APaymentAddsToAnotherProfileWhatItAddedToItsOwn) {
+  EncryptedData before;
+  before.prestige = 700;
+  before.AddOwnedCustomizationItem({PremiumItemTypes::Hat, "halo"});
+  before.AddSkillLevel(SkillType::Survivors);
+  before.commonLootboxSave = {{PremiumItemTypes::Body, "sack"}};
+  before.SetGreatestVictoryPoint(Difficulty::Hard, GameModes::Hectic, 120);
+  before.NotePaidFor("older");
+  EncryptedData after = *Deserialize<EncryptedData>(Serialize(MakeShared<EncryptedData>(before)));
+  after.prestige = 118;
+  after.goldChips = 150;
+  after.heideniere = true;
+  for (const char* hat : {"halo", "bucket"}) after.AddOwnedCustomizationItem({PremiumItemTypes::Hat, hat});
+  for (SkillType skill : {SkillType::Survivors, SkillType::Survivors, SkillType::InfHP1}) after.AddSkillLevel(skill);
+  after.SetIncidentStatus(IncidentType::PotatoPortal, true);
+  after.commonLootboxSave.emplace();
+  after.SetGreatestVictoryPoint(Difficulty::Hard, GameModes::Hectic, 150);
+  after.SetGreatestVictoryPoint(Difficulty::Easy, GameModes::Standard, 40);
+  after.NotePaidFor("won");
+  const Payment payment{PaymentKey::Fresh("bought"), Difference(before, after)};
+
+  EncryptedData other;
+  other.prestige = 1000;
+  other.AddSkillLevel(SkillType::Survivors);
+  other.rareLootboxSave = {{PremiumItemTypes::Weapon, "fork"}};
+  other.SetGreatestVictoryPoint(Difficulty::Hard, GameModes::Hectic, 200);
+  Apply(payment, other);
+  EXPECT_EQ(other.prestige, 418);
+  EXPECT_EQ(other.goldChips, 150);
+  EXPECT_TRUE(other.heideniere);
+  EXPECT_FALSE(other.espirit);
+  EXPECT_EQ(other.FetchListOfOwnedItems(), (std::vector<PremiumCustomizationItem>{{PremiumItemTypes::Hat, "halo"},
+                                                                                  {PremiumItemTypes::Hat, "bucket"}}));
+  EXPECT_EQ(other.SkillLevel(SkillType::Survivors), 3);
+  EXPECT_EQ(other.SkillLevel(SkillType::InfHP1), 1);
+  EXPECT_TRUE(other.IncidentIsUnlocked(IncidentType::PotatoPortal));
+  EXPECT_EQ(other.commonLootboxSave, std::optional(std::vector<PremiumCustomizationItem>{}));
+  EXPECT_EQ(other.rareLootboxSave->size(), 1u);
+  EXPECT_EQ(other.GetGreatestVictoryPoint(Difficulty::Hard, GameModes::Hectic), 200);
+  EXPECT_EQ(other.GetGreatestVictoryPoint(Difficulty::Easy, GameModes::Standard), 40);
+  EXPECT_TRUE(other.WasPaidFor("won") && other.Holds(payment.key));
+  EXPECT_FALSE(other.WasPaidFor("older"));
+
+  // Paid into the profile that it was made to, it leaves what the payment did.
+  Apply(payment, before);
+  EXPECT_EQ(
+      Serialize(MakeShared<EncryptedData>(Difference(after, before))),
+      Serialize(MakeShared<EncryptedData>(EncryptedData{.paidPayments = std::vector<std::string>{payment.key.name}})));
+}
+
+// Preferences are the player's to edit.
+TEST(ProfileRecord, AHostilePaymentIsHeldAtTheEndsOfTheRange) {
+  EncryptedData profile;
+  profile.prestige = 10;
+  Payment payment{{"hostile"}, {}};
+  payment.adds.prestige = INT_MAX;
+  payment.adds.SkillsUnlocked = {{INT_MAX, SkillType::Survivors}};
+  profile.AddSkillLevel(SkillType::Survivors);
+  Apply(payment, profile);
+  EXPECT_EQ(profile.prestige, INT_MAX);
+  EXPECT_EQ(profile.SkillLevel(SkillType::Survivors), INT_MAX);
 }
 
 class ProfileStorage : public GameTest {
@@ -95,6 +162,23 @@ TEST_F(ProfileStorage, AnEmptyRecordOfAPaymentIsDroppedWithoutAnError) {
   game.Launch();
   EXPECT_EQ(Profile().prestige, 5);
   EXPECT_FALSE(Preferences::HasKey(kPaidProfileKey));
+}
+
+// Prestige owed, by an earlier build, to a profile that could not be read: each campaign's share unless the profile has
+// had it, and the rest, owed for campaigns that were named by none.
+TEST_F(ProfileStorage, PrestigeOwedByAnEarlierBuildIsPaidOnceForEachCampaign) {
+  auto profile = ProfileWith(5, "halo");
+  profile->NotePaidFor("had");
+  Files::Write(kProfileFileName, Serialize(profile));
+  Preferences::SetInt(kOwedPrestigeKey, 30);
+  Preferences::SetString(kOwedCampaignsKey, "had=10 new=15 ");
+  game.Launch();
+  EXPECT_EQ(Profile().prestige, 25);
+  EXPECT_TRUE(Profile().WasPaidFor("new"));
+  EXPECT_EQ(PrestigeOnDisk(), 25);
+  for (const char* key : {kOwedPrestigeKey, kOwedCampaignsKey, kPaymentsDueKey}) {
+    EXPECT_FALSE(Preferences::HasKey(key)) << key;
+  }
 }
 
 TEST_F(ProfileStorage, ACloudLoadKeepsOnlyTheLocalCosmetics) {

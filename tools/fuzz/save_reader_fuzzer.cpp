@@ -1,10 +1,11 @@
-// Feeds the reader mutations of the game's own files: saved campaigns, profiles and a sample record. It must refuse
-// each or give records that can be saved and read again.
+// Feeds the reader mutations of the game's own files: saved campaigns, profiles, payments due and a sample record. It
+// must refuse each or give records that can be saved and read again.
 
 #include <fstream>
 
 #include "core/api/all_save_classes.h"
 #include "menu/api/profile.h"
+#include "menu/profile/payments.h"
 #include "platform/sample_records.h"
 #include "platform/serialization/serializer.h"
 
@@ -34,12 +35,20 @@ void CompleteCampaign(AllSaveClasses& campaign) { campaign.AllReturnableClasses(
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::ofstream("corpus/filled_farm", std::ios::binary) << Serialize(Samples::FilledFarm());
+  EncryptedData paid;
+  paid.prestige = 18;
+  paid.heideniere = true;
+  paid.AddSkillLevel(SkillType::Survivors);
+  paid.SetGreatestVictoryPoint(Difficulty::Hard, GameModes::Hectic, 120);
+  auto due = MakeShared<DuePayments>();
+  due->payments.push_back({PaymentKey::ForCampaign("5a1e"), Difference(EncryptedData(), paid)});
+  std::ofstream("corpus/payments_due", std::ios::binary) << Serialize(due);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
   const std::string_view bytes(data, size);
   RoundTrips<AllSaveClasses>(bytes, CompleteCampaign) || RoundTrips<EncryptedData>(bytes) ||
-      RoundTrips<Samples::Farm>(bytes);
+      RoundTrips<DuePayments>(bytes) || RoundTrips<Samples::Farm>(bytes);
   return 0;
 }

@@ -1,14 +1,15 @@
 #include "menu/api/profile.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "menu/profile/payments.h"
 #include "menu/profile/profile_controller.h"
 #include "platform/base/containers.h"
+#include "platform/base/date_time.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
-#include "platform/base/strings.h"
 #include "platform/serialization/field_list.h"
+#include "platform/services/guid.h"
 #include "platform/storage/preferences.h"
 
 namespace Kolvane {
@@ -23,7 +24,8 @@ KOLVANE_FIELDS(EncryptedData::GreatestVictoryPoints, "Kolvane.EncryptedData+Grea
 KOLVANE_FIELDS(EncryptedData, "Kolvane.EncryptedData", prestige, goldChips, gemDust, espirit, heideniere, amyloplast,
                lamiid, alata, macdawnhald, phytophthora, andean, warba, OwnedCustomizationItems, SkillsUnlocked,
                IncidentsUnlocked, commonLootboxSave, rareLootboxSave, legendaryLootboxSave, greatestVictoryPoints,
-               paidCampaigns, timesKept)
+               paidCampaigns, paidPayments, timesKept)
+KOLVANE_FIELDS(PaymentKey, "Kolvane.PaymentKey", name, campaign)
 
 namespace {
 
@@ -135,53 +137,21 @@ bool EncryptedData::WasPaidFor(std::string_view campaign) { return Contains(Made
 
 void EncryptedData::NotePaidFor(std::string campaign) { Made(paidCampaigns).push_back(std::move(campaign)); }
 
-// The profile's writer fills in the preference, and writes the preferences before the profile's file.
-bool KeepPayment() { return KeepPayment(GetController<IHandleEncryptedData>()); }
-
-bool KeepPayment(IHandleEncryptedData& controller) {
-  Preferences::SetString(kPaidProfileKey, "");
-  return Guard("Keeping a payment", [&controller] { controller.WriteData(); });
+bool EncryptedData::Holds(const PaymentKey& key) {
+  return Contains(Made(key.campaign ? paidCampaigns : paidPayments), key.name);
 }
 
-namespace {
-
-// Each campaign's share of what is owed, by its name.
-std::vector<std::pair<std::string, int>> OwedCampaigns() {
-  std::vector<std::pair<std::string, int>> owed;
-  for (const std::string& entry : Split(Preferences::GetString(kOwedCampaignsKey), ' ')) {
-    const std::size_t equals = entry.find('=');
-    int share = 0;
-    if (equals == std::string::npos ||
-        std::from_chars(entry.data() + equals + 1, entry.data() + entry.size(), share).ec != std::errc{}) {
-      continue;
-    }
-    owed.emplace_back(entry.substr(0, equals), share);
-  }
-  return owed;
+void EncryptedData::NoteHeld(const PaymentKey& key) {
+  if (!Holds(key)) Made(key.campaign ? paidCampaigns : paidPayments).push_back(key.name);
 }
 
-}  // namespace
-
-int OwePrestige(int gain, const std::string& campaign) {
-  if (!campaign.empty()) {
-    if (std::ranges::any_of(OwedCampaigns(), [&](const auto& owed) { return owed.first == campaign; })) return 0;
-    Preferences::SetString(kOwedCampaignsKey,
-                           Preferences::GetString(kOwedCampaignsKey) + campaign + "=" + std::to_string(gain) + " ");
-  }
-  Preferences::SetInt(kOwedPrestigeKey, Preferences::GetInt(kOwedPrestigeKey) + gain);
-  return gain;
+// The clock tells apart the payments of one machine, and the host's random source those of two.
+PaymentKey PaymentKey::Fresh(std::string_view what) {
+  return {Format("{0} {1} {2}", what, ToText(DateTime::UtcNow(), "yyyy-MM-dd HH:mm:ss"), NewGuid())};
 }
 
-int OwedPrestigeFor(EncryptedData& profile) {
-  int owed = Preferences::GetInt(kOwedPrestigeKey);
-  for (const auto& [campaign, share] : OwedCampaigns()) {
-    if (profile.WasPaidFor(campaign)) {
-      owed -= std::min(owed, share);
-    } else {
-      profile.NotePaidFor(campaign);
-    }
-  }
-  return owed;
+bool KeepPayment(const PaymentKey& key) {
+  return Guard("Keeping a payment", [&key] { GetController<IHandleEncryptedData>().Keep(key); });
 }
 
 std::optional<std::string> WhyPurchasesWait() {
@@ -196,6 +166,10 @@ std::optional<std::string> WhyClaimsWait() {
   return WhyPurchasesWait();
 }
 
-bool CampaignWasPaid(std::string_view campaign) { return !campaign.empty() && Profile().WasPaidFor(campaign); }
+bool CampaignWasPaid(std::string_view campaign) {
+  if (campaign.empty()) return false;
+  const PaymentKey key = PaymentKey::ForCampaign(std::string(campaign));
+  return Profile().Holds(key) || IsDue(key);
+}
 
 }  // namespace Kolvane

@@ -15,6 +15,21 @@ struct SavedGame;
 
 KOLVANE_ENUM(PremiumItemTypes, Hat, Body, Weapon, Animation, Theme);
 
+// Names a payment, so that a profile that holds it is never paid it again, wherever the payment was kept meanwhile.
+struct PaymentKey {
+  std::string name;
+  // The prize of the campaign that `name` names: the profile lists it with the campaigns it has been paid for.
+  bool campaign = false;
+
+  static PaymentKey ForCampaign(std::string campaign) { return {std::move(campaign), true}; }
+  // A name that no other payment has, on this machine or any other, whatever files could not be read when it was made:
+  // for a purchase, say.
+  static PaymentKey Fresh(std::string_view what);
+
+  bool operator==(const PaymentKey&) const = default;
+  void ListFields(FieldList& fields);
+};
+
 // The player's profile: what outlives campaigns. It has no rules; prices and caps belong to its callers.
 struct EncryptedData {
   struct PremiumCustomizationItem {
@@ -80,6 +95,9 @@ struct EncryptedData {
   // The campaigns whose prize the profile has had, by the name that their saves carry.
   bool WasPaidFor(std::string_view campaign);
   void NotePaidFor(std::string campaign);
+  // Whether the profile has had the payment, and noting that it has. Each is noted once.
+  bool Holds(const PaymentKey& key);
+  void NoteHeld(const PaymentKey& key);
 
   void ListFields(FieldList& fields);
 
@@ -107,8 +125,10 @@ struct EncryptedData {
   List<PremiumCustomizationItem> legendaryLootboxSave;
   List<Shared<GreatestVictoryPoints>> greatestVictoryPoints;
   List<std::string> paidCampaigns;
-  // Raised at each write, so that of two copies of the profile the later one can be told: 0 in one written by an
-  // earlier build.
+  // The names of the other payments that the profile has had: daily rewards, tournaments' rewards, purchases.
+  List<std::string> paidPayments;
+  // Counted at each write by an earlier build, which left whole profiles in the preferences: read only to take up such
+  // a profile (`kPaidProfileKey`).
   int timesKept = 0;
 };
 
@@ -126,12 +146,14 @@ class IHandleEncryptedData : public IControllerService {
   virtual Shared<SavedGame> localCloudGame() const = 0;
 
   // The profile in play is a new one, standing in for the player's own, whose file is there but could not be read:
-  // whatever is paid into it would be lost with it.
+  // it is never written, and a payment into it waits in the preferences for the file.
   virtual bool StandsIn() const = 0;
 
   // These throw a `FileError`, and then leave the old file as it was.
   virtual void WriteData(const EncryptedData& data) = 0;
   virtual void WriteData() = 0;
+  // Keeps what the profile was paid since it was last kept, under the key, and notes the key in it: see `KeepPayment`.
+  virtual void Keep(const PaymentKey& key) = 0;
 
   // The cloud saved game was opened, or its profile was adopted.
   virtual Signal<>& OnCloudDataLoadedRefresh() = 0;
@@ -146,32 +168,21 @@ class IHandleEncryptedData : public IControllerService {
 
 inline EncryptedData& Profile() { return GetController<IHandleEncryptedData>().GetData(); }
 
-// The preference that carries the profile of a payment until the profile's own file has it.
-inline constexpr const char* kPaidProfileKey = "paid_profile";
-// The preference that holds the prestige of campaigns ended while the profile stood in for its unread file, until the
-// first launch that reads the file pays it.
-inline constexpr const char* kOwedPrestigeKey = "prestige_owed";
-// The preference that names the campaigns whose prestige is owed, each with its share: "NAME=PRESTIGE", parted by
-// spaces.
-inline constexpr const char* kOwedCampaignsKey = "prestige_owed_for";
 // The preference that names the campaign whose outcome waits for its award, beside "campaign_outcome".
 inline constexpr const char* kOutcomeCampaignKey = "outcome_campaign";
 
 // Keeps a payment made to the profile together with the preferences that record it (a reward claimed, an outcome
-// cleared), and a purchase's price together with what it bought: all reach the disk in one write of the preferences,
-// which carry the profile until its own file has it, so that a kill at any instant leaves the payment made once, or
-// not yet and still owed. Call it once the payment and its record are both in memory. A failure is only logged: the
-// payment stays in memory, and must not be made a second time. Tells whether it was kept.
-bool KeepPayment();
-// The same, for the controller while it starts, before it can be found.
-bool KeepPayment(IHandleEncryptedData& controller);
+// cleared), and a purchase's price together with what it bought. What the profile was paid since it was last kept goes
+// under the key into the payments due, in the same write of the preferences as its record; then encr.fry is written,
+// holding the key, and the payment leaves the payments due. A launch pays each payment due that the profile lacks into
+// it, so that a kill at any instant, or a file that could not be read for a while, leaves the payment made once, or not
+// yet and still owed. While encr.fry cannot be read the payment waits in the payments due; while the preferences
+// cannot, it goes into encr.fry alone. Call it once the payment and its record are both in memory. A failure is only
+// logged: the payment stays in memory, and must not be made a second time. Tells whether it was kept.
+bool KeepPayment(const PaymentKey& key);
 // Why a payment cannot be taken now, in words for the player, or nothing when it can. Nothing can be bought while the
 // profile stands in for its unread file; a reward claimed has its claim kept in the preferences too, so it waits for
 // both files. Refuse before anything is taken.
-// Owes the campaign's prestige to the profile's unread file, once for each campaign; gives what was added.
-int OwePrestige(int gain, const std::string& campaign);
-// What is owed to the profile, less the share of each campaign that it has had already; the others are noted as paid.
-int OwedPrestigeFor(EncryptedData& profile);
 std::optional<std::string> WhyPurchasesWait();
 std::optional<std::string> WhyClaimsWait();
 // Whether the campaign's prize has been paid: into the profile in play, or into a payment that its file has yet to

@@ -40,7 +40,8 @@ class DailyRewardsHandler final : public IDailyRewardsSystem {
     const std::optional<Currency> currency = CurrencyNamedBy(reward.unit);
     if (currency == Currency::Gold) Profile().goldChips += reward.amount;
     if (currency == Currency::Prestige) Profile().prestige += reward.amount;
-    KeepPayment();
+    // One reward a calendar day.
+    KeepPayment({"day " + ToText(DateTime::UtcNow(), "yyyy-MM-dd")});
   }
 
   Ref<DailyRewards> rewards_;

@@ -38,7 +38,7 @@ class CurrencyPurchaseSystem final : public ICurrencyPurchaseSystem {
       *balance -= purchase.PurchasePrice();
       purchase.PurchaseAccepted();
       // What was bought is kept at once with its price, as the player has seen it bought.
-      KeepPayment();
+      KeepPayment(PaymentKey::Fresh("bought"));
     }
   }
 

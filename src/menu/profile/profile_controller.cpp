@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/api/hud.h"
+#include "menu/profile/payments.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/serialization/serializer.h"
@@ -22,12 +23,17 @@ std::vector<std::string> untoldUnreadFiles;
 
 void NoteCloudSaveTime() { Preferences::SetString(kLastCloudSaveKey, ToText(DateTime::UtcNow())); }
 
+// Of its own: copies of a profile share its best scores.
+Shared<EncryptedData> CopyOf(const Shared<EncryptedData>& profile) {
+  return Deserialize<EncryptedData>(Serialize(profile));
+}
+
 }  // namespace
 
 void NotCloudSaveEncryptedDataHandler::InitializeService() {
   Log::Info("Encrypted Data being is being loaded.");
   LoadProfile();
-  PayOwedPrestige();
+  TakeUpPaymentsDue();
   Log::Info("Encrypted Data has been loaded.");
 
   Log::Info("Attempting to add user login callback to cloud open data.");
@@ -50,16 +56,19 @@ void TellUnreadProfileFiles() { TellCannotBeRead(std::exchange(untoldUnreadFiles
 
 void NotCloudSaveEncryptedDataHandler::LoadProfile() {
   profile_ = MakeShared<EncryptedData>();
-  if (TakeUpPaidProfile()) return;
-  if (!Files::Exists(kProfileFileName)) return Log::Info("The file to load doesn't exist. Creating new.");
-  try {
-    ReadProfile();
-  } catch (const std::exception& error) {
-    Guard("Setting the unreadable profile aside", [&] {
-      Log::Error("The profile could not be read, and was set aside as {0}: {1}", Files::SetAside(kProfileFileName),
-                 error);
-    });
+  if (!Files::Exists(kProfileFileName)) {
+    Log::Info("The file to load doesn't exist. Creating new.");
+  } else {
+    try {
+      ReadProfile();
+    } catch (const std::exception& error) {
+      Guard("Setting the unreadable profile aside", [&] {
+        Log::Error("The profile could not be read, and was set aside as {0}: {1}", Files::SetAside(kProfileFileName),
+                   error);
+      });
+    }
   }
+  kept_ = CopyOf(profile_);
 }
 
 void NotCloudSaveEncryptedDataHandler::ReadProfile() {
@@ -71,71 +80,22 @@ void NotCloudSaveEncryptedDataHandler::ReadProfile() {
   }
 }
 
-// The game was ended between keeping a payment and writing the profile's file, which may lack the payment.
-bool NotCloudSaveEncryptedDataHandler::TakeUpPaidProfile() {
-  if (!Preferences::HasKey(kPaidProfileKey)) return false;
-  // Left by a payment into a profile that stood in for its unread file: nothing was kept, and nothing is owed.
-  if (Preferences::GetString(kPaidProfileKey).empty()) {
-    Log::Info("The record of a payment that was never kept is dropped.");
-    Preferences::DeleteKey(kPaidProfileKey);
-    return false;
+// Each payment due that the profile lacks is paid into it, and once its file holds them all, none is due. While the
+// file cannot be read they wait, and the profile stands in for it with none of them.
+void NotCloudSaveEncryptedDataHandler::TakeUpPaymentsDue() {
+  TakeUpEarlierRecords(fileUnread_ ? nullptr : profile_);
+  if (fileUnread_ || !Preferences::HasKey(kPaymentsDueKey)) return;
+  const std::optional<std::vector<Payment>> due = ReadPaymentsDue();
+  int paid = 0;
+  for (const Payment& payment : due.value_or(std::vector<Payment>{})) {
+    if (profile_->Holds(payment.key)) continue;
+    Apply(payment, *profile_);
+    ++paid;
   }
-  const std::optional<std::string> bytes = FromHex(Preferences::GetString(kPaidProfileKey));
-  Shared<EncryptedData> paid;
-  const bool read = Guard("Reading the profile of the last payment", [&] {
-    if (!bytes) throw SerializationError("It is not written in hexadecimal digits.");
-    paid = Deserialize<EncryptedData>(*bytes);
-  });
-  if (!read || !NewerThanTheFile(*paid)) {
-    Preferences::DeleteKey(kPaidProfileKey);
-    return false;
-  }
-  profile_ = paid;
-  Log::Warning("The profile is taken from the last payment, which its file may not have had.");
-  // The file may hold what the payment does not, so it is kept as it is, and the payment stays owed to it until it can
-  // be read. Meanwhile the game goes on with the paid profile.
-  paymentOwed_ = FileOutOfReach();
-  if (!paymentOwed_) Guard("Writing the profile", [this] { WriteData(); });
-  return true;
-}
-
-// Preferences that could not be read for a while may hold a payment that runs since have gone past, writing the file
-// without it: taken up, it would undo what they paid. A record of an earlier build carries no count, and is taken up as
-// it always was, as is one whose file cannot be told.
-bool NotCloudSaveEncryptedDataHandler::NewerThanTheFile(const EncryptedData& paid) {
-  if (paid.timesKept == 0 || !Files::Exists(kProfileFileName)) return true;
-  int fileKept = -1;
-  try {
-    fileKept = Deserialize<EncryptedData>(Files::Read(kProfileFileName, Files::kMaxSmallFileBytes))->timesKept;
-  } catch (const std::exception&) {
-    // Damaged or out of reach, it is told of where it is read.
-  }
-  if (paid.timesKept > fileKept) return true;
-  Log::Warning("The record of a payment is older than the profile, which has gone past it, and is dropped.");
-  return false;
-}
-
-bool NotCloudSaveEncryptedDataHandler::FileOutOfReach() {
-  if (!Files::Exists(kProfileFileName)) return false;
-  try {
-    Files::Read(kProfileFileName, Files::kMaxSmallFileBytes);
-  } catch (const FileError& error) {
-    if (!Files::KeepIfUnread(kProfileFileName, error)) return false;
-    fileUnread_ = true;
-    return true;
-  }
-  return false;
-}
-
-// Once the profile in play is the player's own, or the payment's that is owed to it.
-void NotCloudSaveEncryptedDataHandler::PayOwedPrestige() {
-  if (StandsIn() || !Preferences::HasKey(kOwedPrestigeKey)) return;
-  const int owed = OwedPrestigeFor(*profile_);
-  profile_->prestige += owed;
-  Preferences::DeleteKey(kOwedPrestigeKey);
-  Preferences::DeleteKey(kOwedCampaignsKey);
-  Log::Info("The profile is paid the {0} prestige earned while it could not be read.", owed);
-  KeepPayment(*this);
+  if (due) Log::Info("The profile is paid {0} of the {1} payments that its file may have lacked.", paid, due->size());
+  if (paid > 0 && !Guard("Writing the profile", [this] { WriteFile(*profile_); })) return;
+  SetPaymentsDue({});
+  Preferences::Save();
 }
 
 void NotCloudSaveEncryptedDataHandler::OpenCloudOnceSignedIn() {
@@ -149,27 +109,41 @@ void NotCloudSaveEncryptedDataHandler::OpenCloudOnceSignedIn() {
   }
 }
 
+// A file that could not be read may hold the player's own profile, and is never written over.
 void NotCloudSaveEncryptedDataHandler::WriteData(const EncryptedData& data) {
-  // Preferences that could not be read are never written, so they hold no record of a payment that a kill could have
-  // paid again: the file alone keeps it. A profile that stands in keeps nothing, so no record of a payment is left.
-  if (Preferences::unreadFile() || StandsIn()) Preferences::DeleteKey(kPaidProfileKey);
-  // Told once, as it was read. A profile taken up from a payment owed to the file goes on in the payment's record.
-  if (StandsIn()) return;
-  const Shared<EncryptedData> kept = MakeShared<EncryptedData>(data);
-  kept->timesKept = profile_->timesKept = std::max(data.timesKept, profile_->timesKept) + 1;
-  const std::string bytes = Serialize(kept);
-  // While a payment is being kept, the file must never hold it before the preferences hold its record.
-  const bool paying = Preferences::HasKey(kPaidProfileKey);
-  if (paying) {
-    Preferences::SetString(kPaidProfileKey, ToHex(bytes));
+  if (!fileUnread_) WriteFile(data);
+}
+
+void NotCloudSaveEncryptedDataHandler::WriteFile(const EncryptedData& data) {
+  const std::string bytes = Serialize(MakeShared<EncryptedData>(data));
+  Files::Write(kProfileFileName, bytes);
+  kept_ = Deserialize<EncryptedData>(bytes);
+}
+
+// The file must never hold a payment before the preferences that record it are written, and these hold the payment
+// until the file does. Preferences that cannot be read are never written: the file alone keeps it, as no record of it
+// can be left to pay it again.
+void NotCloudSaveEncryptedDataHandler::Keep(const PaymentKey& key) {
+  profile_->NoteHeld(key);
+  const Payment payment{key, Difference(*kept_, *profile_)};
+  const bool recorded = !Preferences::unreadFile();
+  if (!recorded && fileUnread_) throw FileError("Neither the profile nor the preferences can be read.");
+  if (recorded) {
+    std::vector<Payment> due = PaymentsDue();
+    due.push_back(payment);
+    SetPaymentsDue(due);
     if (!Preferences::Save()) throw FileError("The profile was not written, as the record of its payment was not.");
   }
-  if (fileUnread_) return;
-  Files::Write(kProfileFileName, bytes);
-  if (paying) {
-    Preferences::DeleteKey(kPaidProfileKey);
-    Preferences::Save();
+  if (fileUnread_) {
+    kept_ = CopyOf(profile_);
+    return;
   }
+  WriteFile(*profile_);
+  if (!recorded) return;
+  std::vector<Payment> due = PaymentsDue();
+  std::erase_if(due, [&key](const Payment& waiting) { return waiting.key == key; });
+  SetPaymentsDue(due);
+  Preferences::Save();
 }
 
 bool NotCloudSaveEncryptedDataHandler::CloudIsOpen() const { return localCloudGame_ && localCloudGame_->isOpen; }
@@ -221,15 +195,23 @@ void NotCloudSaveEncryptedDataHandler::OnCloudRead(const std::string& bytes, con
   Adopt(cloudProfile);
 }
 
-// Only the cosmetics of the local profile survive.
+// Only the cosmetics of the local profile survive, and the names of the payments it has had, so that none of them is
+// paid again: a campaign's save may outlast its prize.
 void NotCloudSaveEncryptedDataHandler::Adopt(Shared<EncryptedData> cloudProfile) {
   for (const PremiumCustomizationItem& item : profile_->FetchListOfOwnedItems()) {
     if (!cloudProfile->ContainsCustomizationItem(item.itemType, item.itemID))
       cloudProfile->AddOwnedCustomizationItem(item);
   }
-  // Counted on from the local profile's writes, so that no payment recorded before the load goes past it.
-  cloudProfile->timesKept = std::max(cloudProfile->timesKept, profile_->timesKept);
+  for (const std::string& campaign : profile_->paidCampaigns.value_or(std::vector<std::string>{})) {
+    cloudProfile->NoteHeld(PaymentKey::ForCampaign(campaign));
+  }
+  for (const std::string& name : profile_->paidPayments.value_or(std::vector<std::string>{})) {
+    cloudProfile->NoteHeld({name, false});
+  }
   profile_ = cloudProfile;
+  // A payment made after the load is what it adds to the cloud's profile. A profile that stands in for its unread file
+  // would otherwise pay the whole cloud copy into the file with it.
+  kept_ = CopyOf(profile_);
   NoteCloudSaveTime();
   refresh_.Emit();
 }

@@ -19,10 +19,11 @@ class NotCloudSaveEncryptedDataHandler final : public IHandleEncryptedData {
   void InitializeService() override;
 
   EncryptedData& GetData() override { return *profile_; }
-  bool StandsIn() const override { return fileUnread_ && !paymentOwed_; }
+  bool StandsIn() const override { return fileUnread_; }
   Shared<SavedGame> localCloudGame() const override { return localCloudGame_; }
   void WriteData(const EncryptedData& data) override;
   void WriteData() override { WriteData(*profile_); }
+  void Keep(const PaymentKey& key) override;
 
   Signal<>& OnCloudDataLoadedRefresh() override { return refresh_; }
   Signal<const std::string&>& OnCloudFailure() override { return failure_; }
@@ -32,12 +33,10 @@ class NotCloudSaveEncryptedDataHandler final : public IHandleEncryptedData {
 
  private:
   void LoadProfile();
-  bool TakeUpPaidProfile();
-  bool NewerThanTheFile(const EncryptedData& paid);
   // Leaves a file that is there but cannot be read as it is; throws for one that is damaged.
   void ReadProfile();
-  bool FileOutOfReach();
-  void PayOwedPrestige();
+  void TakeUpPaymentsDue();
+  void WriteFile(const EncryptedData& data);
   void NoteUnreadFiles() const;
   void OpenCloudOnceSignedIn();
   bool CloudIsOpen() const;
@@ -47,11 +46,11 @@ class NotCloudSaveEncryptedDataHandler final : public IHandleEncryptedData {
   void Adopt(Shared<EncryptedData> cloudProfile);
 
   Shared<EncryptedData> profile_;
+  // The profile as it was last kept, in its file or, while that cannot be read, in the payments due: a payment is what
+  // the profile in play holds beyond it.
+  Shared<EncryptedData> kept_;
   // Its file is there but could not be read: the player's profile may be in it, so nothing is saved over it.
   bool fileUnread_ = false;
-  // The profile was taken up from a payment that its unread file may lack: it is kept in the payment's record until the
-  // file can be read.
-  bool paymentOwed_ = false;
   Shared<SavedGame> localCloudGame_;
   Signal<> refresh_;
   Signal<const std::string&> failure_;

@@ -67,7 +67,7 @@ class TournamentRewardsHandler final : public ITournamentRewardsSystem {
     Profile().goldChips += reward;
     Preferences::SetString(kSeenTournamentKey, *standing.last_tournament);
     Preferences::SetInt(kWeeklyBestKey, 0);
-    KeepPayment();
+    KeepPayment({"week " + *standing.last_tournament});
 
     ShowPanel(standing, reward);
     Log::Info("Last User Place: {0}", standing.last_user_place);
