@@ -256,8 +256,9 @@ TEST_F(Award, AnOutcomeThatWaitedUnreadIsPaidOnceForItsOwnCampaign) {
 }
 
 // A save out of reach stays through the award of a campaign whose prize is owed to a profile that cannot be read.
-// Given back and lost again, the campaign owes nothing more, and the player is shown no prize of nothing.
-TEST_F(Award, ACampaignOwedItsPrizeAlreadyShowsNoPrizeOfNothing) {
+// Given back, it is of a campaign that has been paid, and goes at the next launch: it is not continued, to end again
+// and show a prize of nothing, and the prize is paid once when the profile can be read.
+TEST_F(Award, ASaveGivenBackAfterItsCampaignWasOwedItsPrizeIsNotContinued) {
   const std::string folder = Copy();
   LeaveToRoot(folder, kProfileFileName);
   LeaveToRoot(folder, kManualBackupFileName);
@@ -267,9 +268,10 @@ TEST_F(Award, ACampaignOwedItsPrizeAlreadyShowsNoPrizeOfNothing) {
   ASSERT_TRUE(fs::exists(PathIn(folder, kManualBackupFileName)));
   GiveToPlayer(folder);
   LeaveToRoot(folder, kProfileFileName);
-  const PlaytestRun again = Play(folder, lose + "look\nquit\n", true);
+  const PlaytestRun again = Play(folder, "wait 1\nlook\nquit\n", true);
   EXPECT_EQ(again.exitCode, 0) << again.output;
-  EXPECT_FALSE(ContainsText(again.output, "campaign's 0 prestige")) << again.output;
+  EXPECT_FALSE(ContainsText(again.output, "\"Continue\"")) << again.output;
+  EXPECT_FALSE(AnySave(folder));
   GiveToPlayer(folder);
   EXPECT_EQ(Play(folder, "wait 1\nquit\n").exitCode, 0);
   EXPECT_EQ(PrestigeIn(folder) - kPrestigeBefore, gain_);
