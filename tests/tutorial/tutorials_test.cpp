@@ -235,6 +235,7 @@ TEST_P(TutorialCardAtTheRing, LeavesTheProvincesNameTagWhole) {
     const Rect card = Scenes::FindComponent<TutorialOverlay>()->shownCard()->screenRect();
     const Ref<Widget> tag = Scenes::FindComponent<RadialInfoComponent>()->nameTag;
     EXPECT_FALSE(Ui::HidesPartOf(card, {{tag->screenRect()}, tag->object().name()})) << "at \"" << words << "\"";
+    EXPECT_EQ(TutorialStageFaults(), std::vector<std::string>{}) << words;
   }
 }
 
