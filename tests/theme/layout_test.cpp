@@ -321,7 +321,8 @@ TEST_F(LayoutTest, ACardHidesAButtonOnTheMapWholeOrNone) {
 
 // On the map a board or a bubble shows as one thing, whatever it holds: a card whose edge runs across a battle's board
 // leaves its rim in sight though its words are hidden whole, and one across the icons of a province's terrain under
-// the ring leaves half a bubble of pictures.
+// the ring leaves half a bubble of pictures. A province's name makes its bubble as wide as the name, and its rim shows
+// as plainly.
 TEST_F(LayoutTest, ACardHidesABoardOrABubbleOfPicturesOnTheMapWholeOrNone) {
   Scenes::ActiveRoot().AddChild("Camera").AddComponent<Camera>();
   const Ref<GameObject> board = Column(Heading("302 HP"), ProgressBar(Palette::kGo).Height(22).Width(110))
@@ -333,6 +334,8 @@ TEST_F(LayoutTest, ACardHidesABoardOrABubbleOfPicturesOnTheMapWholeOrNone) {
   const Ref<GameObject> terrain =
       Bubble(Icon("icons/potato", 48), Icon("icons/potato", 48)).Name("Modifiers").InWorld().Build();
   terrain->SetPosition({0, -4});
+  const Ref<GameObject> tag = Bubble(Heading("Mashwood Hill").FontSize(36)).Name("Name Tag").InWorld().Build();
+  tag->SetPosition({0, 3});
   Ref<Widget> card;
   Card(Block(600, 300)).At(Place::TopLeft).Layer(UiLayer::Tutorial).Into(card).Build();
   game.Wait(0.1);
@@ -355,6 +358,8 @@ TEST_F(LayoutTest, ACardHidesABoardOrABubbleOfPicturesOnTheMapWholeOrNone) {
       {*terrain, 0.5f, true, "through its icons"},
       {*terrain, 0.9f, true, "its icons hidden whole, the bottom of the bubble in sight"},
       {*terrain, 1.1f, false, "all of it hidden"},
+      {*tag, 0.9f, true, "a name wider than a small board hidden whole, the bottom of its bubble in sight"},
+      {*tag, 1.1f, false, "all of the name's bubble hidden"},
   };
   for (const auto& [thing, share, cut, what] : cases) {
     const std::vector<std::string> faults = faultsWithTheCardEndingAcross(thing, share);

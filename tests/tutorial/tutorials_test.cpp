@@ -218,6 +218,30 @@ TEST_P(TutorialCardOnTheMap, LeavesTheTerrainUnderTheRingAndTheBattlesBoardsWhol
 INSTANTIATE_TEST_SUITE_P(Windows, TutorialCardOnTheMap,
                          testing::Values(WindowSize{1080, 2520}, WindowSize{1440, 1920}));
 
+// The name tag over or under the ring is a bubble as wide as the name, wider than a small board: a card whose edge
+// runs along it hides its words whole and leaves the tag's rim in sight, as the window showed at Build in a short
+// window and at Attack in a tall one, the game begun from its first launch.
+class TutorialCardAtTheRing : public Tutorials, public testing::WithParamInterface<WindowSize> {
+ protected:
+  TutorialCardAtTheRing() : Tutorials({.seed = 2, .size = GetParam(), .firstLaunch = true}) {}
+};
+
+TEST_P(TutorialCardAtTheRing, LeavesTheProvincesNameTagWhole) {
+  game.Launch();
+  Play("expect-error localCloudGame\nexpect I am Murphy");
+  for (const std::string_view words : {"Tap Build", "Tap Attack"}) {
+    FollowTutorial(game, [&] { return game.Shows(words); });
+    game.Wait(1);
+    const Rect card = Scenes::FindComponent<TutorialOverlay>()->shownCard()->screenRect();
+    const Ref<Widget> tag = Scenes::FindComponent<RadialInfoComponent>()->nameTag;
+    EXPECT_FALSE(Ui::HidesPartOf(card, {{tag->screenRect()}, tag->object().name()})) << "at \"" << words << "\"";
+    EXPECT_EQ(TutorialStageFaults(), std::vector<std::string>{}) << words;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TutorialCardAtTheRing,
+                         testing::Values(WindowSize{1080, 1920}, WindowSize{1080, 2520}, WindowSize{1440, 1920}));
+
 TEST_F(Tutorials, TheQuestionWhetherToSkipItIsAnsweredByGoingOn) {
   kMain.start(game);
   Play("tap Skip");

@@ -366,19 +366,21 @@ bool IsHidden(const Sighting& sighting, const std::vector<Coat>& coats) {
   });
 }
 
-// An icon or a badge, small enough for a card to hide whole: the player reads it beside the card as he reads a word,
+// An icon or a badge, which a card hides whole or leaves whole: the player reads it beside the card as he reads a word,
 // and a sliver of it by the card's edge shows as plainly. A badge is a small box that holds its figure, on its own or
 // pinned to a button's corner, out over its edge; a box that lies inside its button is the button's face, and the
 // icon of a small button goes with the button. On the map a label's board or bubble is one too, whether it holds
-// words, as a battle's board of health, or only pictures, as the icons of a province's terrain under the ring. A
-// figure that rises and fades is gone before the card could make way for it.
-bool IsSmallPicture(const Coat& coat) {
+// words, as a battle's board of health, or only pictures, as the icons of a province's terrain under the ring, and
+// however wide its figure makes it, as the name over the ring: a card that hides the name whole would leave the rim
+// of its bubble in sight. A figure that rises and fades is gone before the card could make way for it.
+bool IsPictureReadWhole(const Coat& coat) {
   const Rect seen = coat.area.Intersection(ScreenRect());
   if (seen.IsEmpty() || IsPassing(*coat.root)) return false;
-  if (std::max(coat.whole.width, coat.whole.height) > Screen::size().x / 4) return false;
-  Control* control = WidgetTree::ControlOf(coat.widget);
-  if (dynamic_cast<Image*>(coat.widget) != nullptr) return control == nullptr || !IsSmall(*control);
   const bool onMap = !coat.root->object().GetComponent<Canvas>();
+  const bool image = dynamic_cast<Image*>(coat.widget) != nullptr;
+  if ((image || !onMap) && std::max(coat.whole.width, coat.whole.height) > Screen::size().x / 4) return false;
+  Control* control = WidgetTree::ControlOf(coat.widget);
+  if (image) return control == nullptr || !IsSmall(*control);
   const auto holdsItsFigure = [onMap](Widget* child) {
     return dynamic_cast<Text*>(child) != nullptr || (onMap && dynamic_cast<Image*>(child) != nullptr);
   };
@@ -681,7 +683,7 @@ std::vector<SeenText> TextsBelow(int canvasOrder) {
     if (SeenText seen = LinesOf(sighting); !seen.lines.empty()) texts.push_back(std::move(seen));
   }
   for (const Coat& coat : survey.coats()) {
-    if (IsSmallPicture(coat) && !IsHiddenPicture(coat, survey.coats()))
+    if (IsPictureReadWhole(coat) && !IsHiddenPicture(coat, survey.coats()))
       texts.push_back({{coat.area.Intersection(ScreenRect())}, coat.widget->object().name()});
   }
   return texts;
