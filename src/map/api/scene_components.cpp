@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_map>
 
 #include "core/api/data_handler.h"
 #include "core/api/extension_methods.h"
 #include "core/api/map_data.h"
 #include "map/api/map_list.h"
+#include "map/api/obstacle_grid.h"
 #include "map/ui/popup_order.h"
 #include "platform/animation/animator.h"
 #include "platform/base/containers.h"
@@ -227,25 +229,38 @@ bool IsFarOut(const GameObject& label) {
   return !IsNearTheWindow({at.x, at.y, 1, 1}, kFarOut);
 }
 
-// As they stood when the frame's late update began: gathered once, since every label looks at them all, and each label
-// moves only itself.
-const std::vector<Obstacle>& ObstaclesOfThisFrame() {
+// As they stood when the frame's late update began: gathered once, since every label looks at those near it, and
+// each label moves only itself.
+struct FrameObstacles {
+  std::vector<Obstacle> list;  // bottom first, as drawn
+  std::unordered_map<const GameObject*, size_t> byObject;
+  ObstacleGrid grid;
+};
+
+bool MayBeObstacle(const WorldCanvas& canvas) {
+  // The map holds hundreds of labels; most are far out of sight.
+  return !IsFarOut(canvas.object()) && !canvas.passing && canvas.sortingOrder < PopupOrder::kRing;
+}
+
+const FrameObstacles& ObstaclesOfThisFrame() {
   static int64_t frame = -1;
-  static std::vector<Obstacle> obstacles;
+  static FrameObstacles obstacles;
   if (frame == Time::FrameCount()) return obstacles;
   frame = Time::FrameCount();
-  obstacles.clear();
-  for (const WorldCanvas* canvas : WorldCanvas::Shown()) {
-    // The map holds hundreds of labels; most are far out of sight.
-    if (IsFarOut(canvas->object())) continue;
+  obstacles.list.clear();
+  obstacles.byObject.clear();
+  obstacles.grid.Clear(Screen::size());
+  for (const WorldCanvas* canvas : WorldCanvas::Shown(MayBeObstacle)) {
     const Ref<Widget> widget = canvas->object().GetComponent<Widget>();
-    if (canvas->passing || canvas->sortingOrder >= PopupOrder::kRing || !widget || !widget->visible()) continue;
+    if (!widget || !widget->visible()) continue;
     const Rect rect = widget->screenRect();
     if (!IsNearTheWindow(rect)) continue;
     const Ref<KeepInsideTheWindow> label = canvas->object().GetComponent<KeepInsideTheWindow>();
     if (!label && dynamic_cast<const Control*>(widget.Get()) == nullptr) continue;
     const float perUnit = Length(canvas->ToScreen().xAxis) * canvas->unitsPerWorldUnit;
-    obstacles.push_back({&canvas->object(), rect, label != nullptr, label ? label->Home() : Vec2{}, perUnit});
+    obstacles.byObject.emplace(&canvas->object(), obstacles.list.size());
+    obstacles.list.push_back({&canvas->object(), rect, label != nullptr, label ? label->Home() : Vec2{}, perUnit});
+    obstacles.grid.Add(rect);
   }
   return obstacles;
 }
@@ -266,28 +281,40 @@ bool GivesWayTo(const Obstacle& other, const GameObject& label, Vec2 home, const
 
 // Out of sight, it waits until it comes nearer.
 void KeepInsideTheWindow::OnLateFrame() {
-  const std::vector<Obstacle>& obstacles = ObstaclesOfThisFrame();
-  const auto own = std::ranges::find(obstacles, &object(), &Obstacle::object);
-  if (own == obstacles.end() || own->perUnit <= 0) return;
+  const FrameObstacles& obstacles = ObstaclesOfThisFrame();
+  const auto own = obstacles.byObject.find(&object());
+  if (own == obstacles.byObject.end()) return;
+  const Obstacle& mine = obstacles.list[own->second];
+  if (mine.perUnit <= 0) return;
   const Vec3 here = object().localPosition();
-  Vec3 place = PlaceFrom(home_, own->rect, own->perUnit);
-  if (place != home_ && PlaceFrom(here, own->rect, own->perUnit) == here) place = here;
+  Vec3 place = PlaceFrom(home_, mine.rect, mine.perUnit);
+  if (place != home_ && PlaceFrom(here, mine.rect, mine.perUnit) == here) place = here;
   if (place != here) object().SetLocalPosition(place);
 }
 
-// Standing aside for one can bring it onto another, so it looks again a few times.
+// Standing aside for one can bring it onto another, so it looks again a few times. It looks at the others in the
+// order of the frame's list, and after each step aside at those further on that lie near where the step took it.
 Vec3 KeepInsideTheWindow::PlaceFrom(Vec3 place, const Rect& shown, float perUnit) {
   constexpr int kLooks = 4;
   const Vec3 here = object().localPosition();
   const Vec2 home = Home();
+  const FrameObstacles& obstacles = ObstaclesOfThisFrame();
   const bool crowded = IsNearTheWindow(shown);
+  const auto standAside = [&](size_t from) {
+    for (const size_t index : obstacles.grid.Near(Moved(shown, here, place, perUnit).Inset(-kLabelGap), from)) {
+      const Obstacle& other = obstacles.list[index];
+      if (!GivesWayTo(other, object(), home, shown)) continue;
+      const Vec2 push = PushAsideInside(Moved(shown, here, place, perUnit), other.rect);
+      if (push == Vec2{}) continue;
+      place = place + OnTheScreen(push, perUnit);
+      return index + 1;
+    }
+    return obstacles.list.size();
+  };
   for (int look = 0; look < kLooks; ++look) {
     const Vec3 before = place;
     place = place + OnTheScreen(PushInside(Moved(shown, here, place, perUnit)), perUnit);
-    for (const Obstacle& other : crowded ? ObstaclesOfThisFrame() : std::vector<Obstacle>{}) {
-      if (GivesWayTo(other, object(), home, shown))
-        place = place + OnTheScreen(PushAsideInside(Moved(shown, here, place, perUnit), other.rect), perUnit);
-    }
+    for (size_t next = 0; crowded && next < obstacles.list.size();) next = standAside(next);
     if (place == before) break;
   }
   return place + OnTheScreen(PushInside(Moved(shown, here, place, perUnit)), perUnit);

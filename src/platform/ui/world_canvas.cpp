@@ -18,9 +18,13 @@ std::vector<Ref<WorldCanvas>> shown;
 }  // namespace
 
 std::vector<WorldCanvas*> WorldCanvas::Shown() {
+  return Shown([](const WorldCanvas&) { return true; });
+}
+
+std::vector<WorldCanvas*> WorldCanvas::Shown(const std::function<bool(const WorldCanvas&)>& keep) {
   std::vector<std::pair<DrawOrder, WorldCanvas*>> ordered;
   for (const Ref<WorldCanvas>& canvas : shown) {
-    if (canvas) ordered.emplace_back(canvas->drawOrder(), canvas.Get());
+    if (canvas && keep(*canvas)) ordered.emplace_back(canvas->drawOrder(), canvas.Get());
   }
   std::sort(ordered.begin(), ordered.end());
   std::vector<WorldCanvas*> canvases;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/render/renderer.h"
@@ -13,6 +14,8 @@ class WorldCanvas : public Renderer {
 
   // Those that are shown, bottom first.
   static std::vector<WorldCanvas*> Shown();
+  // Those of them that `keep` takes, in the same order; what it leaves out costs no sorting.
+  static std::vector<WorldCanvas*> Shown(const std::function<bool(const WorldCanvas&)>& keep);
 
   Rect LocalBounds() const override;
   void Draw(DrawList& list) override;
