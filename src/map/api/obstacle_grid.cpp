@@ -13,25 +13,42 @@ constexpr float kEdge = 400;
 }  // namespace
 
 void ObstacleGrid::Clear(Vec2 size) {
-  size_ = size;
-  columns_ = CellOf(size.x + kEdge, size.x) + 1;
-  cells_.assign(static_cast<size_t>(columns_ * (CellOf(size.y + kEdge, size.y) + 1)), {});
+  if (size != size_ || cells_.empty()) {
+    size_ = size;
+    columns_ = CellOf(size.x + kEdge, size.x) + 1;
+    cells_.assign(static_cast<size_t>(columns_ * (CellOf(size.y + kEdge, size.y) + 1)), {});
+    used_.clear();
+  }
+  for (const size_t cell : used_) cells_[cell].clear();
+  used_.clear();
   count_ = 0;
 }
 
 void ObstacleGrid::Add(const Rect& rect) {
-  for (const size_t cell : CellsOf(rect)) cells_[cell].push_back(count_);
+  const Span span = CellsOf(rect);
+  for (int row = span.top; row <= span.bottom; ++row) {
+    for (int column = span.left; column <= span.right; ++column) {
+      std::vector<size_t>& cell = cells_[row * columns_ + column];
+      if (cell.empty()) used_.push_back(row * columns_ + column);
+      cell.push_back(count_);
+    }
+  }
   ++count_;
 }
 
-std::vector<size_t> ObstacleGrid::Near(const Rect& rect, size_t from) const {
-  std::vector<size_t> near;
-  for (const size_t cell : CellsOf(rect)) {
-    near.insert(near.end(), std::ranges::lower_bound(cells_[cell], from), cells_[cell].end());
+const std::vector<size_t>& ObstacleGrid::Near(const Rect& rect, size_t from) const {
+  near_.clear();
+  const Span span = CellsOf(rect);
+  for (int row = span.top; row <= span.bottom; ++row) {
+    for (int column = span.left; column <= span.right; ++column) {
+      const std::vector<size_t>& cell = cells_[row * columns_ + column];
+      near_.insert(near_.end(), std::ranges::lower_bound(cell, from), cell.end());
+    }
   }
-  std::ranges::sort(near);
-  near.erase(std::ranges::unique(near).begin(), near.end());
-  return near;
+  if (span.left == span.right && span.top == span.bottom) return near_;
+  std::ranges::sort(near_);
+  near_.erase(std::ranges::unique(near_).begin(), near_.end());
+  return near_;
 }
 
 // Counted from kEdge before the window's side. Clamping keeps the order of the coordinates, so that two rectangles
@@ -40,18 +57,11 @@ int ObstacleGrid::CellOf(float at, float length) const {
   return static_cast<int>(std::clamp(at + kEdge, 0.0f, length + 2 * kEdge) / kCell);
 }
 
-std::vector<size_t> ObstacleGrid::CellsOf(const Rect& rect) const {
-  std::vector<size_t> cells;
+ObstacleGrid::Span ObstacleGrid::CellsOf(const Rect& rect) const {
   // One whose sides are not numbers overlaps nothing.
-  if (std::isnan(rect.x + rect.y + rect.width + rect.height)) return cells;
-  const int left = CellOf(std::min(rect.x, rect.xMax()), size_.x);
-  const int right = CellOf(std::max(rect.x, rect.xMax()), size_.x);
-  const int top = CellOf(std::min(rect.y, rect.yMax()), size_.y);
-  const int bottom = CellOf(std::max(rect.y, rect.yMax()), size_.y);
-  for (int row = top; row <= bottom; ++row) {
-    for (int column = left; column <= right; ++column) cells.push_back(static_cast<size_t>(row * columns_ + column));
-  }
-  return cells;
+  if (std::isnan(rect.x + rect.y + rect.width + rect.height)) return {};
+  return {CellOf(std::min(rect.x, rect.xMax()), size_.x), CellOf(std::max(rect.x, rect.xMax()), size_.x),
+          CellOf(std::min(rect.y, rect.yMax()), size_.y), CellOf(std::max(rect.y, rect.yMax()), size_.y)};
 }
 
 }  // namespace Kolvane
