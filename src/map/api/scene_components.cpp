@@ -20,6 +20,7 @@
 #include "platform/scene/time.h"
 #include "platform/ui/control.h"
 #include "platform/ui/image.h"
+#include "platform/ui/kept_screen_rects.h"
 #include "platform/ui/widget.h"
 #include "platform/ui/world_canvas.h"
 
@@ -224,11 +225,6 @@ bool IsNearTheWindow(const Rect& rect, float margin = 200) {
   return rect.Overlaps(Rect{0, 0, Screen::size().x, Screen::size().y}.Inset(-margin));
 }
 
-bool IsFarOut(const GameObject& label) {
-  const Vec2 at = Camera::WorldToCanvas(label.position().xy());
-  return !IsNearTheWindow({at.x, at.y, 1, 1}, kFarOut);
-}
-
 // As they stood when the frame's late update began: gathered once, since every label looks at those near it, and
 // each label moves only itself.
 struct FrameObstacles {
@@ -237,9 +233,14 @@ struct FrameObstacles {
   ObstacleGrid grid;
 };
 
-bool MayBeObstacle(const WorldCanvas& canvas) {
-  // The map holds hundreds of labels; most are far out of sight.
-  return !IsFarOut(canvas.object()) && !canvas.passing && canvas.sortingOrder < PopupOrder::kRing;
+// The labels and pins that a label may have to stand clear of, in the order of drawing. The map holds hundreds of
+// labels; most are far out of sight, and are left out by where they stand, before anything of them is measured.
+std::vector<WorldCanvas*> NearTheWindow(const Affine& view) {
+  return WorldCanvas::Shown([&view](const WorldCanvas& canvas) {
+    if (canvas.passing || canvas.sortingOrder >= PopupOrder::kRing) return false;
+    const Vec2 at = view.Apply(canvas.object().position().xy());
+    return IsNearTheWindow({at.x, at.y, 1, 1}, kFarOut);
+  });
 }
 
 const FrameObstacles& ObstaclesOfThisFrame() {
@@ -250,14 +251,16 @@ const FrameObstacles& ObstaclesOfThisFrame() {
   obstacles.list.clear();
   obstacles.byObject.clear();
   obstacles.grid.Clear(Screen::size());
-  for (const WorldCanvas* canvas : WorldCanvas::Shown(MayBeObstacle)) {
+  static KeptScreenRects measured;
+  const std::vector<WorldCanvas*> near = NearTheWindow(Camera::MainView());
+  measured.KeepOnly(near);
+  for (const WorldCanvas* canvas : near) {
     const Ref<Widget> widget = canvas->object().GetComponent<Widget>();
     if (!widget || !widget->visible()) continue;
-    const Rect rect = widget->screenRect();
-    if (!IsNearTheWindow(rect)) continue;
     const Ref<KeepInsideTheWindow> label = canvas->object().GetComponent<KeepInsideTheWindow>();
     if (!label && dynamic_cast<const Control*>(widget.Get()) == nullptr) continue;
-    const float perUnit = Length(canvas->ToScreen().xAxis) * canvas->unitsPerWorldUnit;
+    const auto [rect, perUnit] = measured.Of(*canvas, *widget);
+    if (!IsNearTheWindow(rect)) continue;
     obstacles.byObject.emplace(&canvas->object(), obstacles.list.size());
     obstacles.list.push_back({&canvas->object(), rect, label != nullptr, label ? label->Home() : Vec2{}, perUnit});
     obstacles.grid.Add(rect);
