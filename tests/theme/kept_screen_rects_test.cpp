@@ -27,11 +27,12 @@ TEST_F(KeptScreenRectsTest, GivesWhatAFreshMeasureGives) {
     for (int look = 0; look < 2; ++look) {
       for (WorldCanvas* canvas : WorldCanvas::Shown()) {
         Widget& widget = *canvas->object().GetComponent<Widget>();
-        const KeptScreenRects::Measure& measure = kept.Of(*canvas, widget);
+        const KeptScreenRects::Measure measure = kept.Of(*canvas, widget, Camera::MainView());
         EXPECT_EQ(measure.rect, widget.screenRect()) << canvas->object().name() << " after " << after;
         EXPECT_FLOAT_EQ(measure.perUnit, Length(canvas->ToScreen().xAxis) * canvas->unitsPerWorldUnit)
             << canvas->object().name() << " after " << after;
       }
+      kept.ForgetTheRest();
     }
   };
   expectFresh("the start");

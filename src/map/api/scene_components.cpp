@@ -252,19 +252,19 @@ const FrameObstacles& ObstaclesOfThisFrame() {
   obstacles.byObject.clear();
   obstacles.grid.Clear(Screen::size());
   static KeptScreenRects measured;
-  const std::vector<WorldCanvas*> near = NearTheWindow(Camera::MainView());
-  measured.KeepOnly(near);
-  for (const WorldCanvas* canvas : near) {
+  const Affine view = Camera::MainView();
+  for (const WorldCanvas* canvas : NearTheWindow(view)) {
     const Ref<Widget> widget = canvas->object().GetComponent<Widget>();
     if (!widget || !widget->visible()) continue;
     const Ref<KeepInsideTheWindow> label = canvas->object().GetComponent<KeepInsideTheWindow>();
     if (!label && dynamic_cast<const Control*>(widget.Get()) == nullptr) continue;
-    const auto [rect, perUnit] = measured.Of(*canvas, *widget);
+    const auto [rect, perUnit] = measured.Of(*canvas, *widget, view);
     if (!IsNearTheWindow(rect)) continue;
     obstacles.byObject.emplace(&canvas->object(), obstacles.list.size());
     obstacles.list.push_back({&canvas->object(), rect, label != nullptr, label ? label->Home() : Vec2{}, perUnit});
     obstacles.grid.Add(rect);
   }
+  measured.ForgetTheRest();
   return obstacles;
 }
 

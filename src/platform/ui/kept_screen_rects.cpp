@@ -1,8 +1,8 @@
 #include "platform/ui/kept_screen_rects.h"
 
 #include <algorithm>
+#include <functional>
 
-#include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/layout_pass.h"
 #include "platform/ui/widget.h"
@@ -10,19 +10,23 @@
 
 namespace Kolvane {
 
-const KeptScreenRects::Measure& KeptScreenRects::Of(const WorldCanvas& canvas, Widget& widget) {
-  Kept now{LayoutPass::Version(), Camera::MainView(), canvas.object().WorldTransform(), widget.offset,
-           canvas.unitsPerWorldUnit};
-  Kept& kept = kept_[&canvas];
-  if (kept.SameAs(now)) return kept.measure;
-  now.measure = {widget.screenRect(), Length(canvas.ToScreen().xAxis) * canvas.unitsPerWorldUnit};
-  kept = now;
-  return kept.measure;
+KeptScreenRects::Measure KeptScreenRects::Of(const WorldCanvas& canvas, Widget& widget, const Affine& view) {
+  Kept now{LayoutPass::Version(), view, canvas.object().WorldTransform(), widget.offset, canvas.unitsPerWorldUnit};
+  now.canvas = &canvas;
+  const auto found = std::ranges::lower_bound(kept_, &canvas, std::less<>(), &Kept::canvas);
+  if (found != kept_.end() && found->canvas == &canvas && found->SameAs(now)) {
+    now.measure = found->measure;
+  } else {
+    now.measure = {widget.screenRect(), Length(canvas.ToScreen().xAxis) * canvas.unitsPerWorldUnit};
+  }
+  asked_.push_back(now);
+  return now.measure;
 }
 
-void KeptScreenRects::KeepOnly(const std::vector<WorldCanvas*>& canvases) {
-  if (kept_.size() <= 2 * canvases.size() + 16) return;
-  std::erase_if(kept_, [&canvases](const auto& entry) { return !std::ranges::count(canvases, entry.first); });
+void KeptScreenRects::ForgetTheRest() {
+  std::ranges::sort(asked_, std::less<>(), &Kept::canvas);
+  std::swap(kept_, asked_);
+  asked_.clear();
 }
 
 }  // namespace Kolvane

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
 #include "platform/base/geometry.h"
@@ -21,10 +20,11 @@ class KeptScreenRects {
     float perUnit = 0;
   };
 
-  // Of `widget`, the widget on `canvas`'s object, as Widget::screenRect gives it.
-  const Measure& Of(const WorldCanvas& canvas, Widget& widget);
-  // Forgets the canvases other than those, once it holds many more, so that none outlives its canvas for long.
-  void KeepOnly(const std::vector<WorldCanvas*>& canvases);
+  // Of `widget`, the widget on `canvas`'s object, as Widget::screenRect gives it; `view` is the camera's.
+  Measure Of(const WorldCanvas& canvas, Widget& widget, const Affine& view);
+  // Keeps what was asked since the last call for the next ones, once each frame, and forgets the rest, so that none
+  // outlives its canvas.
+  void ForgetTheRest();
 
  private:
   struct Kept {
@@ -34,6 +34,7 @@ class KeptScreenRects {
     Vec2 offset;
     float units = 0;
     Measure measure;
+    const WorldCanvas* canvas = nullptr;
 
     bool SameAs(const Kept& now) const {
       return layout == now.layout && view == now.view && world == now.world && offset == now.offset &&
@@ -41,7 +42,9 @@ class KeptScreenRects {
     }
   };
 
-  std::unordered_map<const WorldCanvas*, Kept> kept_;
+  // By canvas, so that each is found quickly among those of the last frame.
+  std::vector<Kept> kept_;
+  std::vector<Kept> asked_;
 };
 
 }  // namespace Kolvane
