@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <unordered_map>
 
 #include "core/api/data_handler.h"
 #include "core/api/extension_methods.h"
@@ -228,19 +227,22 @@ bool IsNearTheWindow(const Rect& rect, float margin = 200) {
 // As they stood when the frame's late update began: gathered once, since every label looks at those near it, and
 // each label moves only itself.
 struct FrameObstacles {
-  std::vector<Obstacle> list;  // bottom first, as drawn
-  std::unordered_map<const GameObject*, size_t> byObject;
+  std::vector<Obstacle> list;                                  // bottom first, as drawn
+  std::vector<std::pair<const GameObject*, size_t>> byObject;  // their places in the list, by object
   ObstacleGrid grid;
+  std::vector<WorldCanvas*> near;
 };
 
 // The labels and pins that a label may have to stand clear of, in the order of drawing. The map holds hundreds of
 // labels; most are far out of sight, and are left out by where they stand, before anything of them is measured.
-std::vector<WorldCanvas*> NearTheWindow(const Affine& view) {
-  return WorldCanvas::Shown([&view](const WorldCanvas& canvas) {
-    if (canvas.passing || canvas.sortingOrder >= PopupOrder::kRing) return false;
-    const Vec2 at = view.Apply(canvas.object().position().xy());
-    return IsNearTheWindow({at.x, at.y, 1, 1}, kFarOut);
-  });
+void NearTheWindow(const Affine& view, std::vector<WorldCanvas*>& canvases) {
+  WorldCanvas::Shown(
+      [&view](const WorldCanvas& canvas) {
+        if (canvas.passing || canvas.sortingOrder >= PopupOrder::kRing) return false;
+        const Vec2 at = view.Apply(canvas.object().position().xy());
+        return IsNearTheWindow({at.x, at.y, 1, 1}, kFarOut);
+      },
+      canvases);
 }
 
 const FrameObstacles& ObstaclesOfThisFrame() {
@@ -253,18 +255,21 @@ const FrameObstacles& ObstaclesOfThisFrame() {
   obstacles.grid.Clear(Screen::size());
   static KeptScreenRects measured;
   const Affine view = Camera::MainView();
-  for (const WorldCanvas* canvas : NearTheWindow(view)) {
+  NearTheWindow(view, obstacles.near);
+  for (const WorldCanvas* canvas : obstacles.near) {
     const Ref<Widget> widget = canvas->object().GetComponent<Widget>();
     if (!widget || !widget->visible()) continue;
     const Ref<KeepInsideTheWindow> label = canvas->object().GetComponent<KeepInsideTheWindow>();
     if (!label && dynamic_cast<const Control*>(widget.Get()) == nullptr) continue;
     const auto [rect, perUnit] = measured.Of(*canvas, *widget, view);
     if (!IsNearTheWindow(rect)) continue;
-    obstacles.byObject.emplace(&canvas->object(), obstacles.list.size());
+    obstacles.byObject.emplace_back(&canvas->object(), obstacles.list.size());
     obstacles.list.push_back({&canvas->object(), rect, label != nullptr, label ? label->Home() : Vec2{}, perUnit});
     obstacles.grid.Add(rect);
   }
   measured.ForgetTheRest();
+  // By object, and of an object's two the first.
+  std::ranges::sort(obstacles.byObject);
   return obstacles;
 }
 
@@ -285,8 +290,9 @@ bool GivesWayTo(const Obstacle& other, const GameObject& label, Vec2 home, const
 // Out of sight, it waits until it comes nearer.
 void KeepInsideTheWindow::OnLateFrame() {
   const FrameObstacles& obstacles = ObstaclesOfThisFrame();
-  const auto own = obstacles.byObject.find(&object());
-  if (own == obstacles.byObject.end()) return;
+  const auto own = std::ranges::lower_bound(obstacles.byObject, &object(), std::less<>(),
+                                            &std::pair<const GameObject*, size_t>::first);
+  if (own == obstacles.byObject.end() || own->first != &object()) return;
   const Obstacle& mine = obstacles.list[own->second];
   if (mine.perUnit <= 0) return;
   const Vec3 here = object().localPosition();

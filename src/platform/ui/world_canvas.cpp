@@ -18,18 +18,20 @@ std::vector<Ref<WorldCanvas>> shown;
 }  // namespace
 
 std::vector<WorldCanvas*> WorldCanvas::Shown() {
-  return Shown([](const WorldCanvas&) { return true; });
+  std::vector<WorldCanvas*> canvases;
+  Shown([](const WorldCanvas&) { return true; }, canvases);
+  return canvases;
 }
 
-std::vector<WorldCanvas*> WorldCanvas::Shown(const std::function<bool(const WorldCanvas&)>& keep) {
-  std::vector<std::pair<DrawOrder, WorldCanvas*>> ordered;
+void WorldCanvas::Shown(const std::function<bool(const WorldCanvas&)>& keep, std::vector<WorldCanvas*>& canvases) {
+  static std::vector<std::pair<DrawOrder, WorldCanvas*>> ordered;
+  ordered.clear();
   for (const Ref<WorldCanvas>& canvas : shown) {
     if (canvas && keep(*canvas)) ordered.emplace_back(canvas->drawOrder(), canvas.Get());
   }
   std::sort(ordered.begin(), ordered.end());
-  std::vector<WorldCanvas*> canvases;
+  canvases.clear();
   for (const auto& [order, canvas] : ordered) canvases.push_back(canvas);
-  return canvases;
 }
 
 Rect WorldCanvas::LocalBounds() const {

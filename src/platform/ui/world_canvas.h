@@ -14,8 +14,9 @@ class WorldCanvas : public Renderer {
 
   // Those that are shown, bottom first.
   static std::vector<WorldCanvas*> Shown();
-  // Those of them that `keep` takes, in the same order; what it leaves out costs no sorting.
-  static std::vector<WorldCanvas*> Shown(const std::function<bool(const WorldCanvas&)>& keep);
+  // Those of them that `keep` takes, in the same order, into `canvases`, whose room is kept for the next frame; what it
+  // leaves out costs no sorting.
+  static void Shown(const std::function<bool(const WorldCanvas&)>& keep, std::vector<WorldCanvas*>& canvases);
 
   Rect LocalBounds() const override;
   void Draw(DrawList& list) override;
