@@ -20,6 +20,7 @@
 #include "platform/ui/control.h"
 #include "platform/ui/image.h"
 #include "platform/ui/kept_screen_rects.h"
+#include "platform/ui/layout_pass.h"
 #include "platform/ui/widget.h"
 #include "platform/ui/world_canvas.h"
 
@@ -233,6 +234,62 @@ struct FrameObstacles {
   std::vector<WorldCanvas*> near;
 };
 
+// What a frame's list was gathered from, canvas by canvas, with the layout and the camera: while all of it stays the
+// same, so does the list, and a still map gathers nothing.
+class GatheredFrom {
+ public:
+  bool StillHolds(const Affine& view) const {
+    const std::vector<Ref<WorldCanvas>>& shown = WorldCanvas::ShownInAnyOrder();
+    if (layout_ != LayoutPass::Version() || view_ != view || screen_ != Screen::size() || shown.size() != seen_.size())
+      return false;
+    for (size_t index = 0; index < shown.size(); ++index) {
+      const Seen& seen = seen_[index];
+      if (shown[index].Get() != seen.canvas || !seen.canvas || Of(*seen.canvas, seen.widget) != seen) return false;
+    }
+    return true;
+  }
+
+  void Remember(const Affine& view) {
+    layout_ = LayoutPass::Version();
+    view_ = view;
+    screen_ = Screen::size();
+    seen_.clear();
+    for (const Ref<WorldCanvas>& canvas : WorldCanvas::ShownInAnyOrder()) {
+      seen_.push_back(canvas ? Of(*canvas, canvas->object().GetComponent<Widget>().Get()) : Seen{});
+    }
+  }
+
+ private:
+  struct Seen {
+    const WorldCanvas* canvas = nullptr;
+    Widget* widget = nullptr;  // the same while the layout is, which counts every change of components
+    DrawOrder order{};
+    Affine world;
+    Vec2 offset;
+    float units = 0;
+    bool passing = false;
+    int sortingOrder = 0;
+
+    bool operator==(const Seen&) const = default;
+  };
+
+  static Seen Of(const WorldCanvas& canvas, Widget* widget) {
+    return {&canvas,
+            widget,
+            canvas.drawOrder(),
+            canvas.object().WorldTransform(),
+            widget ? widget->offset : Vec2{},
+            canvas.unitsPerWorldUnit,
+            canvas.passing,
+            canvas.sortingOrder};
+  }
+
+  unsigned layout_ = 0;
+  Affine view_;
+  Vec2 screen_;
+  std::vector<Seen> seen_;
+};
+
 // The labels and pins that a label may have to stand clear of, in the order of drawing. The map holds hundreds of
 // labels; most are far out of sight, and are left out by where they stand, before anything of them is measured.
 void NearTheWindow(const Affine& view, std::vector<WorldCanvas*>& canvases) {
@@ -248,13 +305,15 @@ void NearTheWindow(const Affine& view, std::vector<WorldCanvas*>& canvases) {
 const FrameObstacles& ObstaclesOfThisFrame() {
   static int64_t frame = -1;
   static FrameObstacles obstacles;
+  static GatheredFrom gathered;
   if (frame == Time::FrameCount()) return obstacles;
   frame = Time::FrameCount();
+  const Affine view = Camera::MainView();
+  if (gathered.StillHolds(view)) return obstacles;
   obstacles.list.clear();
   obstacles.byObject.clear();
   obstacles.grid.Clear(Screen::size());
   static KeptScreenRects measured;
-  const Affine view = Camera::MainView();
   NearTheWindow(view, obstacles.near);
   for (const WorldCanvas* canvas : obstacles.near) {
     const Ref<Widget> widget = canvas->object().GetComponent<Widget>();
@@ -270,6 +329,7 @@ const FrameObstacles& ObstaclesOfThisFrame() {
   measured.ForgetTheRest();
   // By object, and of an object's two the first.
   std::ranges::sort(obstacles.byObject);
+  gathered.Remember(view);
   return obstacles;
 }
 

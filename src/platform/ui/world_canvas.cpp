@@ -34,6 +34,8 @@ void WorldCanvas::Shown(const std::function<bool(const WorldCanvas&)>& keep, std
   for (const auto& [order, canvas] : ordered) canvases.push_back(canvas);
 }
 
+const std::vector<Ref<WorldCanvas>>& WorldCanvas::ShownInAnyOrder() { return shown; }
+
 Rect WorldCanvas::LocalBounds() const {
   const Ref<Widget> root = object().GetComponent<Widget>();
   return root ? BoundsOf(ToWorldUnits(), root->rect().Moved(root->offset).Inset(-kOverhang)) : Rect{};
