@@ -7,6 +7,7 @@
 #include "core/api/extension_methods.h"
 #include "core/api/map_data.h"
 #include "map/api/map_list.h"
+#include "map/api/obstacle_grid.h"
 #include "map/ui/popup_order.h"
 #include "platform/animation/animator.h"
 #include "platform/base/containers.h"
@@ -18,6 +19,8 @@
 #include "platform/scene/time.h"
 #include "platform/ui/control.h"
 #include "platform/ui/image.h"
+#include "platform/ui/kept_screen_rects.h"
+#include "platform/ui/layout_pass.h"
 #include "platform/ui/widget.h"
 #include "platform/ui/world_canvas.h"
 
@@ -222,31 +225,111 @@ bool IsNearTheWindow(const Rect& rect, float margin = 200) {
   return rect.Overlaps(Rect{0, 0, Screen::size().x, Screen::size().y}.Inset(-margin));
 }
 
-bool IsFarOut(const GameObject& label) {
-  const Vec2 at = Camera::WorldToCanvas(label.position().xy());
-  return !IsNearTheWindow({at.x, at.y, 1, 1}, kFarOut);
+// As they stood when the frame's late update began: gathered once, since every label looks at those near it, and
+// each label moves only itself.
+struct FrameObstacles {
+  std::vector<Obstacle> list;                                  // bottom first, as drawn
+  std::vector<std::pair<const GameObject*, size_t>> byObject;  // their places in the list, by object
+  ObstacleGrid grid;
+  std::vector<WorldCanvas*> near;
+};
+
+// What a frame's list was gathered from, canvas by canvas, with the layout and the camera: while all of it stays the
+// same, so does the list, and a still map gathers nothing.
+class GatheredFrom {
+ public:
+  bool StillHolds(const Affine& view) const {
+    const std::vector<Ref<WorldCanvas>>& shown = WorldCanvas::ShownInAnyOrder();
+    if (layout_ != LayoutPass::Version() || view_ != view || screen_ != Screen::size() || shown.size() != seen_.size())
+      return false;
+    for (size_t index = 0; index < shown.size(); ++index) {
+      const Seen& seen = seen_[index];
+      if (shown[index].Get() != seen.canvas || !seen.canvas || Of(*seen.canvas, seen.widget) != seen) return false;
+    }
+    return true;
+  }
+
+  void Remember(const Affine& view) {
+    layout_ = LayoutPass::Version();
+    view_ = view;
+    screen_ = Screen::size();
+    seen_.clear();
+    for (const Ref<WorldCanvas>& canvas : WorldCanvas::ShownInAnyOrder()) {
+      seen_.push_back(canvas ? Of(*canvas, canvas->object().GetComponent<Widget>().Get()) : Seen{});
+    }
+  }
+
+ private:
+  struct Seen {
+    const WorldCanvas* canvas = nullptr;
+    Widget* widget = nullptr;  // the same while the layout is, which counts every change of components
+    DrawOrder order{};
+    Affine world;
+    Vec2 offset;
+    float units = 0;
+    bool passing = false;
+    int sortingOrder = 0;
+
+    bool operator==(const Seen&) const = default;
+  };
+
+  static Seen Of(const WorldCanvas& canvas, Widget* widget) {
+    return {&canvas,
+            widget,
+            canvas.drawOrder(),
+            canvas.object().WorldTransform(),
+            widget ? widget->offset : Vec2{},
+            canvas.unitsPerWorldUnit,
+            canvas.passing,
+            canvas.sortingOrder};
+  }
+
+  unsigned layout_ = 0;
+  Affine view_;
+  Vec2 screen_;
+  std::vector<Seen> seen_;
+};
+
+// The labels and pins that a label may have to stand clear of, in the order of drawing. The map holds hundreds of
+// labels; most are far out of sight, and are left out by where they stand, before anything of them is measured.
+void NearTheWindow(const Affine& view, std::vector<WorldCanvas*>& canvases) {
+  WorldCanvas::Shown(
+      [&view](const WorldCanvas& canvas) {
+        if (canvas.passing || canvas.sortingOrder >= PopupOrder::kRing) return false;
+        const Vec2 at = view.Apply(canvas.object().position().xy());
+        return IsNearTheWindow({at.x, at.y, 1, 1}, kFarOut);
+      },
+      canvases);
 }
 
-// As they stood when the frame's late update began: gathered once, since every label looks at them all, and each label
-// moves only itself.
-const std::vector<Obstacle>& ObstaclesOfThisFrame() {
+const FrameObstacles& ObstaclesOfThisFrame() {
   static int64_t frame = -1;
-  static std::vector<Obstacle> obstacles;
+  static FrameObstacles obstacles;
+  static GatheredFrom gathered;
   if (frame == Time::FrameCount()) return obstacles;
   frame = Time::FrameCount();
-  obstacles.clear();
-  for (const WorldCanvas* canvas : WorldCanvas::Shown()) {
-    // The map holds hundreds of labels; most are far out of sight.
-    if (IsFarOut(canvas->object())) continue;
+  const Affine view = Camera::MainView();
+  if (gathered.StillHolds(view)) return obstacles;
+  obstacles.list.clear();
+  obstacles.byObject.clear();
+  obstacles.grid.Clear(Screen::size());
+  static KeptScreenRects measured;
+  NearTheWindow(view, obstacles.near);
+  for (const WorldCanvas* canvas : obstacles.near) {
     const Ref<Widget> widget = canvas->object().GetComponent<Widget>();
-    if (canvas->passing || canvas->sortingOrder >= PopupOrder::kRing || !widget || !widget->visible()) continue;
-    const Rect rect = widget->screenRect();
-    if (!IsNearTheWindow(rect)) continue;
+    if (!widget || !widget->visible()) continue;
     const Ref<KeepInsideTheWindow> label = canvas->object().GetComponent<KeepInsideTheWindow>();
     if (!label && dynamic_cast<const Control*>(widget.Get()) == nullptr) continue;
-    const float perUnit = Length(canvas->ToScreen().xAxis) * canvas->unitsPerWorldUnit;
-    obstacles.push_back({&canvas->object(), rect, label != nullptr, label ? label->Home() : Vec2{}, perUnit});
+    const auto [rect, perUnit] = measured.Of(*canvas, *widget, view);
+    if (!IsNearTheWindow(rect)) continue;
+    obstacles.byObject.emplace_back(&canvas->object(), obstacles.list.size());
+    obstacles.list.push_back({&canvas->object(), rect, label != nullptr, label ? label->Home() : Vec2{}, perUnit});
+    obstacles.grid.Add(rect);
   }
+  measured.ForgetTheRest();
+  // By object, and of an object's two the first.
+  std::ranges::sort(obstacles.byObject);
+  gathered.Remember(view);
   return obstacles;
 }
 
@@ -266,28 +349,41 @@ bool GivesWayTo(const Obstacle& other, const GameObject& label, Vec2 home, const
 
 // Out of sight, it waits until it comes nearer.
 void KeepInsideTheWindow::OnLateFrame() {
-  const std::vector<Obstacle>& obstacles = ObstaclesOfThisFrame();
-  const auto own = std::ranges::find(obstacles, &object(), &Obstacle::object);
-  if (own == obstacles.end() || own->perUnit <= 0) return;
+  const FrameObstacles& obstacles = ObstaclesOfThisFrame();
+  const auto own = std::ranges::lower_bound(obstacles.byObject, &object(), std::less<>(),
+                                            &std::pair<const GameObject*, size_t>::first);
+  if (own == obstacles.byObject.end() || own->first != &object()) return;
+  const Obstacle& mine = obstacles.list[own->second];
+  if (mine.perUnit <= 0) return;
   const Vec3 here = object().localPosition();
-  Vec3 place = PlaceFrom(home_, own->rect, own->perUnit);
-  if (place != home_ && PlaceFrom(here, own->rect, own->perUnit) == here) place = here;
+  Vec3 place = PlaceFrom(home_, mine.rect, mine.perUnit);
+  if (place != home_ && PlaceFrom(here, mine.rect, mine.perUnit) == here) place = here;
   if (place != here) object().SetLocalPosition(place);
 }
 
-// Standing aside for one can bring it onto another, so it looks again a few times.
+// Standing aside for one can bring it onto another, so it looks again a few times. It looks at the others in the
+// order of the frame's list, and after each step aside at those further on that lie near where the step took it.
 Vec3 KeepInsideTheWindow::PlaceFrom(Vec3 place, const Rect& shown, float perUnit) {
   constexpr int kLooks = 4;
   const Vec3 here = object().localPosition();
   const Vec2 home = Home();
+  const FrameObstacles& obstacles = ObstaclesOfThisFrame();
   const bool crowded = IsNearTheWindow(shown);
+  const auto standAside = [&](size_t from) {
+    for (const size_t index : obstacles.grid.Near(Moved(shown, here, place, perUnit).Inset(-kLabelGap), from)) {
+      const Obstacle& other = obstacles.list[index];
+      if (!GivesWayTo(other, object(), home, shown)) continue;
+      const Vec2 push = PushAsideInside(Moved(shown, here, place, perUnit), other.rect);
+      if (push == Vec2{}) continue;
+      place = place + OnTheScreen(push, perUnit);
+      return index + 1;
+    }
+    return obstacles.list.size();
+  };
   for (int look = 0; look < kLooks; ++look) {
     const Vec3 before = place;
     place = place + OnTheScreen(PushInside(Moved(shown, here, place, perUnit)), perUnit);
-    for (const Obstacle& other : crowded ? ObstaclesOfThisFrame() : std::vector<Obstacle>{}) {
-      if (GivesWayTo(other, object(), home, shown))
-        place = place + OnTheScreen(PushAsideInside(Moved(shown, here, place, perUnit), other.rect), perUnit);
-    }
+    for (size_t next = 0; crowded && next < obstacles.list.size();) next = standAside(next);
     if (place == before) break;
   }
   return place + OnTheScreen(PushInside(Moved(shown, here, place, perUnit)), perUnit);

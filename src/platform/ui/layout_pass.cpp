@@ -14,8 +14,6 @@ namespace {
 
 unsigned changes = 1;
 
-unsigned Version() { return changes + GameObject::hierarchyVersion(); }
-
 bool IsSet(float size) { return size >= 0; }
 
 float Gaps(const Layout& layout, size_t count) { return count > 1 ? layout.gap * static_cast<float>(count - 1) : 0; }
@@ -89,6 +87,8 @@ Rect Edges::Inside(const Rect& rect) const {
 }
 
 void LayoutPass::Invalidate() { ++changes; }
+
+unsigned LayoutPass::Version() { return changes + GameObject::hierarchyVersion(); }
 
 void LayoutPass::Update(Widget& widget) {
   Widget* parent = WidgetTree::Parent(widget);

@@ -12,6 +12,9 @@ class LayoutPass {
  public:
   // Something has changed that a size or a place may depend on.
   static void Invalidate();
+  // Changes each time that something does which a size or a place may depend on, so that what was worked out from
+  // the rectangles can be kept while it stays the same.
+  static unsigned Version();
   // Brings the rectangles of the widget, and of all that is shown inside it, up to date.
   static void Update(Widget& widget);
   // The widgets that are shown inside it, in sibling order, without those that are screens of their own.

@@ -18,15 +18,23 @@ std::vector<Ref<WorldCanvas>> shown;
 }  // namespace
 
 std::vector<WorldCanvas*> WorldCanvas::Shown() {
-  std::vector<std::pair<DrawOrder, WorldCanvas*>> ordered;
-  for (const Ref<WorldCanvas>& canvas : shown) {
-    if (canvas) ordered.emplace_back(canvas->drawOrder(), canvas.Get());
-  }
-  std::sort(ordered.begin(), ordered.end());
   std::vector<WorldCanvas*> canvases;
-  for (const auto& [order, canvas] : ordered) canvases.push_back(canvas);
+  Shown([](const WorldCanvas&) { return true; }, canvases);
   return canvases;
 }
+
+void WorldCanvas::Shown(const std::function<bool(const WorldCanvas&)>& keep, std::vector<WorldCanvas*>& canvases) {
+  static std::vector<std::pair<DrawOrder, WorldCanvas*>> ordered;
+  ordered.clear();
+  for (const Ref<WorldCanvas>& canvas : shown) {
+    if (canvas && keep(*canvas)) ordered.emplace_back(canvas->drawOrder(), canvas.Get());
+  }
+  std::sort(ordered.begin(), ordered.end());
+  canvases.clear();
+  for (const auto& [order, canvas] : ordered) canvases.push_back(canvas);
+}
+
+const std::vector<Ref<WorldCanvas>>& WorldCanvas::ShownInAnyOrder() { return shown; }
 
 Rect WorldCanvas::LocalBounds() const {
   const Ref<Widget> root = object().GetComponent<Widget>();

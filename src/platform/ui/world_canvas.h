@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/render/renderer.h"
@@ -13,6 +14,11 @@ class WorldCanvas : public Renderer {
 
   // Those that are shown, bottom first.
   static std::vector<WorldCanvas*> Shown();
+  // Those of them that `keep` takes, in the same order, into `canvases`, whose room is kept for the next frame; what it
+  // leaves out costs no sorting.
+  static void Shown(const std::function<bool(const WorldCanvas&)>& keep, std::vector<WorldCanvas*>& canvases);
+  // All of them, in no order, without sorting; an entry may be empty.
+  static const std::vector<Ref<WorldCanvas>>& ShownInAnyOrder();
 
   Rect LocalBounds() const override;
   void Draw(DrawList& list) override;

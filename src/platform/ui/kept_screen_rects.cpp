@@ -1,0 +1,32 @@
+#include "platform/ui/kept_screen_rects.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/scene/game_object.h"
+#include "platform/ui/layout_pass.h"
+#include "platform/ui/widget.h"
+#include "platform/ui/world_canvas.h"
+
+namespace Kolvane {
+
+KeptScreenRects::Measure KeptScreenRects::Of(const WorldCanvas& canvas, Widget& widget, const Affine& view) {
+  Kept now{LayoutPass::Version(), view, canvas.object().WorldTransform(), widget.offset, canvas.unitsPerWorldUnit};
+  now.canvas = &canvas;
+  const auto found = std::ranges::lower_bound(kept_, &canvas, std::less<>(), &Kept::canvas);
+  if (found != kept_.end() && found->canvas == &canvas && found->SameAs(now)) {
+    now.measure = found->measure;
+  } else {
+    now.measure = {widget.screenRect(), Length(canvas.ToScreen().xAxis) * canvas.unitsPerWorldUnit};
+  }
+  asked_.push_back(now);
+  return now.measure;
+}
+
+void KeptScreenRects::ForgetTheRest() {
+  std::ranges::sort(asked_, std::less<>(), &Kept::canvas);
+  std::swap(kept_, asked_);
+  asked_.clear();
+}
+
+}  // namespace Kolvane

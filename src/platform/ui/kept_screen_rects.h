@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/geometry.h"
+
+namespace Kolvane {
+
+class Widget;
+class WorldCanvas;
+
+// Where the widgets of canvases in the world lie on the screen, and how far each goes there for a unit of its own
+// place. Each is kept from one call to the next while all that it comes from stays the same: the layout, the camera,
+// where its object stands, its widget's offset and its canvas's units. A map that stands still is then measured once,
+// however many labels and pins it shows.
+class KeptScreenRects {
+ public:
+  struct Measure {
+    Rect rect;
+    float perUnit = 0;
+  };
+
+  // Of `widget`, the widget on `canvas`'s object, as Widget::screenRect gives it; `view` is the camera's.
+  Measure Of(const WorldCanvas& canvas, Widget& widget, const Affine& view);
+  // Keeps what was asked since the last call for the next ones, once each frame, and forgets the rest, so that none
+  // outlives its canvas.
+  void ForgetTheRest();
+
+ private:
+  struct Kept {
+    unsigned layout = 0;
+    Affine view;
+    Affine world;
+    Vec2 offset;
+    float units = 0;
+    Measure measure;
+    const WorldCanvas* canvas = nullptr;
+
+    bool SameAs(const Kept& now) const {
+      return layout == now.layout && view == now.view && world == now.world && offset == now.offset &&
+             units == now.units;
+    }
+  };
+
+  // By canvas, so that each is found quickly among those of the last frame.
+  std::vector<Kept> kept_;
+  std::vector<Kept> asked_;
+};
+
+}  // namespace Kolvane

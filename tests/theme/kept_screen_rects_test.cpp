@@ -1,0 +1,74 @@
+#include "platform/ui/kept_screen_rects.h"
+
+#include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widget.h"
+#include "platform/ui/world_canvas.h"
+#include "support/game_test.h"
+#include "theme/theme.h"
+
+namespace Kolvane {
+namespace {
+
+using KeptScreenRectsTest = GameTest;
+
+// What is kept must be what a fresh measure gives, after whatever may move a label or a pin on the screen.
+TEST_F(KeptScreenRectsTest, GivesWhatAFreshMeasureGives) {
+  Camera& camera = Scenes::ActiveRoot().AddChild("Camera").AddComponent<Camera>();
+  Ref<Text> text;
+  const Ref<GameObject> timer = Bubble(Label("0:18").Into(text)).InWorld().Build();
+  const Ref<GameObject> pin = RoundButton("icons/spyglass", "Report").InWorld().Build();
+  const Ref<GameObject> board = Card(Label("NEXT WAVE: 0:56")).Size(300, 200).InWorld().Build();
+  pin->SetPosition({2, -2});
+  KeptScreenRects kept;
+  const auto expectFresh = [&](const std::string& after) {
+    game.Wait(0.05);
+    for (int look = 0; look < 2; ++look) {
+      for (WorldCanvas* canvas : WorldCanvas::Shown()) {
+        Widget& widget = *canvas->object().GetComponent<Widget>();
+        const KeptScreenRects::Measure measure = kept.Of(*canvas, widget, Camera::MainView());
+        EXPECT_EQ(measure.rect, widget.screenRect()) << canvas->object().name() << " after " << after;
+        EXPECT_FLOAT_EQ(measure.perUnit, Length(canvas->ToScreen().xAxis) * canvas->unitsPerWorldUnit)
+            << canvas->object().name() << " after " << after;
+      }
+      kept.ForgetTheRest();
+    }
+  };
+  expectFresh("the start");
+  const std::vector<std::pair<std::string, std::function<void()>>> changes{
+      {"a move",
+       [&] {
+         board->SetPosition({-1.5f, 2});
+       }},
+      {"a move of the camera",
+       [&] {
+         camera.object().SetPosition({1, 1, camera.object().position().z});
+       }},
+      {"a zoom", [&] { camera.orthographicSize *= 2; }},
+      {"a longer text", [&] { text->SetText("RAID! 1:23:45"); }},
+      {"an offset",
+       [&] {
+         pin->GetComponent<Widget>()->offset = {0, -30};
+       }},
+      {"other units", [&] { board->GetComponent<WorldCanvas>()->unitsPerWorldUnit = 60; }},
+      {"a scale", [&] { timer->SetLocalScale(2); }},
+      {"a new label",
+       [] {
+         Bubble(Label("Collect 20")).InWorld().Build()->SetPosition({0, -1});
+       }},
+      {"one gone and another come",
+       [&] {
+         board->Destroy();
+         game.Wait(0.05);
+         Card(Label("SIEGE OF X")).Size(200, 100).InWorld().Build()->SetPosition({1, 3});
+       }},
+  };
+  for (const auto& [change, make] : changes) {
+    make();
+    expectFresh(change);
+  }
+}
+
+}  // namespace
+}  // namespace Kolvane

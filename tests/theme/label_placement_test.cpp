@@ -1,0 +1,50 @@
+#include "map/api/scene_components.h"
+#include "platform/base/strings.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/inspection.h"
+#include "platform/ui/widget.h"
+#include "support/game_test.h"
+#include "theme/theme.h"
+
+namespace Kolvane {
+namespace {
+
+using LabelPlacementTest = GameTest;
+
+Rect ScreenRectOf(const Ref<GameObject>& object) { return object->GetComponent<Widget>()->screenRect(); }
+
+// What a label has gathered to stand clear of is kept while the map stands still, and it must still see whatever
+// comes onto it: a pin that moves there alone, a zoom, the window's side, another label put on the same spot.
+TEST_F(LabelPlacementTest, ALabelStandsAsideForWhatComesOntoItOnAStillMap) {
+  Camera& camera = Scenes::ActiveRoot().AddChild("Camera").AddComponent<Camera>();
+  const Ref<GameObject> timer = Bubble(Label("RAID! 0:18")).InWorld().With<KeepInsideTheWindow>().Build();
+  const Ref<GameObject> pin = RoundButton("icons/spyglass", "Report").InWorld().Build();
+  pin->SetPosition({3, -3});
+  game.Wait(0.2);
+  const Vec3 home = timer->localPosition();
+  const auto expectClear = [&](const std::string& after) {
+    game.Wait(0.2);
+    EXPECT_FALSE(ScreenRectOf(timer).Overlaps(ScreenRectOf(pin))) << after;
+    EXPECT_EQ(Ui::MapLabelFaults(), std::vector<std::string>{}) << after;
+  };
+  expectClear("the start");
+  EXPECT_EQ(timer->localPosition(), home);
+  pin->SetPosition({0, 0});
+  expectClear("the pin came onto it");
+  EXPECT_NE(timer->localPosition(), home);
+  camera.orthographicSize /= 2;
+  expectClear("a zoom");
+  // The camera brings its province to the window's side: the label slides in.
+  const Vec2 toTheSide = timer->position().xy() - Camera::CanvasToWorld({5, 480});
+  camera.object().SetPosition(camera.object().position() + Vec3{toTheSide.x, toTheSide.y, 0});
+  expectClear("a move of the camera");
+  EXPECT_GE(ScreenRectOf(timer).x, 0);
+  const Ref<GameObject> later = Bubble(Label("Collect 20")).InWorld().With<KeepInsideTheWindow>().Build();
+  expectClear("another label on the spot");
+  EXPECT_FALSE(ScreenRectOf(later).Overlaps(ScreenRectOf(timer)));
+  EXPECT_FALSE(ScreenRectOf(later).Overlaps(ScreenRectOf(pin)));
+}
+
+}  // namespace
+}  // namespace Kolvane
