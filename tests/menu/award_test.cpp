@@ -18,6 +18,7 @@
 #include "playtest/temporary_folder.h"
 #include "support/child_process.h"
 #include "support/kill_sweep.h"
+#include "support/players_folder.h"
 
 namespace Kolvane {
 namespace {
@@ -29,14 +30,6 @@ constexpr const char* kAssassinated = "assassin 50\nwait 6\nassassin 50\nwait 6\
 // Continued, the campaign is lost to the assassins, and the Defeat page left for the main menu.
 const std::string kLoseTheCampaign = std::string("tap Continue\n") + kAssassinated;
 constexpr const char* kSaves[] = {SAVE_FILE_NAME, kManualBackupFileName, AUTO_SAVE_BACKUP_FILE_NAME};
-
-std::string PathIn(const std::string& folder, const char* file) { return folder + "/" + file; }
-
-// As a game run with sudo leaves it.
-void LeaveToRoot(const std::string& folder, const char* file) {
-  chown(PathIn(folder, file).c_str(), 0, 0);
-  chmod(PathIn(folder, file).c_str(), 0600);
-}
 
 // A file out of reach is told of as an error.
 PlaytestRun Play(const std::string& folder, const std::string& steps, bool someUnread = false) {
@@ -67,12 +60,10 @@ int LastClock(const std::string& output) {
 class Award : public testing::Test {
  protected:
   void SetUp() override {
-    if (geteuid() != 0) GTEST_SKIP() << "Only root can leave a file that the player may not read.";
-    ASSERT_EQ(RunPlaytest(kept_, "days 1\nquit\n", {"--new", "Standard", "Normal"}).exitCode, 0);
-    auto profile = MakeShared<EncryptedData>();
-    profile->prestige = kPrestigeBefore;
-    Files::WritePath(PathIn(kept_, kProfileFileName), Serialize(profile));
-    GiveToPlayer(work_.path());
+    if (!PlayersFolder::CanBeMade()) GTEST_SKIP() << "Only root can leave a file that the player may not read.";
+    EncryptedData profile;
+    profile.prestige = kPrestigeBefore;
+    ASSERT_NO_FATAL_FAILURE(folder_.Begin(profile));
     const std::string lost = Copy();
     const PlaytestRun run = Play(lost, std::string(kLoseTheCampaign) + "tap Main Menu\nwait 1\nquit\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -80,17 +71,10 @@ class Award : public testing::Test {
     ASSERT_GT(gain_, 0);
   }
 
-  std::string Copy() {
-    const std::string copy = work_.path() + "/copy" + std::to_string(++copies_);
-    fs::copy(kept_, copy, fs::copy_options::recursive);
-    GiveToPlayer(work_.path());
-    return copy;
-  }
+  std::string Copy() { return folder_.Copy(); }
 
-  TemporaryFolder work_;
-  const std::string kept_ = work_.path() + "/kept";
+  PlayersFolder folder_;
   int gain_ = 0;
-  int copies_ = 0;
 };
 
 // Killed at every step of a campaign's end and its award, with the preferences and the profile each readable or not,
@@ -109,7 +93,7 @@ TEST_F(Award, AKillLeavesThePrizeOrTheCampaignAndNeverPaysTwice) {
       if (!profile) LeaveToRoot(copy, kProfileFileName);
     };
     SweepKills(
-        kept_,
+        folder_.kept(),
         (unread ? "expect-error cannot be read\n" : "") + std::string(kLoseTheCampaign) +
             "tap Main Menu\nwait 1\nkill\n",
         [&](const std::string& copy, const KilledAt& kill) {

@@ -21,6 +21,7 @@
 #include "playtest/temporary_folder.h"
 #include "support/child_process.h"
 #include "support/kill_sweep.h"
+#include "support/players_folder.h"
 
 namespace Kolvane {
 namespace {
@@ -61,14 +62,6 @@ std::vector<std::string> OptionsFor(Pays pays) {
   return {};
 }
 
-std::string PathIn(const std::string& folder, const char* file) { return folder + "/" + file; }
-
-// As a game run with sudo leaves it.
-void LeaveToRoot(const std::string& folder, const char* file) {
-  chown(PathIn(folder, file).c_str(), 0, 0);
-  chmod(PathIn(folder, file).c_str(), 0600);
-}
-
 Shared<EncryptedData> ProfileIn(const std::string& folder) {
   return Deserialize<EncryptedData>(Files::ReadPath(PathIn(folder, kProfileFileName)));
 }
@@ -93,13 +86,11 @@ struct Sequence {
 class PaymentRecord : public testing::Test {
  protected:
   void SetUp() override {
-    if (geteuid() != 0) GTEST_SKIP() << "Only root can leave a file that the player may not read.";
-    ASSERT_EQ(RunPlaytest(kept_, "days 1\nquit\n", {"--new", "Standard", "Normal"}).exitCode, 0);
-    auto profile = MakeShared<EncryptedData>();
-    profile->prestige = kPrestigeBefore;
-    profile->goldChips = kGoldBefore;
-    Files::WritePath(PathIn(kept_, kProfileFileName), Serialize(profile));
-    GiveToPlayer(work_.path());
+    if (!PlayersFolder::CanBeMade()) GTEST_SKIP() << "Only root can leave a file that the player may not read.";
+    EncryptedData profile;
+    profile.prestige = kPrestigeBefore;
+    profile.goldChips = kGoldBefore;
+    ASSERT_NO_FATAL_FAILURE(folder_.Begin(profile));
     for (Pays campaign : {Pays::TheCampaign, Pays::AnotherCampaign, Pays::AThirdCampaign}) {
       const std::string copy = Copy();
       ASSERT_EQ(Play(copy, {Reads::Both, campaign}).exitCode, 0);
@@ -110,12 +101,7 @@ class PaymentRecord : public testing::Test {
     gold_[Pays::AClaim] = kDailyGold;
   }
 
-  std::string Copy() {
-    const std::string copy = work_.path() + "/copy" + std::to_string(++copies_);
-    fs::copy(kept_, copy, fs::copy_options::recursive);
-    GiveToPlayer(work_.path());
-    return copy;
-  }
+  std::string Copy() { return folder_.Copy(); }
 
   // As the player, with the steps `then` after the payment. A file out of reach is told of as an error.
   static PlaytestRun Play(const std::string& folder, Launch launch, const std::string& then = "") {
@@ -131,7 +117,7 @@ class PaymentRecord : public testing::Test {
   // The steps of writing, from the one after the preferences that record the payment were written to the one before
   // encr.fry holds it: a kill at any of them leaves the record.
   std::vector<int> StepsThatLeaveTheRecord(Pays killed) {
-    const std::string copy = Copy(), trace = work_.path() + "/trace.txt";
+    const std::string copy = Copy(), trace = folder_.work() + "/trace.txt";
     fs::remove(trace);
     RunPlaytest(copy, StepsFor(killed) + "kill\n", {}, TracingWrites(copy, trace));
     const std::vector<std::string> lines = Split(Files::ReadPath(trace), '\n');
@@ -150,10 +136,8 @@ class PaymentRecord : public testing::Test {
   int PrestigeOf(Pays pays) const { return prestige_.contains(pays) ? prestige_.at(pays) : 0; }
   int GoldOf(Pays pays) const { return gold_.contains(pays) ? gold_.at(pays) : 0; }
 
-  TemporaryFolder work_;
-  const std::string kept_ = work_.path() + "/kept";
+  PlayersFolder folder_;
   std::map<Pays, int> prestige_, gold_;
-  int copies_ = 0;
 };
 
 // Each launch meanwhile pays what it can: a purchase waits for encr.fry, and a claim for both files.
@@ -187,7 +171,7 @@ TEST_F(PaymentRecord, EveryPaymentIsInTheProfileOnceBothFilesAreBack) {
     ASSERT_FALSE(steps.empty());
     for (int step : steps) {
       SCOPED_TRACE("killed at step " + std::to_string(step));
-      const std::string copy = Copy(), trace = work_.path() + "/trace.txt";
+      const std::string copy = Copy(), trace = folder_.work() + "/trace.txt";
       std::vector<std::string> environment = TracingWrites(copy, trace);
       environment.push_back("KOLVANE_KILL_AT=" + std::to_string(step));
       ASSERT_TRUE(RunPlaytest(copy, StepsFor(sequence.killed) + "kill\n", {}, environment).killed);
@@ -211,7 +195,7 @@ TEST_F(PaymentRecord, EveryPaymentIsInTheProfileOnceBothFilesAreBack) {
 // profile that the cloud copy replaced, and never again. A load into a profile that stands in for its file pays nothing
 // into the file.
 TEST_F(PaymentRecord, ACloudLoadNeitherDropsNorRepeatsAPayment) {
-  Files::SetFolder(kept_);
+  Files::SetFolder(folder_.kept());
   const std::string campaign = CampaignOfSave(SAVE_FILE_NAME).value_or("");
   ASSERT_FALSE(campaign.empty());
   constexpr int kCloudPrestige = 5;
