@@ -33,6 +33,8 @@ TEST_F(LabelPlacementTest, ALabelStandsAsideForWhatComesOntoItOnAStillMap) {
   pin->SetPosition({0, 0});
   expectClear("the pin came onto it");
   EXPECT_NE(timer->localPosition(), home);
+  timer->SetLocalPosition(home);
+  expectClear("put back onto the pin");
   camera.orthographicSize /= 2;
   expectClear("a zoom");
   // The camera brings its province to the window's side: the label slides in.

@@ -232,6 +232,7 @@ struct FrameObstacles {
   std::vector<std::pair<const GameObject*, size_t>> byObject;  // their places in the list, by object
   ObstacleGrid grid;
   std::vector<WorldCanvas*> near;
+  unsigned gathering = 0;  // counts the times the list was gathered again
 };
 
 // What a frame's list was gathered from, canvas by canvas, with the layout and the camera: while all of it stays the
@@ -310,6 +311,7 @@ const FrameObstacles& ObstaclesOfThisFrame() {
   frame = Time::FrameCount();
   const Affine view = Camera::MainView();
   if (gathered.StillHolds(view)) return obstacles;
+  ++obstacles.gathering;
   obstacles.list.clear();
   obstacles.byObject.clear();
   obstacles.grid.Clear(Screen::size());
@@ -356,9 +358,13 @@ void KeepInsideTheWindow::OnLateFrame() {
   const Obstacle& mine = obstacles.list[own->second];
   if (mine.perUnit <= 0) return;
   const Vec3 here = object().localPosition();
+  // Where it was placed from the same list, and still stands, it would be placed again: a still map places nothing.
+  if (placedWith_ == obstacles.gathering && placedAt_ == here) return;
   Vec3 place = PlaceFrom(home_, mine.rect, mine.perUnit);
   if (place != home_ && PlaceFrom(here, mine.rect, mine.perUnit) == here) place = here;
   if (place != here) object().SetLocalPosition(place);
+  placedWith_ = obstacles.gathering;
+  placedAt_ = place;
 }
 
 // Standing aside for one can bring it onto another, so it looks again a few times. It looks at the others in the

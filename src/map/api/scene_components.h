@@ -92,6 +92,8 @@ class KeepInsideTheWindow : public Component {
   Vec3 PlaceFrom(Vec3 place, const Rect& shown, float perUnit);
 
   Vec3 home_;
+  unsigned placedWith_ = 0;  // the gathering of the frame's list that it was last placed from, and where
+  Vec3 placedAt_;
 };
 
 // Scales its object with the camera's zoom, so that it stays the same size on the screen.
