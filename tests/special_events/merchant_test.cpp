@@ -57,6 +57,18 @@ TEST_F(MerchantTest, ReplacesExpiredOffersAndHailsWhenNeglected) {
   EXPECT_EQ(dave.Data().daysWithoutMeeting, 0);
 }
 
+// His hail has one answer, and the back key gives it, as it says "I'm not interested." to the greeting that follows.
+TEST_F(MerchantTest, TheBackKeyAnswersHisHailAndThenHisGreeting) {
+  DaveWanderer& dave = PlaceMerchant(Home(), {"journeyman"});
+  dave.Data().daysWithoutMeeting = 19;
+  SkipToDay();
+  while (AnswerNotification(game)) {
+  }
+  Play("expect Oh?\nback\nwait 0.5\nexpect Show me your wares.\nback\nwait 0.5");
+  EXPECT_FALSE(game.Shows("Show me your wares."));
+  EXPECT_EQ(dave.Data().daysWithoutMeeting, 0);
+}
+
 TEST_F(MerchantTest, APurchaseIsKeptAndTheOtherCardsAreTestedAgain) {
   PlaceMerchant(Home(), {"surveyors_string", "gift_basket", "no_longer_sold"});
   const float cap = GetData<BuildingData>().devCap;

@@ -97,7 +97,8 @@ void HailPlayer(DaveWanderer& dave) {
                     "something you like!",
          .replies = {"Oh?"},
          .onReply = [](int) { EndDialogue(); },
-         .mustReply = true});
+         .mustReply = true,
+         .backKeyReply = 0});
   dave.PlayerClicked();
 }
 
