@@ -64,6 +64,9 @@ Driver::Driver(const DriverOptions& options) : host_(options.size), loop_(host_)
   Application::SetDebug(options.debug);
   Random::Seed(options.seed);
   DateTime::SetClock([] { return DateTime::From(kFirstMoment) + TimeSpan::FromSeconds(Time::RealNow()); });
+  // A game before this one in the same process may have left sounds that call into what it has freed.
+  Ui::SetClickSound({});
+  Ui::SetToggleSound({});
 }
 
 void Driver::Launch() { Launch(""); }
