@@ -234,23 +234,24 @@ struct FrameObstacles {
   std::vector<WorldCanvas*> near;
 };
 
-// What a frame's list was gathered from, canvas by canvas, with the layout and the camera: while all of it stays the
-// same, so does the list, and a still map gathers nothing.
+// What a frame's list was gathered from, canvas by canvas with the layout of each, and the camera: while all of it
+// stays the same, so does the list, and a still map gathers nothing.
 class GatheredFrom {
  public:
   bool StillHolds(const Affine& view) const {
     const std::vector<Ref<WorldCanvas>>& shown = WorldCanvas::ShownInAnyOrder();
-    if (layout_ != LayoutPass::Version() || view_ != view || screen_ != Screen::size() || shown.size() != seen_.size())
-      return false;
+    if (view_ != view || screen_ != Screen::size() || shown.size() != seen_.size()) return false;
     for (size_t index = 0; index < shown.size(); ++index) {
       const Seen& seen = seen_[index];
-      if (shown[index].Get() != seen.canvas || !seen.canvas || Of(*seen.canvas, seen.widget) != seen) return false;
+      if (shown[index].Get() != seen.canvas || !seen.canvas) return false;
+      // Its widget is still there only while its layout is the same.
+      if (LayoutPass::VersionBelow(seen.canvas->object()) != seen.layout || Of(*seen.canvas, seen.widget) != seen)
+        return false;
     }
     return true;
   }
 
   void Remember(const Affine& view) {
-    layout_ = LayoutPass::Version();
     view_ = view;
     screen_ = Screen::size();
     seen_.clear();
@@ -262,7 +263,10 @@ class GatheredFrom {
  private:
   struct Seen {
     const WorldCanvas* canvas = nullptr;
-    Widget* widget = nullptr;  // the same while the layout is, which counts every change of components
+    // Read only while its object's layout stays the same, which counts every change of its components: else it may
+    // be gone.
+    const Widget* widget = nullptr;
+    unsigned layout = 0;
     DrawOrder order{};
     Affine world;
     Vec2 offset;
@@ -273,9 +277,10 @@ class GatheredFrom {
     bool operator==(const Seen&) const = default;
   };
 
-  static Seen Of(const WorldCanvas& canvas, Widget* widget) {
+  static Seen Of(const WorldCanvas& canvas, const Widget* widget) {
     return {&canvas,
             widget,
+            LayoutPass::VersionBelow(canvas.object()),
             canvas.drawOrder(),
             canvas.object().WorldTransform(),
             widget ? widget->offset : Vec2{},
@@ -284,7 +289,6 @@ class GatheredFrom {
             canvas.sortingOrder};
   }
 
-  unsigned layout_ = 0;
   Affine view_;
   Vec2 screen_;
   std::vector<Seen> seen_;

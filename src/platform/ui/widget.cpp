@@ -15,7 +15,7 @@ bool Widget::visible() const { return object().activeSelf(); }
 void Widget::Clear() { object().DestroyChildren(); }
 
 Layout& Widget::EditLayout() {
-  LayoutPass::Invalidate();
+  LayoutPass::Invalidate(object());
   return layout_;
 }
 
