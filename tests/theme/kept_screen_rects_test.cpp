@@ -52,6 +52,11 @@ TEST_F(KeptScreenRectsTest, GivesWhatAFreshMeasureGives) {
       {"a zoom", [&] { camera.orthographicSize *= 2; }},
       {"a longer text", [&] { text->SetText("RAID! 1:23:45"); }},
       {"a text of the screen's", [&] { hud->SetText("Gold 40"); }},
+      {"a shorter text and a move at once",
+       [&] {
+         text->SetText("0:05");
+         timer->SetPosition({0.5f, 0.5f});
+       }},
       {"its text hidden", [&] { text->SetVisible(false); }},
       {"its text shown", [&] { text->SetVisible(true); }},
       {"a picture added", [&] { Picture("icons/spyglass").Size(200, 200).Build(*timer); }},

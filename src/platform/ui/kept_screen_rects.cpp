@@ -16,10 +16,14 @@ KeptScreenRects::Measure KeptScreenRects::Of(const WorldCanvas& canvas, Widget& 
            canvas.object().WorldTransform(), widget.offset, canvas.unitsPerWorldUnit};
   now.canvas = &canvas;
   const auto found = std::ranges::lower_bound(kept_, &canvas, std::less<>(), &Kept::canvas);
-  if (found != kept_.end() && found->canvas == &canvas && found->SameAs(now)) {
+  const bool known = found != kept_.end() && found->canvas == &canvas;
+  if (known && found->SameAs(now)) {
     now.measure = found->measure;
   } else {
-    now.measure = {widget.screenRect(), Length(canvas.ToScreen().xAxis) * canvas.unitsPerWorldUnit};
+    // Laid out as it was, as a pin that bobs, it need only be placed again.
+    const bool laidOut = known && found->layout == now.layout && found->screen == now.screen;
+    now.measure = {laidOut ? widget.screenRectAsPlaced() : widget.screenRect(),
+                   Length(canvas.ToScreen().xAxis) * canvas.unitsPerWorldUnit};
   }
   asked_.push_back(now);
   return now.measure;

@@ -13,7 +13,7 @@ class WorldCanvas;
 // place. Each is kept from one call to the next while all that it comes from stays the same: the layout of its own
 // tree of widgets, the camera, the window's size, where its object stands, its widget's offset and its canvas's units.
 // A map that stands still is then measured once, however many labels and pins it shows, and however often the
-// screen's own texts change.
+// screen's own texts change; one that moves is only placed again, without working its layout out again.
 class KeptScreenRects {
  public:
   struct Measure {
