@@ -2,6 +2,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"
 #include "platform/ui/world_canvas.h"
@@ -13,11 +14,14 @@ namespace {
 
 using KeptScreenRectsTest = GameTest;
 
-// What is kept must be what a fresh measure gives, after whatever may move a label or a pin on the screen.
+// What is kept must be what a fresh measure gives, after whatever may move a label or a pin on the screen or change
+// its size, and whatever changes elsewhere.
 TEST_F(KeptScreenRectsTest, GivesWhatAFreshMeasureGives) {
   Camera& camera = Scenes::ActiveRoot().AddChild("Camera").AddComponent<Camera>();
   Ref<Text> text;
   const Ref<GameObject> timer = Bubble(Label("0:18").Into(text)).InWorld().Build();
+  Ref<Text> hud;
+  Label("Gold 20").Into(hud).Layer(UiLayer::Hud).Build();
   const Ref<GameObject> pin = RoundButton("icons/spyglass", "Report").InWorld().Build();
   const Ref<GameObject> board = Card(Label("NEXT WAVE: 0:56")).Size(300, 200).InWorld().Build();
   pin->SetPosition({2, -2});
@@ -47,6 +51,23 @@ TEST_F(KeptScreenRectsTest, GivesWhatAFreshMeasureGives) {
        }},
       {"a zoom", [&] { camera.orthographicSize *= 2; }},
       {"a longer text", [&] { text->SetText("RAID! 1:23:45"); }},
+      {"a text of the screen's", [&] { hud->SetText("Gold 40"); }},
+      {"a shorter text and a move at once",
+       [&] {
+         text->SetText("0:05");
+         timer->SetPosition({0.5f, 0.5f});
+       }},
+      {"its text hidden", [&] { text->SetVisible(false); }},
+      {"its text shown", [&] { text->SetVisible(true); }},
+      {"a picture added", [&] { Picture("icons/spyglass").Size(200, 200).Build(*timer); }},
+      {"a layout edited", [&] { text->EditLayout().minWidth = 400; }},
+      {"its text moved to another", [&] { text->object().SetParent(*pin); }},
+      {"a component added", [&] { text->object().AddComponent<Canvas>(); }},
+      {"its text destroyed", [&] { text->object().Destroy(); }},
+      {"the window's size",
+       [&] {
+         game.Resize({1440, 1920});
+       }},
       {"an offset",
        [&] {
          pin->GetComponent<Widget>()->offset = {0, -30};

@@ -46,6 +46,9 @@ TEST_F(LabelPlacementTest, ALabelStandsAsideForWhatComesOntoItOnAStillMap) {
   expectClear("another label on the spot");
   EXPECT_FALSE(ScreenRectOf(later).Overlaps(ScreenRectOf(timer)));
   EXPECT_FALSE(ScreenRectOf(later).Overlaps(ScreenRectOf(pin)));
+  // A canvas that loses its widget stays shown, with nothing to stand clear of.
+  later->GetComponent<Widget>()->DestroyComponent();
+  expectClear("a label's widget taken off");
 }
 
 }  // namespace

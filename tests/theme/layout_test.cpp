@@ -4,6 +4,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/inspection.h"
+#include "platform/ui/layout_pass.h"
 #include "platform/ui/rich_text.h"
 #include "platform/ui/widget_tree.h"
 #include "platform/ui/world_canvas.h"
@@ -76,6 +77,46 @@ TEST_F(LayoutTest, HiddenAndDestroyedRowsGiveUpTheirRoomAtOnce) {
   list->Clear();
   row.Build(list);
   EXPECT_FLOAT_EQ(rows[3]->rect().y, 0);
+}
+
+// A tree's version moves with every change inside it that its layout may depend on, and with none elsewhere: what
+// keeps a pin's measure by it is then measured again exactly when the pin changes.
+TEST_F(LayoutTest, ATreesVersionMovesWithWhatChangesInItAlone) {
+  Ref<Text> text, other, hud;
+  Ref<Widget> inner;
+  const Ref<GameObject> pin = Bubble(Column(Label("0:18").Into(text), Stack().Into(inner))).InWorld().Build();
+  const Ref<GameObject> next = Bubble(Label("Collect 20").Into(other)).InWorld().Build();
+  Label("Gold 20").Into(hud).Layer(UiLayer::Hud).Build();
+  GameObject& spare = inner->object().AddChild("Spare");
+  const Widget& pinRoot = *pin->GetComponent<Widget>();
+  const Widget& nextRoot = *next->GetComponent<Widget>();
+  struct Change {
+    std::string name;
+    std::function<void()> make;
+    bool movesPin, movesNext;
+  };
+  const std::vector<Change> changes{
+      {"a text in the pin", [&] { text->SetText("RAID! 1:23:45"); }, true, false},
+      {"a text in the other pin", [&] { other->SetText("Collect 40"); }, false, true},
+      {"a text of the screen's", [&] { hud->SetText("Gold 40"); }, false, false},
+      {"a layout edited deep in it", [&] { inner->EditLayout().minWidth = 300; }, true, false},
+      {"a child hidden", [&] { text->SetVisible(false); }, true, false},
+      {"a child shown", [&] { text->SetVisible(true); }, true, false},
+      {"a component added", [&] { spare.AddComponent<Image>().SetPicture("icons/spyglass"); }, true, false},
+      {"a component removed", [&] { spare.GetComponent<Image>()->DestroyComponent(); }, true, false},
+      {"a child moved to the other pin", [&] { text->object().SetParent(*next); }, true, true},
+      {"a child destroyed", [&] { text->object().Destroy(); }, false, true},
+      {"a child added", [&] { Label("+5").Build(*inner); }, true, false},
+      {"a change told of no object", [] { LayoutPass::Invalidate(); }, true, true},
+  };
+  for (const Change& change : changes) {
+    const unsigned pinBefore = LayoutPass::VersionOf(pinRoot);
+    const unsigned nextBefore = LayoutPass::VersionOf(nextRoot);
+    change.make();
+    EXPECT_EQ(LayoutPass::VersionOf(pinRoot) != pinBefore, change.movesPin) << change.name;
+    EXPECT_EQ(LayoutPass::VersionOf(nextRoot) != nextBefore, change.movesNext) << change.name;
+    EXPECT_EQ(LayoutPass::VersionOf(*inner), LayoutPass::VersionOf(pinRoot)) << change.name;
+  }
 }
 
 TEST_F(LayoutTest, GridsAndAnchorsFollowTheScreen) {

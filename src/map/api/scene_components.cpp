@@ -235,35 +235,32 @@ struct FrameObstacles {
   unsigned gathering = 0;  // counts the times the list was gathered again
 };
 
-// What a frame's list was gathered from, canvas by canvas, with the layout and the camera: while all of it stays the
-// same, so does the list, and a still map gathers nothing.
+// What a frame's list was gathered from, canvas by canvas with the layout of each, and the camera: while all of it
+// stays the same, so does the list, and a still map gathers nothing.
 class GatheredFrom {
  public:
-  bool StillHolds(const Affine& view) const {
+  // Whether all is as it was at the last call, in one walk that also remembers it as it is now.
+  bool StillHolds(const Affine& view) {
     const std::vector<Ref<WorldCanvas>>& shown = WorldCanvas::ShownInAnyOrder();
-    if (layout_ != LayoutPass::Version() || view_ != view || screen_ != Screen::size() || shown.size() != seen_.size())
-      return false;
-    for (size_t index = 0; index < shown.size(); ++index) {
-      const Seen& seen = seen_[index];
-      if (shown[index].Get() != seen.canvas || !seen.canvas || Of(*seen.canvas, seen.widget) != seen) return false;
-    }
-    return true;
-  }
-
-  void Remember(const Affine& view) {
-    layout_ = LayoutPass::Version();
+    bool holds = view_ == view && screen_ == Screen::size() && shown.size() == seen_.size();
     view_ = view;
     screen_ = Screen::size();
-    seen_.clear();
-    for (const Ref<WorldCanvas>& canvas : WorldCanvas::ShownInAnyOrder()) {
-      seen_.push_back(canvas ? Of(*canvas, canvas->object().GetComponent<Widget>().Get()) : Seen{});
+    seen_.resize(shown.size());
+    for (size_t index = 0; index < shown.size(); ++index) {
+      Seen& seen = seen_[index];
+      const WorldCanvas* canvas = shown[index].Get();
+      const Seen now = canvas ? Of(*canvas, seen) : Seen{};
+      holds = holds && canvas && now == seen;
+      seen = now;
     }
+    return holds;
   }
 
  private:
   struct Seen {
     const WorldCanvas* canvas = nullptr;
-    Widget* widget = nullptr;  // the same while the layout is, which counts every change of components
+    const Widget* widget = nullptr;
+    unsigned layout = 0;
     DrawOrder order{};
     Affine world;
     Vec2 offset;
@@ -274,9 +271,16 @@ class GatheredFrom {
     bool operator==(const Seen&) const = default;
   };
 
-  static Seen Of(const WorldCanvas& canvas, Widget* widget) {
+  // Its widget is the one seen before while its layout is the same, which counts every change of its components; else
+  // that one may be gone.
+  static Seen Of(const WorldCanvas& canvas, const Seen& before) {
+    const unsigned layout = LayoutPass::VersionBelow(canvas.object());
+    const Widget* widget = before.canvas == &canvas && before.layout == layout
+                               ? before.widget
+                               : canvas.object().GetComponent<Widget>().Get();
     return {&canvas,
             widget,
+            layout,
             canvas.drawOrder(),
             canvas.object().WorldTransform(),
             widget ? widget->offset : Vec2{},
@@ -285,7 +289,6 @@ class GatheredFrom {
             canvas.sortingOrder};
   }
 
-  unsigned layout_ = 0;
   Affine view_;
   Vec2 screen_;
   std::vector<Seen> seen_;
@@ -331,7 +334,6 @@ const FrameObstacles& ObstaclesOfThisFrame() {
   measured.ForgetTheRest();
   // By object, and of an object's two the first.
   std::ranges::sort(obstacles.byObject);
-  gathered.Remember(view);
   return obstacles;
 }
 

@@ -10,6 +10,7 @@ namespace Kolvane {
 namespace {
 
 unsigned hierarchyChanges = 0;
+unsigned treeChanges = 0;
 
 template <class T>
 auto FindOwner(std::vector<std::unique_ptr<T>>& owners, const T* item) {
@@ -37,10 +38,19 @@ std::unique_ptr<GameObject> GameObject::NewRoot(std::string name) {
 
 unsigned GameObject::hierarchyVersion() { return hierarchyChanges; }
 
+void GameObject::ReportChanged() { MarkTreeChanged(); }
+
+// The object and all that it lies in. A destroyed one lies in nothing any more, and what it lay in may be gone.
+void GameObject::MarkTreeChanged() {
+  const unsigned stamp = ++treeChanges;
+  for (GameObject* at = this; at != nullptr; at = at->IsDestroyed() ? nullptr : at->parent_) at->treeVersion_ = stamp;
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
   ++hierarchyChanges;
+  MarkTreeChanged();
   RefreshActivity();
 }
 
@@ -72,6 +82,7 @@ void GameObject::Destroy() {
 
 void GameObject::MarkSubtreeDestroyed() {
   MarkDestroyed();
+  treeVersion_ = ++treeChanges;
   for (const auto& component : components_) component->MarkDestroyed();
   for (const auto& child : children_) child->MarkSubtreeDestroyed();
 }
@@ -83,6 +94,7 @@ GameObject& GameObject::AddChild(std::string name, Vec3 localPosition) {
   child.activeInHierarchy_ = activeInHierarchy_;
   if (IsDestroyed()) child.MarkDestroyed();
   ReportChildrenChanged();
+  child.treeVersion_ = treeVersion_;
   return child;
 }
 
@@ -101,15 +113,18 @@ void GameObject::SetParent(GameObject& parent, bool keepWorldPosition) {
   RefreshActivity();
   oldParent.ReportChildrenChanged();
   parent.ReportChildrenChanged();
+  MarkTreeChanged();
 }
 
 std::unique_ptr<GameObject> GameObject::TakeFromParent() {
   ++hierarchyChanges;
+  parent_->MarkTreeChanged();
   return Extract(parent_->children_, this);
 }
 
 void GameObject::ReportChildrenChanged() {
   ++hierarchyChanges;
+  MarkTreeChanged();
   Lifecycle::ReportChildrenChanged(*this);
 }
 
@@ -182,6 +197,7 @@ std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + 
 
 void GameObject::Attach(Component* component) {
   ++hierarchyChanges;
+  MarkTreeChanged();
   components_.emplace_back(component);
   component->object_ = this;
   if (IsDestroyed()) component->MarkDestroyed();
@@ -190,6 +206,7 @@ void GameObject::Attach(Component* component) {
 
 std::unique_ptr<Component> GameObject::Detach(Component& component) {
   ++hierarchyChanges;
+  MarkTreeChanged();
   return Extract(components_, &component);
 }
 

@@ -22,6 +22,12 @@ class GameObject final : public Tracked {
 
   // Rises whenever an object or a component anywhere is added, removed, moved among its siblings, shown or hidden.
   static unsigned hierarchyVersion();
+  // Rises whenever something changes at or below this object that raises `hierarchyVersion`, or that is told with
+  // `ReportChanged`; what changes elsewhere leaves it alone. Each value is new to the whole scene, so that it never
+  // comes back, not even on another object made where this one was.
+  unsigned treeVersion() const { return treeVersion_; }
+  // Something of this object's own has changed that what was worked out from its tree may depend on, as a text.
+  void ReportChanged();
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
@@ -159,6 +165,7 @@ class GameObject final : public Tracked {
   void SpreadActivity(std::vector<Component*>& affected);
   void MarkSubtreeDestroyed();
   void InvalidateTransform();
+  void MarkTreeChanged();
 
   std::string name_;
   std::string tag_;
@@ -170,6 +177,7 @@ class GameObject final : public Tracked {
   float localRotation_ = 0;
   mutable Affine worldTransform_;
   mutable float worldZ_ = 0;
+  unsigned treeVersion_ = 0;
   mutable bool transformIsStale_ = true;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;

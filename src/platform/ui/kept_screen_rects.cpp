@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/render/screen.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/layout_pass.h"
 #include "platform/ui/widget.h"
@@ -11,13 +12,18 @@
 namespace Kolvane {
 
 KeptScreenRects::Measure KeptScreenRects::Of(const WorldCanvas& canvas, Widget& widget, const Affine& view) {
-  Kept now{LayoutPass::Version(), view, canvas.object().WorldTransform(), widget.offset, canvas.unitsPerWorldUnit};
+  Kept now{LayoutPass::VersionOf(widget),    view,          Screen::size(),
+           canvas.object().WorldTransform(), widget.offset, canvas.unitsPerWorldUnit};
   now.canvas = &canvas;
   const auto found = std::ranges::lower_bound(kept_, &canvas, std::less<>(), &Kept::canvas);
-  if (found != kept_.end() && found->canvas == &canvas && found->SameAs(now)) {
+  const bool known = found != kept_.end() && found->canvas == &canvas;
+  if (known && found->SameAs(now)) {
     now.measure = found->measure;
   } else {
-    now.measure = {widget.screenRect(), Length(canvas.ToScreen().xAxis) * canvas.unitsPerWorldUnit};
+    // Laid out as it was, as a pin that bobs, it need only be placed again.
+    const bool laidOut = known && found->layout == now.layout && found->screen == now.screen;
+    now.measure = {laidOut ? widget.screenRectAsPlaced() : widget.screenRect(),
+                   Length(canvas.ToScreen().xAxis) * canvas.unitsPerWorldUnit};
   }
   asked_.push_back(now);
   return now.measure;

@@ -10,9 +10,10 @@ class Widget;
 class WorldCanvas;
 
 // Where the widgets of canvases in the world lie on the screen, and how far each goes there for a unit of its own
-// place. Each is kept from one call to the next while all that it comes from stays the same: the layout, the camera,
-// where its object stands, its widget's offset and its canvas's units. A map that stands still is then measured once,
-// however many labels and pins it shows.
+// place. Each is kept from one call to the next while all that it comes from stays the same: the layout of its own
+// tree of widgets, the camera, the window's size, where its object stands, its widget's offset and its canvas's units.
+// A map that stands still is then measured once, however many labels and pins it shows, and however often the
+// screen's own texts change; one that moves is only placed again, without working its layout out again.
 class KeptScreenRects {
  public:
   struct Measure {
@@ -30,6 +31,7 @@ class KeptScreenRects {
   struct Kept {
     unsigned layout = 0;
     Affine view;
+    Vec2 screen;
     Affine world;
     Vec2 offset;
     float units = 0;
@@ -37,8 +39,8 @@ class KeptScreenRects {
     const WorldCanvas* canvas = nullptr;
 
     bool SameAs(const Kept& now) const {
-      return layout == now.layout && view == now.view && world == now.world && offset == now.offset &&
-             units == now.units;
+      return layout == now.layout && view == now.view && screen == now.screen && world == now.world &&
+             offset == now.offset && units == now.units;
     }
   };
 

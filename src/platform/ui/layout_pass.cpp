@@ -13,6 +13,7 @@ namespace Kolvane {
 namespace {
 
 unsigned changes = 1;
+unsigned changesEverywhere = 0;  // those that were told of no object
 
 bool IsSet(float size) { return size >= 0; }
 
@@ -86,9 +87,26 @@ Rect Edges::Inside(const Rect& rect) const {
           std::max(0.0f, rect.height - vertical())};
 }
 
-void LayoutPass::Invalidate() { ++changes; }
+void LayoutPass::Invalidate() {
+  ++changes;
+  ++changesEverywhere;
+}
+
+void LayoutPass::Invalidate(GameObject& object) {
+  ++changes;
+  object.ReportChanged();
+}
 
 unsigned LayoutPass::Version() { return changes + GameObject::hierarchyVersion(); }
+
+// A root's layout reads its tree alone, and the screen's size, which those who keep it compare themselves.
+unsigned LayoutPass::VersionOf(const Widget& widget) {
+  const Widget* root = &widget;
+  while (const Widget* parent = WidgetTree::Parent(*root)) root = parent;
+  return VersionBelow(root->object());
+}
+
+unsigned LayoutPass::VersionBelow(const GameObject& root) { return changesEverywhere + root.treeVersion(); }
 
 void LayoutPass::Update(Widget& widget) {
   Widget* parent = WidgetTree::Parent(widget);

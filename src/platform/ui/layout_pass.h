@@ -10,11 +10,20 @@ namespace Kolvane {
 // is asked for, and only if something has changed since it last did.
 class LayoutPass {
  public:
-  // Something has changed that a size or a place may depend on.
+  // Something has changed that a size or a place may depend on, anywhere.
   static void Invalidate();
+  // Something of `object`'s own has changed that its size or place may depend on, and so those of the widgets around
+  // it.
+  static void Invalidate(GameObject& object);
   // Changes each time that something does which a size or a place may depend on, so that what was worked out from
   // the rectangles can be kept while it stays the same.
   static unsigned Version();
+  // The same for the rectangles of the tree of widgets that `widget` lies in alone: it stays the same while nothing
+  // changes in that tree, whatever changes in the others. A pin on the map is then measured again only when it
+  // changes itself, not whenever a text of the screen's does.
+  static unsigned VersionOf(const Widget& widget);
+  // The same for the widgets at and below `root`, the object of a root widget, which it reads without a widget.
+  static unsigned VersionBelow(const GameObject& root);
   // Brings the rectangles of the widget, and of all that is shown inside it, up to date.
   static void Update(Widget& widget);
   // The widgets that are shown inside it, in sibling order, without those that are screens of their own.

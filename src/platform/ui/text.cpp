@@ -141,7 +141,7 @@ void Text::SetText(std::string text) {
 
 TextStyle& Text::EditStyle() {
   setting_.reset();
-  LayoutPass::Invalidate();
+  LayoutPass::Invalidate(object());
   return style_;
 }
 

@@ -15,7 +15,7 @@ bool Widget::visible() const { return object().activeSelf(); }
 void Widget::Clear() { object().DestroyChildren(); }
 
 Layout& Widget::EditLayout() {
-  LayoutPass::Invalidate();
+  LayoutPass::Invalidate(object());
   return layout_;
 }
 
@@ -25,8 +25,12 @@ Rect Widget::rect() {
 }
 
 Rect Widget::screenRect() {
-  const Affine toScreen = WidgetTree::ToScreen(*this);
-  return BoundsOf(toScreen, Rect{0, 0, placement_.rect.width, placement_.rect.height});
+  LayoutPass::Update(*this);
+  return screenRectAsPlaced();
+}
+
+Rect Widget::screenRectAsPlaced() const {
+  return BoundsOf(WidgetTree::ToScreenAsPlaced(*this), Rect{0, 0, placement_.rect.width, placement_.rect.height});
 }
 
 Vec2 Widget::FromScreen(Vec2 point) { return WidgetTree::ToScreen(*this).Inverse().Apply(point); }

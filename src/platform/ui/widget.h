@@ -31,6 +31,9 @@ class Widget : public Component {
   Rect rect();
   // Its upright bounds on the screen's canvas as drawn, scrolling included.
   Rect screenRect();
+  // The same where the layout last put it, without working the layout out again: for one who knows that nothing
+  // that the layout reads has changed since, as when only the widget or the camera has moved.
+  Rect screenRectAsPlaced() const;
   // A point of the screen's canvas, seen from its own top left corner.
   Vec2 FromScreen(Vec2 point);
 

@@ -59,16 +59,20 @@ Affine WidgetTree::ToParent(const Widget& widget, const Widget* parent) {
          Translation(rect.size() / -2);
 }
 
-Affine WidgetTree::RootToScreen(Widget& root) {
+Affine WidgetTree::RootToScreen(const Widget& root) {
   const Ref<WorldCanvas> world = root.object().GetComponent<WorldCanvas>();
   return world ? world->ToScreen() : Affine{};
 }
 
 Affine WidgetTree::ToScreen(Widget& widget) {
   LayoutPass::Update(widget);
+  return ToScreenAsPlaced(widget);
+}
+
+Affine WidgetTree::ToScreenAsPlaced(const Widget& widget) {
   Affine transform;
-  for (Widget* at = &widget;;) {
-    Widget* parent = Parent(*at);
+  for (const Widget* at = &widget;;) {
+    const Widget* parent = Parent(*at);
     transform = ToParent(*at, parent) * transform;
     if (parent == nullptr) return RootToScreen(*at) * transform;
     at = parent;

@@ -19,6 +19,8 @@ class WidgetTree {
 
   // From a widget's own coordinates to those of the screen's canvas.
   static Affine ToScreen(Widget& widget);
+  // The same where the layout last put it, without working the layout out again.
+  static Affine ToScreenAsPlaced(const Widget& widget);
 
   static void DrawRoot(Widget& root, DrawList& list);
   // What the widget paints of its own, without its children or their clipping, on the screen's canvas.
@@ -32,7 +34,7 @@ class WidgetTree {
 
  private:
   static Affine ToParent(const Widget& widget, const Widget* parent);
-  static Affine RootToScreen(Widget& root);
+  static Affine RootToScreen(const Widget& root);
   static void Draw(Widget& widget, const Widget* parent, DrawList& list, Paint paint);
   static Widget* BlockerIn(Widget& widget, const Widget* parent, Vec2 pointInParent);
 };
