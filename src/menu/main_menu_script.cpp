@@ -8,6 +8,7 @@
 #include "core/api/hud.h"
 #include "menu/api/data_transfer.h"
 #include "menu/api/profile.h"
+#include "menu/profile/award_under_way.h"
 #include "menu/profile/profile_controller.h"
 #include "online/api/achievements.h"
 #include "platform/base/format.h"
@@ -26,6 +27,9 @@ constexpr int kNoOutcome = 0;
 constexpr int kWon = 2;
 
 constexpr int kPrestigiousGain = 2500;
+
+// The main file first: from a backup the campaign could be ended again.
+constexpr const char* kSaveFiles[] = {SAVE_FILE_NAME, AUTO_SAVE_BACKUP_FILE_NAME, kManualBackupFileName};
 
 void StartFirstCampaign() {
   GetController<IHandleEncryptedData>().CloudLoadData();
@@ -74,8 +78,7 @@ bool GoesWithEndedCampaign(const char* file, const std::string& campaign) {
 // waits for the next launch as it always did.
 bool DeleteEndedCampaign(const std::string& campaign) {
   bool othersLeft = false;
-  // The main file first: from a backup the campaign could be ended again.
-  for (const char* file : {SAVE_FILE_NAME, AUTO_SAVE_BACKUP_FILE_NAME, kManualBackupFileName}) {
+  for (const char* file : kSaveFiles) {
     const bool there = Files::Exists(file), goes = GoesWithEndedCampaign(file, campaign);
     if (file == std::string_view(SAVE_FILE_NAME)) {
       Log::Info(!there ? "No save file exists to delete."
@@ -86,6 +89,15 @@ bool DeleteEndedCampaign(const std::string& campaign) {
     othersLeft = othersLeft || (there && !goes && !campaign.empty());
   }
   return othersLeft;
+}
+
+// The note of an award under way goes once the profile in reach tells whether the campaign was paid, and the saves
+// that the campaign left are gone: `paidLeft` tells whether one in reach stayed. One out of reach may be the
+// campaign's, given back while the profile is not.
+void SettleAwardUnderWay(bool paidLeft) {
+  if (paidLeft || GetController<IHandleEncryptedData>().StandsIn() || !Files::Exists(kAwardUnderWayFileName)) return;
+  if (std::ranges::any_of(kSaveFiles, [](const char* file) { return !CampaignOfSave(file); })) return;
+  EndAwardUnderWay();
 }
 
 // While the profile in play stands in for its unread file, the prestige waits for the file in the preferences.
@@ -141,9 +153,13 @@ bool AwardEndedCampaign() {
   // Preferences that hold the outcome keep it until the payment is kept, and a launch after a kill makes the award
   // again: the saves go first, so that nothing is left to end, and be paid for, again. Where they cannot hold it, the
   // prize is kept first, and the saves go only once it is: the profile remembers the campaign, which pays nothing if it
-  // ends again.
+  // ends again. Until they are gone a note names the campaign, for a launch that cannot read the profile.
   const bool outcomeKept = Preferences::Save();
   bool othersLeft = outcomeKept && DeleteEndedCampaign(campaign);
+  if (!outcomeKept && !NoteAwardUnderWay(campaign)) {
+    AwardNotKept();
+    return false;
+  }
   const bool paid = PayEndedCampaign(gain, campaign, owed);
   if (!outcomeKept) {
     if (!paid) {
@@ -151,6 +167,8 @@ bool AwardEndedCampaign() {
       return false;
     }
     othersLeft = DeleteEndedCampaign(campaign);
+    SettleAwardUnderWay(std::ranges::any_of(
+        kSaveFiles, [&](const char* file) { return Files::Exists(file) && GoesWithEndedCampaign(file, campaign); }));
   }
   if (gain >= kPrestigiousGain) UnlockAchievement("Prestigious");
   return othersLeft;
@@ -161,7 +179,7 @@ bool AwardEndedCampaign() {
 // Tells whether one stayed, as in a folder that may only be read, where Continue would go on with it.
 bool DeletePaidCampaigns() {
   bool left = false;
-  for (const char* file : {SAVE_FILE_NAME, AUTO_SAVE_BACKUP_FILE_NAME, kManualBackupFileName}) {
+  for (const char* file : kSaveFiles) {
     const std::optional<std::string> campaign = CampaignOfSave(file);
     if (!campaign || !CampaignWasPaid(*campaign)) continue;
     Log::Info("{0} is of the campaign {1}, which has been paid for. It will now be deleted.", file, *campaign);
@@ -205,6 +223,7 @@ void Main_Menu_Script::OnStart() {
   // Continue goes with the ended campaign, unless a save of another is left.
   if (outcome != kNoOutcome && !AwardEndedCampaign()) return;
   const bool paidLeft = DeletePaidCampaigns();
+  SettleAwardUnderWay(paidLeft);
   continueButton->SetActive(!paidLeft && FindSavedCampaign());
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,18 @@ bool ContinueOffered(const std::string& folder, bool someUnread) {
   return ContainsText(run.output, "\"Continue\"");
 }
 
+// Launches the game with the profile out of reach, and taps Continue where it is offered: tells whether that opened
+// the campaign, rather than keeping it in the menu with the toast that says that it waits for the profile.
+bool ContinuedWithoutTheProfile(const std::string& folder) {
+  if (!ContinueOffered(folder, true)) return false;
+  const PlaytestRun run = Play(folder, "wait 4\ntap Continue\nwait 1\nlook\nquit\n", true);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  return !ContainsText(
+      run.output,
+      "encr.fry cannot be read now, so the campaign cannot be continued yet. It is kept as it is until "
+      "it can be.");
+}
+
 int LastClock(const std::string& output) {
   const std::size_t line = output.rfind("second ");
   return line == std::string::npos ? -1 : std::stoi(output.substr(line + 7));
@@ -79,14 +92,21 @@ class Award : public testing::Test {
 
 // Killed at every step of a campaign's end and its award, with the preferences and the profile each readable or not,
 // the campaign is paid and gone, or unpaid and offered to Continue, never both: at the launch that finds the files as
-// the kill left them, and at the next, once they are given back. A campaign continued so, lost again, pays once.
+// the kill left them, and at the next, once they are given back. A campaign continued so, lost again, pays once. Where
+// a launch between finds the profile out of reach, nothing there says whether the campaign was paid, and Continue must
+// not open one that was.
 TEST_F(Award, AKillLeavesThePrizeOrTheCampaignAndNeverPaysTwice) {
   const struct {
     bool preferences, profile;  // readable
-  } cases[] = {{true, true}, {false, true}, {true, false}, {false, false}};
-  for (const auto [preferences, profile] : cases) {
+    // A launch between with the profile out of reach, and whether the preferences can be read then.
+    std::optional<bool> thenPreferences;
+  } cases[] = {{true, true}, {false, true}, {true, false}, {false, false}, {false, true, true}, {false, true, false}};
+  for (const auto& [preferences, profile, thenPreferences] : cases) {
     SCOPED_TRACE(std::string("preferences ") + (preferences ? "readable" : "unreadable") + ", profile " +
-                 (profile ? "readable" : "unreadable"));
+                 (profile ? "readable" : "unreadable") +
+                 (!thenPreferences   ? ""
+                  : *thenPreferences ? ", then the profile out of reach"
+                                     : ", then both out of reach"));
     const bool unread = !preferences || !profile;
     const auto ready = [&](const std::string& copy) {
       if (!preferences) LeaveToRoot(copy, "preferences.txt");
@@ -98,14 +118,26 @@ TEST_F(Award, AKillLeavesThePrizeOrTheCampaignAndNeverPaysTwice) {
             "tap Main Menu\nwait 1\nkill\n",
         [&](const std::string& copy, const KilledAt& kill) {
           SCOPED_TRACE(kill.line);
-          const bool offeredUnread = ContinueOffered(copy, unread);
+          bool offeredUnread = false, continuedBetween = false;
+          if (thenPreferences) {
+            GiveToPlayer(copy);
+            LeaveToRoot(copy, kProfileFileName);
+            if (!*thenPreferences) LeaveToRoot(copy, "preferences.txt");
+            continuedBetween = ContinuedWithoutTheProfile(copy);
+          } else {
+            offeredUnread = ContinueOffered(copy, unread);
+          }
           GiveToPlayer(copy);
           const bool offered = ContinueOffered(copy, false);
           const int paid = PrestigeIn(copy) - kPrestigeBefore;
           EXPECT_TRUE(paid == gain_ || paid == 0) << paid << " paid";
           EXPECT_TRUE(preferences || profile || paid == 0) << "paid with nowhere to keep it";
           const bool over = paid == gain_;
-          EXPECT_EQ(offeredUnread, !over) << paid << " paid, Continue offered as the kill left the files";
+          if (thenPreferences) {
+            EXPECT_FALSE(over && continuedBetween) << "continued, paid, while the profile was out of reach";
+          } else {
+            EXPECT_EQ(offeredUnread, !over) << paid << " paid, Continue offered as the kill left the files";
+          }
           EXPECT_EQ(offered, !over) << paid << " paid, Continue offered once they are given back";
           EXPECT_EQ(AnySave(copy), !over) << paid << " paid";
           if (over || !offered) return;
