@@ -91,13 +91,16 @@ bool DeleteEndedCampaign(const std::string& campaign) {
   return othersLeft;
 }
 
+// Such a save may be an ended campaign's, to be given back while the profile is not.
+bool ASaveIsOutOfReach() {
+  return std::ranges::any_of(kSaveFiles, [](const char* file) { return !CampaignOfSave(file); });
+}
+
 // The note of an award under way goes once the profile in reach tells whether the campaign was paid, and the saves
-// that the campaign left are gone: `paidLeft` tells whether one in reach stayed. One out of reach may be the
-// campaign's, given back while the profile is not.
+// that the campaign left are gone: `paidLeft` tells whether one in reach stayed.
 void SettleAwardUnderWay(bool paidLeft) {
   if (paidLeft || GetController<IHandleEncryptedData>().StandsIn() || !Files::Exists(kAwardUnderWayFileName)) return;
-  if (std::ranges::any_of(kSaveFiles, [](const char* file) { return !CampaignOfSave(file); })) return;
-  EndAwardUnderWay();
+  if (!ASaveIsOutOfReach()) EndAwardUnderWay();
 }
 
 // While the profile in play stands in for its unread file, the prestige waits for the file in the preferences.
@@ -153,13 +156,14 @@ bool AwardEndedCampaign() {
   // Preferences that hold the outcome keep it until the payment is kept, and a launch after a kill makes the award
   // again: the saves go first, so that nothing is left to end, and be paid for, again. Where they cannot hold it, the
   // prize is kept first, and the saves go only once it is: the profile remembers the campaign, which pays nothing if it
-  // ends again. Until they are gone a note names the campaign, for a launch that cannot read the profile.
+  // ends again. Until they are gone a note names the campaign, for a launch that cannot read the profile; so it does
+  // while a save out of reach, which the award leaves, may be the campaign's.
   const bool outcomeKept = Preferences::Save();
-  bool othersLeft = outcomeKept && DeleteEndedCampaign(campaign);
-  if (!outcomeKept && !NoteAwardUnderWay(campaign)) {
+  if ((!outcomeKept || ASaveIsOutOfReach()) && !NoteAwardUnderWay(campaign)) {
     AwardNotKept();
     return false;
   }
+  bool othersLeft = outcomeKept && DeleteEndedCampaign(campaign);
   const bool paid = PayEndedCampaign(gain, campaign, owed);
   if (!outcomeKept) {
     if (!paid) {

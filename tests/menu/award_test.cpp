@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/api/game_saver.h"
+#include "menu/profile/award_under_way.h"
 #include "menu/profile/profile_controller.h"
 #include "platform/base/strings.h"
 #include "platform/serialization/serializer.h"
@@ -148,9 +149,43 @@ TEST_F(Award, AKillLeavesThePrizeOrTheCampaignAndNeverPaysTwice) {
   }
 }
 
+// A note of an award under way is left beside an unpaid campaign, and the profile is out of reach. A note that names
+// another campaign lets this one be continued; one that names none, is damaged or cannot be read holds it in the menu,
+// as the note of its own award would, and deletes nothing. Once the profile is back it tells that the campaign was not
+// paid: the note goes, and the campaign is continued.
+TEST_F(Award, ANoteOfAnAwardThatCannotBeToldHoldsEveryCampaignUntilTheProfileCanBeRead) {
+  const struct {
+    const char* note;
+    std::string bytes;
+    bool continued;
+  } cases[] = {{"of another campaign", "1f2e3d\n", true},
+               {"of no campaign", "\n", false},
+               {"damaged", std::string("\x01\xff\0", 3), false},
+               {"a pipe", "", false},
+               {"out of reach", "1f2e3d\n", false}};
+  for (const auto& [note, bytes, continued] : cases) {
+    SCOPED_TRACE(note);
+    const std::string folder = Copy(), path = PathIn(folder, kAwardUnderWayFileName);
+    if (note == std::string_view("a pipe")) {
+      ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    } else {
+      Files::WritePath(path, bytes);
+    }
+    GiveToPlayer(folder);
+    if (note == std::string_view("out of reach")) LeaveToRoot(folder, kAwardUnderWayFileName);
+    LeaveToRoot(folder, kProfileFileName);
+    EXPECT_EQ(ContinuedWithoutTheProfile(folder), continued);
+    EXPECT_TRUE(AnySave(folder));
+    GiveToPlayer(folder);
+    EXPECT_TRUE(ContinueOffered(folder, false));
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(PrestigeIn(folder), kPrestigeBefore);
+  }
+}
+
 // A campaign continued from its backup, with its main file out of reach, is lost: the file stays as it is, and Continue
-// on it says that it is kept, in the menu, rather than finding it spoiled. Given back, it is of a campaign paid for,
-// and goes.
+// on it says that it is kept, in the menu, rather than finding it spoiled. Given back while the profile is out of
+// reach, it is not continued either. Once both are given back, it is of a campaign paid for, and goes.
 TEST_F(Award, ASaveOutOfReachAtItsAwardIsKeptAndContinueSaysSo) {
   const std::string folder = Copy(), main = PathIn(folder, SAVE_FILE_NAME);
   LeaveToRoot(folder, SAVE_FILE_NAME);
@@ -167,6 +202,10 @@ TEST_F(Award, ASaveOutOfReachAtItsAwardIsKeptAndContinueSaysSo) {
            "wait 4\ntap Continue\nexpect po.tato cannot be read now, so the campaign cannot be "
            "continued yet. The file is kept as it is.\nwait 1\nexpect World Select\nquit\n");
   EXPECT_EQ(continued.exitCode, 0) << continued.output;
+  EXPECT_EQ(Files::ReadPath(main), bytes);
+  GiveToPlayer(folder);
+  LeaveToRoot(folder, kProfileFileName);
+  EXPECT_FALSE(ContinuedWithoutTheProfile(folder));
   EXPECT_EQ(Files::ReadPath(main), bytes);
   GiveToPlayer(folder);
   EXPECT_FALSE(ContinueOffered(folder, false));
