@@ -1,6 +1,8 @@
 #include "menu/profile/award_under_way.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "menu/api/profile.h"
 #include "platform/base/log.h"
@@ -9,7 +11,7 @@
 namespace Kolvane {
 namespace {
 
-// A campaign's name, ended by a line break: anything else was not written by the game.
+// The note holds the campaign's name and a line break, far below this: anything else was not written by the game.
 constexpr std::size_t kMostBytes = 256;
 
 bool IsName(const std::string& text) {

@@ -6,7 +6,8 @@ namespace Kolvane {
 
 // Names an ended campaign whose prize goes into encr.fry alone, as it does while the preferences cannot hold the
 // campaign's outcome, from before the prize is kept until the campaign's saves are gone. A kill between leaves the
-// saves, and a launch that cannot read encr.fry would have nothing else to tell it that the campaign was paid.
+// saves, and a launch that cannot read encr.fry would have nothing else to tell it that the campaign was paid. So does
+// a save out of reach at the award, given back while encr.fry is not.
 inline constexpr const char* kAwardUnderWayFileName = "award.txt";
 
 // Tells whether the note was written, atomically.
