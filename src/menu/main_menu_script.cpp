@@ -96,6 +96,21 @@ bool ASaveIsOutOfReach() {
   return std::ranges::any_of(kSaveFiles, [](const char* file) { return !CampaignOfSave(file); });
 }
 
+// A save in reach of a campaign that has been paid is what a kill left of its award, which this finishes: the campaign
+// is over, and is not continued, to end again and show a prize that never comes. One out of reach is left as it is.
+// Tells whether one stayed, as in a folder that may only be read, where Continue would go on with it.
+bool DeletePaidCampaigns() {
+  bool left = false;
+  for (const char* file : kSaveFiles) {
+    const std::optional<std::string> campaign = CampaignOfSave(file);
+    if (!campaign || !CampaignWasPaid(*campaign)) continue;
+    Log::Info("{0} is of the campaign {1}, which has been paid for. It will now be deleted.", file, *campaign);
+    DeleteOrWarn(file);
+    left = left || Files::Exists(file);
+  }
+  return left;
+}
+
 // The note of an award under way goes once the profile in reach tells whether the campaign was paid, and the saves
 // that the campaign left are gone: `paidLeft` tells whether one in reach stayed.
 void SettleAwardUnderWay(bool paidLeft) {
@@ -171,26 +186,11 @@ bool AwardEndedCampaign() {
       return false;
     }
     othersLeft = DeleteEndedCampaign(campaign);
-    SettleAwardUnderWay(std::ranges::any_of(
-        kSaveFiles, [&](const char* file) { return Files::Exists(file) && GoesWithEndedCampaign(file, campaign); }));
+    // Those of other campaigns noted with it, if they were paid, go too, before the note does.
+    SettleAwardUnderWay(DeletePaidCampaigns());
   }
   if (gain >= kPrestigiousGain) UnlockAchievement("Prestigious");
   return othersLeft;
-}
-
-// A save in reach of a campaign that has been paid is what a kill left of its award, which this finishes: the campaign
-// is over, and is not continued, to end again and show a prize that never comes. One out of reach is left as it is.
-// Tells whether one stayed, as in a folder that may only be read, where Continue would go on with it.
-bool DeletePaidCampaigns() {
-  bool left = false;
-  for (const char* file : kSaveFiles) {
-    const std::optional<std::string> campaign = CampaignOfSave(file);
-    if (!campaign || !CampaignWasPaid(*campaign)) continue;
-    Log::Info("{0} is of the campaign {1}, which has been paid for. It will now be deleted.", file, *campaign);
-    DeleteOrWarn(file);
-    left = left || Files::Exists(file);
-  }
-  return left;
 }
 
 // Falls back on the backup that the campaign would be continued from, and tells whether there is a campaign to

@@ -150,15 +150,19 @@ TEST_F(Award, AKillLeavesThePrizeOrTheCampaignAndNeverPaysTwice) {
 }
 
 // A note of an award under way is left beside an unpaid campaign, and the profile is out of reach. A note that names
-// another campaign lets this one be continued; one that names none, is damaged or cannot be read holds it in the menu,
-// as the note of its own award would, and deletes nothing. Once the profile is back it tells that the campaign was not
-// paid: the note goes, and the campaign is continued.
+// another campaign lets this one be continued; one that names it among others, or names none, is damaged or cannot be
+// read holds it in the menu, as the note of its own award alone would, and deletes nothing. Once the profile is back it
+// tells that the campaign was not paid: the note goes, and the campaign is continued.
 TEST_F(Award, ANoteOfAnAwardThatCannotBeToldHoldsEveryCampaignUntilTheProfileCanBeRead) {
+  Files::SetFolder(folder_.kept());
+  const std::string campaign = CampaignOfSave(SAVE_FILE_NAME).value_or("");
+  ASSERT_FALSE(campaign.empty());
   const struct {
     const char* note;
     std::string bytes;
     bool continued;
   } cases[] = {{"of another campaign", "1f2e3d\n", true},
+               {"of another and this campaign", "1f2e3d\n" + campaign + "\n", false},
                {"of no campaign", "\n", false},
                {"damaged", std::string("\x01\xff\0", 3), false},
                {"a pipe", "", false},
@@ -181,6 +185,34 @@ TEST_F(Award, ANoteOfAnAwardThatCannotBeToldHoldsEveryCampaignUntilTheProfileCan
     EXPECT_FALSE(fs::exists(path));
     EXPECT_EQ(PrestigeIn(folder), kPrestigeBefore);
   }
+}
+
+// A campaign lost while the preferences are out of reach, killed once its prize is in the profile, beside the note of
+// an earlier award that stays while a save is out of reach: the note goes on naming the earlier campaign, whose save
+// that may be.
+TEST_F(Award, AnAwardKeepsTheCampaignsNotedBeforeIt) {
+  Files::SetFolder(folder_.kept());
+  const std::string campaign = CampaignOfSave(SAVE_FILE_NAME).value_or("");
+  const std::string steps = "expect-error cannot be read\n" + kLoseTheCampaign + "tap Main Menu\nwait 1\nkill\n";
+  const auto killedAt = [&](int step) {
+    const std::string folder = Copy(), trace = folder_.work() + "/trace.txt";
+    Files::WritePath(PathIn(folder, kAwardUnderWayFileName), "1f2e3d\n");
+    Files::WritePath(trace, "");
+    GiveToPlayer(folder_.work());
+    LeaveToRoot(folder, "preferences.txt");
+    LeaveToRoot(folder, kManualBackupFileName);
+    std::vector<std::string> environment = TracingWrites(folder, trace);
+    environment.push_back("KOLVANE_KILL_AT=" + std::to_string(step));
+    EXPECT_TRUE(RunPlaytest(folder, steps, {}, environment, /*asPlayer=*/true).killed);
+    return std::pair{folder, Split(Files::ReadPath(trace), '\n')};
+  };
+  const std::vector<std::string> lines = killedAt(0).second;
+  const auto paid = std::ranges::find_if(
+      lines, [](const std::string& line) { return ContainsText(line, "after rename encr.fry.tmp -> encr.fry"); });
+  ASSERT_NE(paid, lines.end());
+  const std::string folder = killedAt(static_cast<int>(paid - lines.begin()) + 1).first;
+  EXPECT_EQ(Files::ReadPath(PathIn(folder, kAwardUnderWayFileName)), "1f2e3d\n" + campaign + "\n");
+  EXPECT_GT(PrestigeIn(folder), kPrestigeBefore);
 }
 
 // A campaign continued from its backup, with its main file out of reach, is lost: the file stays as it is, and Continue
