@@ -51,6 +51,10 @@ std::optional<SaveStamp> StampOf(const std::string& name, std::vector<std::pair<
   }
 }
 
+SaveOrder SavesOfContinue() {
+  return SavesInOrderToTry({SAVE_FILE_NAME, AUTO_SAVE_BACKUP_FILE_NAME, kManualBackupFileName});
+}
+
 }  // namespace
 
 // The files before the first that can be ranked keep their place, and fail when they are tried. That first one names
@@ -77,17 +81,20 @@ SaveOrder SavesInOrderToTry(const std::vector<std::string>& fallbackOrder) {
                    [&](std::size_t one, std::size_t other) { return stamps[one]->second > stamps[other]->second; });
   for (std::size_t place = 0; place < order.size(); ++place) saves.names[place] = fallbackOrder[order[place]];
   saves.newest = fallbackOrder[*first];
+  saves.campaign = campaign;
   return saves;
 }
 
 std::vector<std::string> SavesKeptUnread() {
-  const SaveOrder saves = SavesInOrderToTry({SAVE_FILE_NAME, AUTO_SAVE_BACKUP_FILE_NAME, kManualBackupFileName});
+  const SaveOrder saves = SavesOfContinue();
   std::vector<std::string> kept;
   if (saves.newest.empty()) {
     for (const auto& [name, error] : saves.unreadable) kept.push_back(name);
   }
   return kept;
 }
+
+std::string ContinuedCampaign() { return SavesOfContinue().campaign; }
 
 std::optional<std::string> CampaignOfSave(const std::string& name) {
   if (!Files::Exists(name)) return "";

@@ -8,6 +8,7 @@
 #include "core/api/hud.h"
 #include "menu/api/data_transfer.h"
 #include "menu/api/profile.h"
+#include "menu/profile/award_under_way.h"
 #include "menu/profile/profile_controller.h"
 #include "online/api/achievements.h"
 #include "platform/base/format.h"
@@ -26,6 +27,9 @@ constexpr int kNoOutcome = 0;
 constexpr int kWon = 2;
 
 constexpr int kPrestigiousGain = 2500;
+
+// The main file first: from a backup the campaign could be ended again.
+constexpr const char* kSaveFiles[] = {SAVE_FILE_NAME, AUTO_SAVE_BACKUP_FILE_NAME, kManualBackupFileName};
 
 void StartFirstCampaign() {
   GetController<IHandleEncryptedData>().CloudLoadData();
@@ -74,8 +78,7 @@ bool GoesWithEndedCampaign(const char* file, const std::string& campaign) {
 // waits for the next launch as it always did.
 bool DeleteEndedCampaign(const std::string& campaign) {
   bool othersLeft = false;
-  // The main file first: from a backup the campaign could be ended again.
-  for (const char* file : {SAVE_FILE_NAME, AUTO_SAVE_BACKUP_FILE_NAME, kManualBackupFileName}) {
+  for (const char* file : kSaveFiles) {
     const bool there = Files::Exists(file), goes = GoesWithEndedCampaign(file, campaign);
     if (file == std::string_view(SAVE_FILE_NAME)) {
       Log::Info(!there ? "No save file exists to delete."
@@ -86,6 +89,33 @@ bool DeleteEndedCampaign(const std::string& campaign) {
     othersLeft = othersLeft || (there && !goes && !campaign.empty());
   }
   return othersLeft;
+}
+
+// Such a save may be an ended campaign's, to be given back while the profile is not.
+bool ASaveIsOutOfReach() {
+  return std::ranges::any_of(kSaveFiles, [](const char* file) { return !CampaignOfSave(file); });
+}
+
+// A save in reach of a campaign that has been paid is what a kill left of its award, which this finishes: the campaign
+// is over, and is not continued, to end again and show a prize that never comes. One out of reach is left as it is.
+// Tells whether one stayed, as in a folder that may only be read, where Continue would go on with it.
+bool DeletePaidCampaigns() {
+  bool left = false;
+  for (const char* file : kSaveFiles) {
+    const std::optional<std::string> campaign = CampaignOfSave(file);
+    if (!campaign || !CampaignWasPaid(*campaign)) continue;
+    Log::Info("{0} is of the campaign {1}, which has been paid for. It will now be deleted.", file, *campaign);
+    DeleteOrWarn(file);
+    left = left || Files::Exists(file);
+  }
+  return left;
+}
+
+// The note of an award under way goes once the profile in reach tells whether the campaign was paid, and the saves
+// that the campaign left are gone: `paidLeft` tells whether one in reach stayed.
+void SettleAwardUnderWay(bool paidLeft) {
+  if (paidLeft || GetController<IHandleEncryptedData>().StandsIn() || !Files::Exists(kAwardUnderWayFileName)) return;
+  if (!ASaveIsOutOfReach()) EndAwardUnderWay();
 }
 
 // While the profile in play stands in for its unread file, the prestige waits for the file in the preferences.
@@ -141,8 +171,13 @@ bool AwardEndedCampaign() {
   // Preferences that hold the outcome keep it until the payment is kept, and a launch after a kill makes the award
   // again: the saves go first, so that nothing is left to end, and be paid for, again. Where they cannot hold it, the
   // prize is kept first, and the saves go only once it is: the profile remembers the campaign, which pays nothing if it
-  // ends again.
+  // ends again. Until they are gone a note names the campaign, for a launch that cannot read the profile; so it does
+  // while a save out of reach, which the award leaves, may be the campaign's.
   const bool outcomeKept = Preferences::Save();
+  if ((!outcomeKept || ASaveIsOutOfReach()) && !NoteAwardUnderWay(campaign)) {
+    AwardNotKept();
+    return false;
+  }
   bool othersLeft = outcomeKept && DeleteEndedCampaign(campaign);
   const bool paid = PayEndedCampaign(gain, campaign, owed);
   if (!outcomeKept) {
@@ -151,24 +186,11 @@ bool AwardEndedCampaign() {
       return false;
     }
     othersLeft = DeleteEndedCampaign(campaign);
+    // Those of other campaigns noted with it, if they were paid, go too, before the note does.
+    SettleAwardUnderWay(DeletePaidCampaigns());
   }
   if (gain >= kPrestigiousGain) UnlockAchievement("Prestigious");
   return othersLeft;
-}
-
-// A save in reach of a campaign that has been paid is what a kill left of its award, which this finishes: the campaign
-// is over, and is not continued, to end again and show a prize that never comes. One out of reach is left as it is.
-// Tells whether one stayed, as in a folder that may only be read, where Continue would go on with it.
-bool DeletePaidCampaigns() {
-  bool left = false;
-  for (const char* file : {SAVE_FILE_NAME, AUTO_SAVE_BACKUP_FILE_NAME, kManualBackupFileName}) {
-    const std::optional<std::string> campaign = CampaignOfSave(file);
-    if (!campaign || !CampaignWasPaid(*campaign)) continue;
-    Log::Info("{0} is of the campaign {1}, which has been paid for. It will now be deleted.", file, *campaign);
-    DeleteOrWarn(file);
-    left = left || Files::Exists(file);
-  }
-  return left;
 }
 
 // Falls back on the backup that the campaign would be continued from, and tells whether there is a campaign to
@@ -205,6 +227,7 @@ void Main_Menu_Script::OnStart() {
   // Continue goes with the ended campaign, unless a save of another is left.
   if (outcome != kNoOutcome && !AwardEndedCampaign()) return;
   const bool paidLeft = DeletePaidCampaigns();
+  SettleAwardUnderWay(paidLeft);
   continueButton->SetActive(!paidLeft && FindSavedCampaign());
 }
 

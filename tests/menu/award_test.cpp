@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/api/game_saver.h"
+#include "menu/profile/award_under_way.h"
 #include "menu/profile/profile_controller.h"
 #include "platform/base/strings.h"
 #include "platform/serialization/serializer.h"
@@ -51,6 +53,18 @@ bool ContinueOffered(const std::string& folder, bool someUnread) {
   return ContainsText(run.output, "\"Continue\"");
 }
 
+// Launches the game with the profile out of reach, and taps Continue where it is offered: tells whether that opened
+// the campaign, rather than keeping it in the menu with the toast that says that it waits for the profile.
+bool ContinuedWithoutTheProfile(const std::string& folder) {
+  if (!ContinueOffered(folder, true)) return false;
+  const PlaytestRun run = Play(folder, "wait 4\ntap Continue\nwait 1\nlook\nquit\n", true);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  return !ContainsText(
+      run.output,
+      "encr.fry cannot be read now, so the campaign cannot be continued yet. It is kept as it is until "
+      "it can be.");
+}
+
 int LastClock(const std::string& output) {
   const std::size_t line = output.rfind("second ");
   return line == std::string::npos ? -1 : std::stoi(output.substr(line + 7));
@@ -79,14 +93,21 @@ class Award : public testing::Test {
 
 // Killed at every step of a campaign's end and its award, with the preferences and the profile each readable or not,
 // the campaign is paid and gone, or unpaid and offered to Continue, never both: at the launch that finds the files as
-// the kill left them, and at the next, once they are given back. A campaign continued so, lost again, pays once.
+// the kill left them, and at the next, once they are given back. A campaign continued so, lost again, pays once. Where
+// a launch between finds the profile out of reach, nothing there says whether the campaign was paid, and Continue must
+// not open one that was.
 TEST_F(Award, AKillLeavesThePrizeOrTheCampaignAndNeverPaysTwice) {
   const struct {
     bool preferences, profile;  // readable
-  } cases[] = {{true, true}, {false, true}, {true, false}, {false, false}};
-  for (const auto [preferences, profile] : cases) {
+    // A launch between with the profile out of reach, and whether the preferences can be read then.
+    std::optional<bool> thenPreferences;
+  } cases[] = {{true, true}, {false, true}, {true, false}, {false, false}, {false, true, true}, {false, true, false}};
+  for (const auto& [preferences, profile, thenPreferences] : cases) {
     SCOPED_TRACE(std::string("preferences ") + (preferences ? "readable" : "unreadable") + ", profile " +
-                 (profile ? "readable" : "unreadable"));
+                 (profile ? "readable" : "unreadable") +
+                 (!thenPreferences   ? ""
+                  : *thenPreferences ? ", then the profile out of reach"
+                                     : ", then both out of reach"));
     const bool unread = !preferences || !profile;
     const auto ready = [&](const std::string& copy) {
       if (!preferences) LeaveToRoot(copy, "preferences.txt");
@@ -98,14 +119,26 @@ TEST_F(Award, AKillLeavesThePrizeOrTheCampaignAndNeverPaysTwice) {
             "tap Main Menu\nwait 1\nkill\n",
         [&](const std::string& copy, const KilledAt& kill) {
           SCOPED_TRACE(kill.line);
-          const bool offeredUnread = ContinueOffered(copy, unread);
+          bool offeredUnread = false, continuedBetween = false;
+          if (thenPreferences) {
+            GiveToPlayer(copy);
+            LeaveToRoot(copy, kProfileFileName);
+            if (!*thenPreferences) LeaveToRoot(copy, "preferences.txt");
+            continuedBetween = ContinuedWithoutTheProfile(copy);
+          } else {
+            offeredUnread = ContinueOffered(copy, unread);
+          }
           GiveToPlayer(copy);
           const bool offered = ContinueOffered(copy, false);
           const int paid = PrestigeIn(copy) - kPrestigeBefore;
           EXPECT_TRUE(paid == gain_ || paid == 0) << paid << " paid";
           EXPECT_TRUE(preferences || profile || paid == 0) << "paid with nowhere to keep it";
           const bool over = paid == gain_;
-          EXPECT_EQ(offeredUnread, !over) << paid << " paid, Continue offered as the kill left the files";
+          if (thenPreferences) {
+            EXPECT_FALSE(over && continuedBetween) << "continued, paid, while the profile was out of reach";
+          } else {
+            EXPECT_EQ(offeredUnread, !over) << paid << " paid, Continue offered as the kill left the files";
+          }
           EXPECT_EQ(offered, !over) << paid << " paid, Continue offered once they are given back";
           EXPECT_EQ(AnySave(copy), !over) << paid << " paid";
           if (over || !offered) return;
@@ -116,9 +149,75 @@ TEST_F(Award, AKillLeavesThePrizeOrTheCampaignAndNeverPaysTwice) {
   }
 }
 
+// A note of an award under way is left beside an unpaid campaign, and the profile is out of reach. A note that names
+// another campaign lets this one be continued; one that names it among others, or names none, is damaged or cannot be
+// read holds it in the menu, as the note of its own award alone would, and deletes nothing. Once the profile is back it
+// tells that the campaign was not paid: the note goes, and the campaign is continued.
+TEST_F(Award, ANoteOfAnAwardThatCannotBeToldHoldsEveryCampaignUntilTheProfileCanBeRead) {
+  Files::SetFolder(folder_.kept());
+  const std::string campaign = CampaignOfSave(SAVE_FILE_NAME).value_or("");
+  ASSERT_FALSE(campaign.empty());
+  const struct {
+    const char* note;
+    std::string bytes;
+    bool continued;
+  } cases[] = {{"of another campaign", "1f2e3d\n", true},
+               {"of another and this campaign", "1f2e3d\n" + campaign + "\n", false},
+               {"of no campaign", "\n", false},
+               {"damaged", std::string("\x01\xff\0", 3), false},
+               {"a pipe", "", false},
+               {"out of reach", "1f2e3d\n", false}};
+  for (const auto& [note, bytes, continued] : cases) {
+    SCOPED_TRACE(note);
+    const std::string folder = Copy(), path = PathIn(folder, kAwardUnderWayFileName);
+    if (note == std::string_view("a pipe")) {
+      ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    } else {
+      Files::WritePath(path, bytes);
+    }
+    GiveToPlayer(folder);
+    if (note == std::string_view("out of reach")) LeaveToRoot(folder, kAwardUnderWayFileName);
+    LeaveToRoot(folder, kProfileFileName);
+    EXPECT_EQ(ContinuedWithoutTheProfile(folder), continued);
+    EXPECT_TRUE(AnySave(folder));
+    GiveToPlayer(folder);
+    EXPECT_TRUE(ContinueOffered(folder, false));
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(PrestigeIn(folder), kPrestigeBefore);
+  }
+}
+
+// A campaign lost while the preferences are out of reach, killed once its prize is in the profile, beside the note of
+// an earlier award that stays while a save is out of reach: the note goes on naming the earlier campaign, whose save
+// that may be.
+TEST_F(Award, AnAwardKeepsTheCampaignsNotedBeforeIt) {
+  Files::SetFolder(folder_.kept());
+  const std::string campaign = CampaignOfSave(SAVE_FILE_NAME).value_or("");
+  const std::string steps = "expect-error cannot be read\n" + kLoseTheCampaign + "tap Main Menu\nwait 1\nkill\n";
+  const auto killedAt = [&](int step) {
+    const std::string folder = Copy(), trace = folder_.work() + "/trace.txt";
+    Files::WritePath(PathIn(folder, kAwardUnderWayFileName), "1f2e3d\n");
+    Files::WritePath(trace, "");
+    GiveToPlayer(folder_.work());
+    LeaveToRoot(folder, "preferences.txt");
+    LeaveToRoot(folder, kManualBackupFileName);
+    std::vector<std::string> environment = TracingWrites(folder, trace);
+    environment.push_back("KOLVANE_KILL_AT=" + std::to_string(step));
+    EXPECT_TRUE(RunPlaytest(folder, steps, {}, environment, /*asPlayer=*/true).killed);
+    return std::pair{folder, Split(Files::ReadPath(trace), '\n')};
+  };
+  const std::vector<std::string> lines = killedAt(0).second;
+  const auto paid = std::ranges::find_if(
+      lines, [](const std::string& line) { return ContainsText(line, "after rename encr.fry.tmp -> encr.fry"); });
+  ASSERT_NE(paid, lines.end());
+  const std::string folder = killedAt(static_cast<int>(paid - lines.begin()) + 1).first;
+  EXPECT_EQ(Files::ReadPath(PathIn(folder, kAwardUnderWayFileName)), "1f2e3d\n" + campaign + "\n");
+  EXPECT_GT(PrestigeIn(folder), kPrestigeBefore);
+}
+
 // A campaign continued from its backup, with its main file out of reach, is lost: the file stays as it is, and Continue
-// on it says that it is kept, in the menu, rather than finding it spoiled. Given back, it is of a campaign paid for,
-// and goes.
+// on it says that it is kept, in the menu, rather than finding it spoiled. Given back while the profile is out of
+// reach, it is not continued either. Once both are given back, it is of a campaign paid for, and goes.
 TEST_F(Award, ASaveOutOfReachAtItsAwardIsKeptAndContinueSaysSo) {
   const std::string folder = Copy(), main = PathIn(folder, SAVE_FILE_NAME);
   LeaveToRoot(folder, SAVE_FILE_NAME);
@@ -135,6 +234,10 @@ TEST_F(Award, ASaveOutOfReachAtItsAwardIsKeptAndContinueSaysSo) {
            "wait 4\ntap Continue\nexpect po.tato cannot be read now, so the campaign cannot be "
            "continued yet. The file is kept as it is.\nwait 1\nexpect World Select\nquit\n");
   EXPECT_EQ(continued.exitCode, 0) << continued.output;
+  EXPECT_EQ(Files::ReadPath(main), bytes);
+  GiveToPlayer(folder);
+  LeaveToRoot(folder, kProfileFileName);
+  EXPECT_FALSE(ContinuedWithoutTheProfile(folder));
   EXPECT_EQ(Files::ReadPath(main), bytes);
   GiveToPlayer(folder);
   EXPECT_FALSE(ContinueOffered(folder, false));

@@ -29,6 +29,7 @@ class IGameSaver : public ISystemService {
 struct SaveOrder {
   std::vector<std::string> names;  // all that were given, the one to try first first
   std::string newest;              // the first of them that could be read and ranked; empty if none could
+  std::string campaign;            // the one that it names, if any
   // Each that is there but out of reach, which is not to be written over or moved, with why.
   std::vector<std::pair<std::string, FileError>> unreadable;
 };
@@ -42,6 +43,8 @@ std::optional<std::string> CampaignOfSave(const std::string& name);
 // The saves that are there but out of reach, when no other save can be ranked: then the campaign that they may hold
 // cannot be continued now, and they are kept as they are until they can be read.
 std::vector<std::string> SavesKeptUnread();
+// The name of the campaign that Continue goes on with, as `CampaignOfSave` gives it.
+std::string ContinuedCampaign();
 
 // Saves without being asked: on the fifth day, and when the game leaves the screen or quits. A failure is logged and
 // told with the Save control's message when the game is next in view, once, until a save succeeds.

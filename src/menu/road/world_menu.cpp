@@ -9,6 +9,8 @@
 #include "menu/economy/daily_rewards.h"
 #include "menu/frame/menu_potato.h"
 #include "menu/main_menu_script.h"
+#include "menu/profile/award_under_way.h"
+#include "menu/profile/profile_controller.h"
 #include "menu/road/custom_game_menu.h"
 #include "menu/road/deity_picker.h"
 #include "menu/road/difficulty_picker.h"
@@ -44,6 +46,14 @@ void TellSavesKept(const std::vector<std::string>& kept) {
                          JoinInWords(kept), one ? "The file is" : "The files are", one ? "it is" : "they are"));
 }
 
+// The campaign stays in the menu, as it is: in the game it could end again, and show a prize that may have been paid.
+void TellKeptForTheProfile() {
+  RefuseWithToast(
+      Format("{0} cannot be read now, so the campaign cannot be continued yet. It is kept as it is until "
+             "it can be.",
+             kProfileFileName));
+}
+
 void EnterCampaign() {
   Main_Menu_Script::Instance->load->LoadWithLoadingScreen(kGameScene);
   GetController<IGameStateController>().SetCurrentGameState(GameStates::Gameplay);
@@ -77,6 +87,7 @@ class MenuManager_WorldMain final : public IMenuManageWorldMain {
 
   void ContinueWorldButton() override {
     if (const std::vector<std::string> kept = SavesKeptUnread(); !kept.empty()) return TellSavesKept(kept);
+    if (WaitsForTheProfile(ContinuedCampaign())) return TellKeptForTheProfile();
     PrepareWeapons();
     Preferences::SetInt("load", 1);
     EnterCampaign();
