@@ -14,8 +14,9 @@ using LabelPlacementTest = GameTest;
 
 Rect ScreenRectOf(const Ref<GameObject>& object) { return object->GetComponent<Widget>()->screenRect(); }
 
-// What a label has gathered to stand clear of is kept while the map stands still, and it must still see whatever
-// comes onto it: a pin that moves there alone, a zoom, the window's side, another label put on the same spot.
+// What a label has gathered to stand clear of is kept while the map stands still, and mended where only some pins and
+// labels move, and it must still see whatever comes onto it: a pin that moves there alone, one from far out of sight, a
+// zoom, the window's side, another label put on the same spot.
 TEST_F(LabelPlacementTest, ALabelStandsAsideForWhatComesOntoItOnAStillMap) {
   Camera& camera = Scenes::ActiveRoot().AddChild("Camera").AddComponent<Camera>();
   const Ref<GameObject> timer = Bubble(Label("RAID! 0:18")).InWorld().With<KeepInsideTheWindow>().Build();
@@ -23,9 +24,12 @@ TEST_F(LabelPlacementTest, ALabelStandsAsideForWhatComesOntoItOnAStillMap) {
   pin->SetPosition({3, -3});
   game.Wait(0.2);
   const Vec3 home = timer->localPosition();
+  const Ref<GameObject> farOut = RoundButton("icons/spyglass", "Far").InWorld().Build();
+  farOut->SetPosition({400, 400});
   const auto expectClear = [&](const std::string& after) {
     game.Wait(0.2);
     EXPECT_FALSE(ScreenRectOf(timer).Overlaps(ScreenRectOf(pin))) << after;
+    EXPECT_FALSE(ScreenRectOf(timer).Overlaps(ScreenRectOf(farOut))) << after;
     EXPECT_EQ(Ui::MapLabelFaults(), std::vector<std::string>{}) << after;
   };
   expectClear("the start");
@@ -35,6 +39,11 @@ TEST_F(LabelPlacementTest, ALabelStandsAsideForWhatComesOntoItOnAStillMap) {
   EXPECT_NE(timer->localPosition(), home);
   timer->SetLocalPosition(home);
   expectClear("put back onto the pin");
+  farOut->SetPosition(timer->position());
+  expectClear("a pin from far out of sight came onto it");
+  farOut->SetPosition({400, 400});
+  pin->SetPosition({0, -0.5f});
+  expectClear("the pin moved down onto it");
   camera.orthographicSize /= 2;
   expectClear("a zoom");
   // The camera brings its province to the window's side: the label slides in.

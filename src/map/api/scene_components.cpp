@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "core/api/data_handler.h"
 #include "core/api/extension_methods.h"
@@ -216,6 +217,7 @@ struct Obstacle {
   bool label = false;  // one that keeps inside the window too, rather than a pin
   Vec2 home;
   float perUnit = 0;  // on the screen's canvas, for each unit of its own place
+  DrawOrder order{};
 };
 
 // What lies further out on the canvas than the largest label is far from the window.
@@ -236,13 +238,18 @@ struct FrameObstacles {
 };
 
 // What a frame's list was gathered from, canvas by canvas with the layout of each, and the camera: while all of it
-// stays the same, so does the list, and a still map gathers nothing.
+// stays the same, so does the list, and a still map gathers nothing. Where only some canvases have moved, as pins that
+// bob and labels that stood aside, those are told apart.
 class GatheredFrom {
  public:
-  // Whether all is as it was at the last call, in one walk that also remembers it as it is now.
-  bool StillHolds(const Affine& view) {
+  enum class Since { Nothing, OnlyMoves, More };
+
+  // What changed since the last call, in one walk that also remembers it as it is now; `moved` gets the canvases that
+  // only moved.
+  Since Changes(const Affine& view, std::vector<const WorldCanvas*>& moved) {
     const std::vector<Ref<WorldCanvas>>& shown = WorldCanvas::ShownInAnyOrder();
-    bool holds = view_ == view && screen_ == Screen::size() && shown.size() == seen_.size();
+    bool more = view_ != view || screen_ != Screen::size() || shown.size() != seen_.size();
+    moved.clear();
     view_ = view;
     screen_ = Screen::size();
     seen_.resize(shown.size());
@@ -250,10 +257,16 @@ class GatheredFrom {
       Seen& seen = seen_[index];
       const WorldCanvas* canvas = shown[index].Get();
       const Seen now = canvas ? Of(*canvas, seen) : Seen{};
-      holds = holds && canvas && now == seen;
+      if (!canvas || !(now == seen)) {
+        if (canvas && !more && now.OnlyMovedFrom(seen)) {
+          moved.push_back(canvas);
+        } else {
+          more = true;
+        }
+      }
       seen = now;
     }
-    return holds;
+    return more ? Since::More : moved.empty() ? Since::Nothing : Since::OnlyMoves;
   }
 
  private:
@@ -269,6 +282,15 @@ class GatheredFrom {
     int sortingOrder = 0;
 
     bool operator==(const Seen&) const = default;
+
+    // The same canvas, laid out and drawn alike, but somewhere else.
+    bool OnlyMovedFrom(const Seen& before) const {
+      Seen there = *this;
+      there.world = before.world;
+      there.order.nearness = before.order.nearness;
+      there.order.lowness = before.order.lowness;
+      return there == before;
+    }
   };
 
   // Its widget is the one seen before while its layout is the same, which counts every change of its components; else
@@ -294,46 +316,79 @@ class GatheredFrom {
   std::vector<Seen> seen_;
 };
 
+bool IsNearTheWindow(const WorldCanvas& canvas, const Affine& view) {
+  if (canvas.passing || canvas.sortingOrder >= PopupOrder::kRing) return false;
+  const Vec2 at = view.Apply(canvas.object().position().xy());
+  return IsNearTheWindow({at.x, at.y, 1, 1}, kFarOut);
+}
+
 // The labels and pins that a label may have to stand clear of, in the order of drawing. The map holds hundreds of
 // labels; most are far out of sight, and are left out by where they stand, before anything of them is measured.
 void NearTheWindow(const Affine& view, std::vector<WorldCanvas*>& canvases) {
-  WorldCanvas::Shown(
-      [&view](const WorldCanvas& canvas) {
-        if (canvas.passing || canvas.sortingOrder >= PopupOrder::kRing) return false;
-        const Vec2 at = view.Apply(canvas.object().position().xy());
-        return IsNearTheWindow({at.x, at.y, 1, 1}, kFarOut);
-      },
-      canvases);
+  WorldCanvas::Shown([&view](const WorldCanvas& canvas) { return IsNearTheWindow(canvas, view); }, canvases);
+}
+
+// A label, or a pin that can be tapped, near the window: what a label may have to stand clear of.
+std::optional<Obstacle> ObstacleOf(const WorldCanvas& canvas, const Affine& view, KeptScreenRects& measured,
+                                   bool again) {
+  const Ref<Widget> widget = canvas.object().GetComponent<Widget>();
+  if (!widget || !widget->visible()) return std::nullopt;
+  const Ref<KeepInsideTheWindow> label = canvas.object().GetComponent<KeepInsideTheWindow>();
+  if (!label && dynamic_cast<const Control*>(widget.Get()) == nullptr) return std::nullopt;
+  const auto [rect, perUnit] = again ? measured.Again(canvas, *widget, view) : measured.Of(canvas, *widget, view);
+  if (!IsNearTheWindow(rect)) return std::nullopt;
+  return Obstacle{&canvas.object(),  rect, label != nullptr, label ? label->Home() : Vec2{}, perUnit,
+                  canvas.drawOrder()};
+}
+
+void Gather(FrameObstacles& obstacles, const Affine& view, KeptScreenRects& measured) {
+  obstacles.list.clear();
+  obstacles.byObject.clear();
+  NearTheWindow(view, obstacles.near);
+  for (const WorldCanvas* canvas : obstacles.near) {
+    const std::optional<Obstacle> obstacle = ObstacleOf(*canvas, view, measured, false);
+    if (!obstacle) continue;
+    obstacles.byObject.emplace_back(obstacle->object, obstacles.list.size());
+    obstacles.list.push_back(*obstacle);
+  }
+  measured.ForgetTheRest();
+  // By object, and of an object's two the first.
+  std::ranges::sort(obstacles.byObject);
+}
+
+// Where only some have moved, the list is mended in place, and tells whether it could be: a canvas that comes into
+// it or leaves it, or a move that changes the order of drawing, gathers it anew.
+bool MoveWithin(FrameObstacles& obstacles, const std::vector<const WorldCanvas*>& moved, const Affine& view,
+                KeptScreenRects& measured) {
+  for (const WorldCanvas* canvas : moved) {
+    const auto own = std::ranges::lower_bound(obstacles.byObject, &canvas->object(), std::less<>(),
+                                              &std::pair<const GameObject*, size_t>::first);
+    const bool listed = own != obstacles.byObject.end() && own->first == &canvas->object();
+    const std::optional<Obstacle> now =
+        IsNearTheWindow(*canvas, view) ? ObstacleOf(*canvas, view, measured, true) : std::nullopt;
+    if (now.has_value() != listed) return false;
+    if (listed) obstacles.list[own->second] = *now;
+  }
+  return std::ranges::is_sorted(obstacles.list, std::less<>(), &Obstacle::order);
 }
 
 const FrameObstacles& ObstaclesOfThisFrame() {
   static int64_t frame = -1;
   static FrameObstacles obstacles;
   static GatheredFrom gathered;
+  static KeptScreenRects measured;
+  static std::vector<const WorldCanvas*> moved;
   if (frame == Time::FrameCount()) return obstacles;
   frame = Time::FrameCount();
   const Affine view = Camera::MainView();
-  if (gathered.StillHolds(view)) return obstacles;
+  const GatheredFrom::Since since = gathered.Changes(view, moved);
+  if (since == GatheredFrom::Since::Nothing) return obstacles;
   ++obstacles.gathering;
-  obstacles.list.clear();
-  obstacles.byObject.clear();
-  obstacles.grid.Clear(Screen::size());
-  static KeptScreenRects measured;
-  NearTheWindow(view, obstacles.near);
-  for (const WorldCanvas* canvas : obstacles.near) {
-    const Ref<Widget> widget = canvas->object().GetComponent<Widget>();
-    if (!widget || !widget->visible()) continue;
-    const Ref<KeepInsideTheWindow> label = canvas->object().GetComponent<KeepInsideTheWindow>();
-    if (!label && dynamic_cast<const Control*>(widget.Get()) == nullptr) continue;
-    const auto [rect, perUnit] = measured.Of(*canvas, *widget, view);
-    if (!IsNearTheWindow(rect)) continue;
-    obstacles.byObject.emplace_back(&canvas->object(), obstacles.list.size());
-    obstacles.list.push_back({&canvas->object(), rect, label != nullptr, label ? label->Home() : Vec2{}, perUnit});
-    obstacles.grid.Add(rect);
+  if (since == GatheredFrom::Since::More || !MoveWithin(obstacles, moved, view, measured)) {
+    Gather(obstacles, view, measured);
   }
-  measured.ForgetTheRest();
-  // By object, and of an object's two the first.
-  std::ranges::sort(obstacles.byObject);
+  obstacles.grid.Clear(Screen::size());
+  for (const Obstacle& obstacle : obstacles.list) obstacles.grid.Add(obstacle.rect);
   return obstacles;
 }
 

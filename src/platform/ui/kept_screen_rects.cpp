@@ -11,7 +11,7 @@
 
 namespace Kolvane {
 
-KeptScreenRects::Measure KeptScreenRects::Of(const WorldCanvas& canvas, Widget& widget, const Affine& view) {
+KeptScreenRects::Kept KeptScreenRects::Measured(const WorldCanvas& canvas, Widget& widget, const Affine& view) const {
   Kept now{LayoutPass::VersionOf(widget),    view,          Screen::size(),
            canvas.object().WorldTransform(), widget.offset, canvas.unitsPerWorldUnit};
   now.canvas = &canvas;
@@ -25,7 +25,22 @@ KeptScreenRects::Measure KeptScreenRects::Of(const WorldCanvas& canvas, Widget& 
     now.measure = {laidOut ? widget.screenRectAsPlaced() : widget.screenRect(),
                    Length(canvas.ToScreen().xAxis) * canvas.unitsPerWorldUnit};
   }
-  asked_.push_back(now);
+  return now;
+}
+
+KeptScreenRects::Measure KeptScreenRects::Of(const WorldCanvas& canvas, Widget& widget, const Affine& view) {
+  asked_.push_back(Measured(canvas, widget, view));
+  return asked_.back().measure;
+}
+
+KeptScreenRects::Measure KeptScreenRects::Again(const WorldCanvas& canvas, Widget& widget, const Affine& view) {
+  const Kept now = Measured(canvas, widget, view);
+  const auto found = std::ranges::lower_bound(kept_, &canvas, std::less<>(), &Kept::canvas);
+  if (found != kept_.end() && found->canvas == &canvas) {
+    *found = now;
+  } else {
+    kept_.insert(found, now);
+  }
   return now.measure;
 }
 

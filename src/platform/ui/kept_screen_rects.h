@@ -26,6 +26,9 @@ class KeptScreenRects {
   // Keeps what was asked since the last call for the next ones, once each frame, and forgets the rest, so that none
   // outlives its canvas.
   void ForgetTheRest();
+  // The same as `Of`, between two calls of `ForgetTheRest`: what is kept of this one is replaced, and nothing else
+  // is forgotten.
+  Measure Again(const WorldCanvas& canvas, Widget& widget, const Affine& view);
 
  private:
   struct Kept {
@@ -43,6 +46,8 @@ class KeptScreenRects {
              offset == now.offset && units == now.units;
     }
   };
+
+  Kept Measured(const WorldCanvas& canvas, Widget& widget, const Affine& view) const;
 
   // By canvas, so that each is found quickly among those of the last frame.
   std::vector<Kept> kept_;
