@@ -341,23 +341,28 @@ std::optional<Obstacle> ObstacleOf(const WorldCanvas& canvas, const Affine& view
                   canvas.drawOrder()};
 }
 
-void Gather(FrameObstacles& obstacles, const Affine& view, KeptScreenRects& measured) {
-  obstacles.list.clear();
+// By object, and of an object's two the first.
+void FindByObject(FrameObstacles& obstacles) {
   obstacles.byObject.clear();
-  NearTheWindow(view, obstacles.near);
-  for (const WorldCanvas* canvas : obstacles.near) {
-    const std::optional<Obstacle> obstacle = ObstacleOf(*canvas, view, measured, false);
-    if (!obstacle) continue;
-    obstacles.byObject.emplace_back(obstacle->object, obstacles.list.size());
-    obstacles.list.push_back(*obstacle);
+  for (size_t index = 0; index < obstacles.list.size(); ++index) {
+    obstacles.byObject.emplace_back(obstacles.list[index].object, index);
   }
-  measured.ForgetTheRest();
-  // By object, and of an object's two the first.
   std::ranges::sort(obstacles.byObject);
 }
 
+void Gather(FrameObstacles& obstacles, const Affine& view, KeptScreenRects& measured) {
+  obstacles.list.clear();
+  NearTheWindow(view, obstacles.near);
+  for (const WorldCanvas* canvas : obstacles.near) {
+    if (std::optional<Obstacle> obstacle = ObstacleOf(*canvas, view, measured, false))
+      obstacles.list.push_back(*obstacle);
+  }
+  measured.ForgetTheRest();
+  FindByObject(obstacles);
+}
+
 // Where only some have moved, the list is mended in place, and tells whether it could be: a canvas that comes into
-// it or leaves it, or a move that changes the order of drawing, gathers it anew.
+// it or leaves it gathers it anew. Pins that bob pass each other in the order of drawing, which is sorted again.
 bool MoveWithin(FrameObstacles& obstacles, const std::vector<const WorldCanvas*>& moved, const Affine& view,
                 KeptScreenRects& measured) {
   for (const WorldCanvas* canvas : moved) {
@@ -369,7 +374,11 @@ bool MoveWithin(FrameObstacles& obstacles, const std::vector<const WorldCanvas*>
     if (now.has_value() != listed) return false;
     if (listed) obstacles.list[own->second] = *now;
   }
-  return std::ranges::is_sorted(obstacles.list, std::less<>(), &Obstacle::order);
+  if (!std::ranges::is_sorted(obstacles.list, std::less<>(), &Obstacle::order)) {
+    std::ranges::sort(obstacles.list, std::less<>(), &Obstacle::order);
+    FindByObject(obstacles);
+  }
+  return true;
 }
 
 const FrameObstacles& ObstaclesOfThisFrame() {
