@@ -3,6 +3,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/inspection.h"
+#include "platform/ui/text.h"
 #include "platform/ui/widget.h"
 #include "support/game_test.h"
 #include "theme/theme.h"
@@ -15,11 +16,13 @@ using LabelPlacementTest = GameTest;
 Rect ScreenRectOf(const Ref<GameObject>& object) { return object->GetComponent<Widget>()->screenRect(); }
 
 // What a label has gathered to stand clear of is kept while the map stands still, and mended where only some pins and
-// labels move, and it must still see whatever comes onto it: a pin that moves there alone, one from far out of sight, a
-// zoom, the window's side, another label put on the same spot.
+// labels move or change within, and it must still see whatever comes onto it: a pin that moves there alone, one from
+// far out of sight, its own text grown onto a pin, a zoom, the window's side, another label put on the same spot.
 TEST_F(LabelPlacementTest, ALabelStandsAsideForWhatComesOntoItOnAStillMap) {
   Camera& camera = Scenes::ActiveRoot().AddChild("Camera").AddComponent<Camera>();
-  const Ref<GameObject> timer = Bubble(Label("RAID! 0:18")).InWorld().With<KeepInsideTheWindow>().Build();
+  Ref<Text> countdown;
+  const Ref<GameObject> timer =
+      Bubble(Label("RAID! 0:18").Into(countdown)).InWorld().With<KeepInsideTheWindow>().Build();
   const Ref<GameObject> pin = RoundButton("icons/spyglass", "Report").InWorld().Build();
   pin->SetPosition({3, -3});
   game.Wait(0.2);
@@ -44,6 +47,21 @@ TEST_F(LabelPlacementTest, ALabelStandsAsideForWhatComesOntoItOnAStillMap) {
   farOut->SetPosition({400, 400});
   pin->SetPosition({0, -0.5f});
   expectClear("the pin moved down onto it");
+  // The pin beside it, clear of it until its text grows.
+  pin->SetPosition({0, 0});
+  const Rect onIt = ScreenRectOf(pin);
+  pin->SetPosition({1, 0});
+  const float perUnit = ScreenRectOf(pin).x - onIt.x;
+  pin->SetPosition({100, 0});
+  game.Wait(0.2);
+  const Vec3 clear = timer->localPosition();
+  const Rect beside = ScreenRectOf(timer);
+  pin->SetPosition({(beside.xMax() + 14 - onIt.x) / perUnit, 0});
+  game.Wait(0.2);
+  ASSERT_EQ(timer->localPosition(), clear);
+  countdown->SetText("RAID! 0:18 left");
+  expectClear("its text grew onto the pin");
+  EXPECT_NE(timer->localPosition(), clear);
   camera.orthographicSize /= 2;
   expectClear("a zoom");
   // The camera brings its province to the window's side: the label slides in.

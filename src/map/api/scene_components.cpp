@@ -238,18 +238,18 @@ struct FrameObstacles {
 };
 
 // What a frame's list was gathered from, canvas by canvas with the layout of each, and the camera: while all of it
-// stays the same, so does the list, and a still map gathers nothing. Where only some canvases have moved, as pins that
-// bob and labels that stood aside, those are told apart.
+// stays the same, so does the list, and a still map gathers nothing. Where only some canvases have moved or changed
+// within, as pins that bob, labels that stood aside and timers that count, those are told apart.
 class GatheredFrom {
  public:
-  enum class Since { Nothing, OnlyMoves, More };
+  enum class Since { Nothing, InPlace, More };
 
-  // What changed since the last call, in one walk that also remembers it as it is now; `moved` gets the canvases that
-  // only moved.
-  Since Changes(const Affine& view, std::vector<const WorldCanvas*>& moved) {
+  // What changed since the last call, in one walk that also remembers it as it is now; `changed` gets the canvases
+  // that changed in place.
+  Since Changes(const Affine& view, std::vector<const WorldCanvas*>& changed) {
     const std::vector<Ref<WorldCanvas>>& shown = WorldCanvas::ShownInAnyOrder();
     bool more = view_ != view || screen_ != Screen::size() || shown.size() != seen_.size();
-    moved.clear();
+    changed.clear();
     view_ = view;
     screen_ = Screen::size();
     seen_.resize(shown.size());
@@ -258,15 +258,15 @@ class GatheredFrom {
       const WorldCanvas* canvas = shown[index].Get();
       const Seen now = canvas ? Of(*canvas, seen) : Seen{};
       if (!canvas || !(now == seen)) {
-        if (canvas && !more && now.OnlyMovedFrom(seen)) {
-          moved.push_back(canvas);
+        if (canvas && !more && now.InPlaceOf(seen)) {
+          changed.push_back(canvas);
         } else {
           more = true;
         }
       }
       seen = now;
     }
-    return more ? Since::More : moved.empty() ? Since::Nothing : Since::OnlyMoves;
+    return more ? Since::More : changed.empty() ? Since::Nothing : Since::InPlace;
   }
 
  private:
@@ -283,10 +283,11 @@ class GatheredFrom {
 
     bool operator==(const Seen&) const = default;
 
-    // The same canvas, laid out and drawn alike, but somewhere else.
-    bool OnlyMovedFrom(const Seen& before) const {
+    // The same canvas with the same widget, drawn in the same layer and order, but somewhere else, or laid out anew.
+    bool InPlaceOf(const Seen& before) const {
       Seen there = *this;
       there.world = before.world;
+      there.layout = before.layout;
       there.order.nearness = before.order.nearness;
       there.order.lowness = before.order.lowness;
       return there == before;
@@ -361,11 +362,11 @@ void Gather(FrameObstacles& obstacles, const Affine& view, KeptScreenRects& meas
   FindByObject(obstacles);
 }
 
-// Where only some have moved, the list is mended in place, and tells whether it could be: a canvas that comes into
+// Where only some have changed in place, the list is mended, and tells whether it could be: a canvas that comes into
 // it or leaves it gathers it anew. Pins that bob pass each other in the order of drawing, which is sorted again.
-bool MoveWithin(FrameObstacles& obstacles, const std::vector<const WorldCanvas*>& moved, const Affine& view,
-                KeptScreenRects& measured) {
-  for (const WorldCanvas* canvas : moved) {
+bool MendInPlace(FrameObstacles& obstacles, const std::vector<const WorldCanvas*>& changed, const Affine& view,
+                 KeptScreenRects& measured) {
+  for (const WorldCanvas* canvas : changed) {
     const auto own = std::ranges::lower_bound(obstacles.byObject, &canvas->object(), std::less<>(),
                                               &std::pair<const GameObject*, size_t>::first);
     const bool listed = own != obstacles.byObject.end() && own->first == &canvas->object();
@@ -386,14 +387,14 @@ const FrameObstacles& ObstaclesOfThisFrame() {
   static FrameObstacles obstacles;
   static GatheredFrom gathered;
   static KeptScreenRects measured;
-  static std::vector<const WorldCanvas*> moved;
+  static std::vector<const WorldCanvas*> changed;
   if (frame == Time::FrameCount()) return obstacles;
   frame = Time::FrameCount();
   const Affine view = Camera::MainView();
-  const GatheredFrom::Since since = gathered.Changes(view, moved);
+  const GatheredFrom::Since since = gathered.Changes(view, changed);
   if (since == GatheredFrom::Since::Nothing) return obstacles;
   ++obstacles.gathering;
-  if (since == GatheredFrom::Since::More || !MoveWithin(obstacles, moved, view, measured)) {
+  if (since == GatheredFrom::Since::More || !MendInPlace(obstacles, changed, view, measured)) {
     Gather(obstacles, view, measured);
   }
   obstacles.grid.Clear(Screen::size());
