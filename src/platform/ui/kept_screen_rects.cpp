@@ -12,8 +12,9 @@
 namespace Kolvane {
 
 KeptScreenRects::Kept KeptScreenRects::Measured(const WorldCanvas& canvas, Widget& widget, const Affine& view) const {
-  Kept now{LayoutPass::VersionOf(widget),    view,          Screen::size(),
-           canvas.object().WorldTransform(), widget.offset, canvas.unitsPerWorldUnit};
+  // The widget on the canvas's own object is the root of its tree.
+  Kept now{LayoutPass::VersionBelow(canvas.object()), view,          Screen::size(),
+           canvas.object().WorldTransform(),          widget.offset, canvas.unitsPerWorldUnit};
   now.canvas = &canvas;
   const auto found = std::ranges::lower_bound(kept_, &canvas, std::less<>(), &Kept::canvas);
   const bool known = found != kept_.end() && found->canvas == &canvas;
