@@ -1,5 +1,7 @@
 #include "platform/ui/kept_screen_rects.h"
 
+#include <cmath>
+
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
@@ -13,6 +15,15 @@ namespace Kolvane {
 namespace {
 
 using KeptScreenRectsTest = GameTest;
+
+// Within a thousandth of a pixel: one that only moved is moved as far, rather than measured anew.
+void ExpectSameRect(const Rect& kept, const Rect& fresh, const std::string& what) {
+  constexpr float kPixel = 1e-3f;
+  EXPECT_NEAR(kept.x, fresh.x, kPixel) << what;
+  EXPECT_NEAR(kept.y, fresh.y, kPixel) << what;
+  EXPECT_NEAR(kept.width, fresh.width, kPixel) << what;
+  EXPECT_NEAR(kept.height, fresh.height, kPixel) << what;
+}
 
 // What is kept must be what a fresh measure gives, after whatever may move a label or a pin on the screen or change
 // its size, and whatever changes elsewhere.
@@ -32,7 +43,7 @@ TEST_F(KeptScreenRectsTest, GivesWhatAFreshMeasureGives) {
       for (WorldCanvas* canvas : WorldCanvas::Shown()) {
         Widget& widget = *canvas->object().GetComponent<Widget>();
         const KeptScreenRects::Measure measure = kept.Of(*canvas, widget, Camera::MainView());
-        EXPECT_EQ(measure.rect, widget.screenRect()) << canvas->object().name() << " after " << after;
+        ExpectSameRect(measure.rect, widget.screenRect(), canvas->object().name() + " after " + after);
         EXPECT_FLOAT_EQ(measure.perUnit, Length(canvas->ToScreen().xAxis) * canvas->unitsPerWorldUnit)
             << canvas->object().name() << " after " << after;
       }
@@ -44,6 +55,16 @@ TEST_F(KeptScreenRectsTest, GivesWhatAFreshMeasureGives) {
       {"a move",
        [&] {
          board->SetPosition({-1.5f, 2});
+       }},
+      {"a pin that bobs for a long while",
+       [&] {
+         for (int step = 0; step < 2000; ++step) {
+           pin->SetPosition({2 + 0.01f * static_cast<float>(step % 7), -2 + 0.37f * std::sin(0.1f * step)});
+           for (WorldCanvas* canvas : WorldCanvas::Shown()) {
+             kept.Of(*canvas, *canvas->object().GetComponent<Widget>(), Camera::MainView());
+           }
+           kept.ForgetTheRest();
+         }
        }},
       {"a move of the camera",
        [&] {

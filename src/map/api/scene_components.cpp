@@ -237,6 +237,14 @@ struct FrameObstacles {
   unsigned gathering = 0;  // counts the times the list was gathered again
 };
 
+// A canvas that changed in place, as it is now; one that was not laid out anew has the same widgets and components.
+struct InPlace {
+  const WorldCanvas* canvas = nullptr;
+  Widget* widget = nullptr;
+  DrawOrder order{};
+  bool laidOut = false;
+};
+
 // What a frame's list was gathered from, canvas by canvas with the layout of each, and the camera: while all of it
 // stays the same, so does the list, and a still map gathers nothing. Where only some canvases have moved or changed
 // within, as pins that bob, labels that stood aside and timers that count, those are told apart.
@@ -246,7 +254,7 @@ class GatheredFrom {
 
   // What changed since the last call, in one walk that also remembers it as it is now; `changed` gets the canvases
   // that changed in place.
-  Since Changes(const Affine& view, std::vector<const WorldCanvas*>& changed) {
+  Since Changes(const Affine& view, std::vector<InPlace>& changed) {
     const std::vector<Ref<WorldCanvas>>& shown = WorldCanvas::ShownInAnyOrder();
     bool more = view_ != view || screen_ != Screen::size() || shown.size() != seen_.size();
     changed.clear();
@@ -259,7 +267,7 @@ class GatheredFrom {
       const Seen now = canvas ? Of(*canvas, seen) : Seen{};
       if (!canvas || !(now == seen)) {
         if (canvas && !more && now.InPlaceOf(seen)) {
-          changed.push_back(canvas);
+          changed.push_back({canvas, now.widget, now.order, now.layout != seen.layout});
         } else {
           more = true;
         }
@@ -272,7 +280,7 @@ class GatheredFrom {
  private:
   struct Seen {
     const WorldCanvas* canvas = nullptr;
-    const Widget* widget = nullptr;
+    Widget* widget = nullptr;
     unsigned layout = 0;
     DrawOrder order{};
     Affine world;
@@ -298,9 +306,8 @@ class GatheredFrom {
   // that one may be gone.
   static Seen Of(const WorldCanvas& canvas, const Seen& before) {
     const unsigned layout = LayoutPass::VersionBelow(canvas.object());
-    const Widget* widget = before.canvas == &canvas && before.layout == layout
-                               ? before.widget
-                               : canvas.object().GetComponent<Widget>().Get();
+    Widget* widget = before.canvas == &canvas && before.layout == layout ? before.widget
+                                                                         : canvas.object().GetComponent<Widget>().Get();
     return {&canvas,
             widget,
             layout,
@@ -362,16 +369,31 @@ void Gather(FrameObstacles& obstacles, const Affine& view, KeptScreenRects& meas
   FindByObject(obstacles);
 }
 
+// One that is listed, has only moved, and is still near the window: it stays what it was, somewhere else. The pins
+// that bob across the map come this way every frame.
+bool MovedInTheList(Obstacle& obstacle, const InPlace& change, const Affine& view, KeptScreenRects& measured) {
+  if (change.laidOut || !IsNearTheWindow(*change.canvas, view)) return false;
+  const auto [rect, perUnit] = measured.Again(*change.canvas, *change.widget, view);
+  if (!IsNearTheWindow(rect)) return false;
+  obstacle.rect = rect;
+  obstacle.perUnit = perUnit;
+  obstacle.order = change.order;
+  if (obstacle.label) obstacle.home = change.canvas->object().GetComponent<KeepInsideTheWindow>()->Home();
+  return true;
+}
+
 // Where only some have changed in place, the list is mended, and tells whether it could be: a canvas that comes into
 // it or leaves it gathers it anew. Pins that bob pass each other in the order of drawing, which is sorted again.
-bool MendInPlace(FrameObstacles& obstacles, const std::vector<const WorldCanvas*>& changed, const Affine& view,
+bool MendInPlace(FrameObstacles& obstacles, const std::vector<InPlace>& changed, const Affine& view,
                  KeptScreenRects& measured) {
-  for (const WorldCanvas* canvas : changed) {
-    const auto own = std::ranges::lower_bound(obstacles.byObject, &canvas->object(), std::less<>(),
+  for (const InPlace& change : changed) {
+    const WorldCanvas& canvas = *change.canvas;
+    const auto own = std::ranges::lower_bound(obstacles.byObject, &canvas.object(), std::less<>(),
                                               &std::pair<const GameObject*, size_t>::first);
-    const bool listed = own != obstacles.byObject.end() && own->first == &canvas->object();
+    const bool listed = own != obstacles.byObject.end() && own->first == &canvas.object();
+    if (listed && MovedInTheList(obstacles.list[own->second], change, view, measured)) continue;
     const std::optional<Obstacle> now =
-        IsNearTheWindow(*canvas, view) ? ObstacleOf(*canvas, view, measured, true) : std::nullopt;
+        IsNearTheWindow(canvas, view) ? ObstacleOf(canvas, view, measured, true) : std::nullopt;
     if (now.has_value() != listed) return false;
     if (listed) obstacles.list[own->second] = *now;
   }
@@ -387,7 +409,7 @@ const FrameObstacles& ObstaclesOfThisFrame() {
   static FrameObstacles obstacles;
   static GatheredFrom gathered;
   static KeptScreenRects measured;
-  static std::vector<const WorldCanvas*> changed;
+  static std::vector<InPlace> changed;
   if (frame == Time::FrameCount()) return obstacles;
   frame = Time::FrameCount();
   const Affine view = Camera::MainView();

@@ -12,19 +12,28 @@
 namespace Kolvane {
 
 KeptScreenRects::Kept KeptScreenRects::Measured(const WorldCanvas& canvas, Widget& widget, const Affine& view) const {
-  Kept now{LayoutPass::VersionOf(widget),    view,          Screen::size(),
-           canvas.object().WorldTransform(), widget.offset, canvas.unitsPerWorldUnit};
+  // The widget on the canvas's own object is the root of its tree.
+  Kept now{LayoutPass::VersionBelow(canvas.object()), view,          Screen::size(),
+           canvas.object().WorldTransform(),          widget.offset, canvas.unitsPerWorldUnit};
   now.canvas = &canvas;
   const auto found = std::ranges::lower_bound(kept_, &canvas, std::less<>(), &Kept::canvas);
   const bool known = found != kept_.end() && found->canvas == &canvas;
   if (known && found->SameAs(now)) {
     now.measure = found->measure;
+  } else if (known && found->OnlyMovedTo(now)) {
+    now.measure = {found->measuredRect.Moved(view.ApplyToVector(now.world.origin - found->measuredAt)),
+                   found->measure.perUnit};
   } else {
-    // Laid out as it was, as a pin that bobs, it need only be placed again.
+    // Laid out as it was, it need only be placed again.
     const bool laidOut = known && found->layout == now.layout && found->screen == now.screen;
     now.measure = {laidOut ? widget.screenRectAsPlaced() : widget.screenRect(),
                    Length(canvas.ToScreen().xAxis) * canvas.unitsPerWorldUnit};
+    now.measuredAt = now.world.origin;
+    now.measuredRect = now.measure.rect;
+    return now;
   }
+  now.measuredAt = found->measuredAt;
+  now.measuredRect = found->measuredRect;
   return now;
 }
 

@@ -13,7 +13,8 @@ class WorldCanvas;
 // place. Each is kept from one call to the next while all that it comes from stays the same: the layout of its own
 // tree of widgets, the camera, the window's size, where its object stands, its widget's offset and its canvas's units.
 // A map that stands still is then measured once, however many labels and pins it shows, and however often the
-// screen's own texts change; one that moves is only placed again, without working its layout out again.
+// screen's own texts change. One that only moves, as a pin that bobs, is moved on the screen as far as its place moved,
+// from where it was last measured, so that no error gathers: that is the same to a thousandth of a pixel.
 class KeptScreenRects {
  public:
   struct Measure {
@@ -40,10 +41,15 @@ class KeptScreenRects {
     float units = 0;
     Measure measure;
     const WorldCanvas* canvas = nullptr;
+    // Where its object stood when it was last measured in full, and what that gave.
+    Vec2 measuredAt;
+    Rect measuredRect;
 
-    bool SameAs(const Kept& now) const {
-      return layout == now.layout && view == now.view && screen == now.screen && world == now.world &&
-             offset == now.offset && units == now.units;
+    bool SameAs(const Kept& now) const { return world == now.world && OnlyMovedTo(now); }
+    // Laid out, turned and sized as it was, as a pin that bobs.
+    bool OnlyMovedTo(const Kept& now) const {
+      return layout == now.layout && view == now.view && screen == now.screen && world.xAxis == now.world.xAxis &&
+             world.yAxis == now.world.yAxis && offset == now.offset && units == now.units;
     }
   };
 
