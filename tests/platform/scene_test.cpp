@@ -135,6 +135,38 @@ TEST_F(SceneTest, AFailingCallbackStopsOnlyItself) {
   ExpectError("rotten");
 }
 
+// A second base, so that the component and what it is asked for as lie apart.
+struct Counted {
+  virtual ~Counted() = default;
+  int count = 7;
+};
+class Tally : public Component, public Counted {};
+class SubTally : public Tally {};
+class Plain : public Component {};
+
+TEST_F(SceneTest, ComponentsAreFoundByTypeAsOftenAsTheyAreAsked) {
+  GameObject& both = Scenes::ActiveRoot().AddChild("Both");
+  Plain& plain = both.AddComponent<Plain>();
+  Tally& tally = both.AddComponent<Tally>();
+  SubTally& sub = both.AddComponent<SubTally>();
+  GameObject& alone = Scenes::ActiveRoot().AddChild("Alone");
+  alone.AddComponent<Plain>();
+  // The first time each class is asked for, and again once that is known.
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(both.GetComponent<Counted>().Get(), static_cast<Counted*>(&tally));
+    EXPECT_EQ(both.GetComponent<Plain>().Get(), &plain);
+    EXPECT_EQ(both.GetComponent<SubTally>().Get(), &sub);
+    const std::vector<Ref<Counted>> counted = both.GetComponents<Counted>();
+    ASSERT_EQ(counted.size(), 2u);
+    EXPECT_EQ(counted[1].Get(), static_cast<Counted*>(&sub));
+    EXPECT_EQ(counted[1]->count, 7);
+    EXPECT_FALSE(alone.GetComponent<Counted>());
+    EXPECT_FALSE(alone.GetComponent<Tally>());
+  }
+  tally.DestroyComponent();
+  EXPECT_EQ(both.GetComponent<Tally>().Get(), &sub);
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldPosition) {
   GameObject& child = Scenes::ActiveRoot().AddChild("Child", {3, 4, -1});
   GameObject& parent = Scenes::ActiveRoot().AddChild("Parent", {1, 0, -5});

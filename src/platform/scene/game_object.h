@@ -8,6 +8,7 @@
 
 #include "platform/base/geometry.h"
 #include "platform/scene/component.h"
+#include "platform/scene/component_cast.h"
 
 namespace Kolvane {
 
@@ -145,7 +146,7 @@ class GameObject final : public Tracked {
   template <class T>
   T* FindOwn() const {
     for (const std::unique_ptr<Component>& component : components_) {
-      if (T* match = dynamic_cast<T*>(component.get()); match && !component->IsDestroyed()) return match;
+      if (T* match = ComponentCast<T>::Of(component.get()); match && !component->IsDestroyed()) return match;
     }
     return nullptr;
   }
@@ -153,7 +154,7 @@ class GameObject final : public Tracked {
   template <class T>
   void CollectOwn(std::vector<Ref<T>>& found) const {
     for (const std::unique_ptr<Component>& component : components_) {
-      if (T* match = dynamic_cast<T*>(component.get()); match && !component->IsDestroyed()) found.push_back(match);
+      if (T* match = ComponentCast<T>::Of(component.get()); match && !component->IsDestroyed()) found.push_back(match);
     }
   }
 
